@@ -1,0 +1,46 @@
+# Shared settings for every target of the project.
+
+function(zuno_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+  if(ZUNO_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                              -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# zuno_add_library(name SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# A static library whose include root is the package's src folder.
+function(zuno_add_library name)
+  cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  if(NOT ARG_INCLUDE_ROOT)
+    set(ARG_INCLUDE_ROOT ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  endif()
+  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${ARG_INCLUDE_ROOT}>)
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  zuno_target_defaults(${name})
+endfunction()
+
+# zuno_add_test(name SOURCES ... LIBS ... [UI])
+# One GoogleTest executable per package; UI tests run under the offscreen-capable X display
+# that scripts/test.sh provides and with leak checks relaxed for the GPU stack.
+function(zuno_add_test name)
+  cmake_parse_arguments(ARG "UI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} zuno_test_support GTest::gtest GTest::gmock)
+  zuno_target_defaults(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set(env "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+          "ASAN_OPTIONS=detect_leaks=1:detect_odr_violation=0"
+          "QT_QUICK_CONTROLS_STYLE=Material")
+  if(ARG_UI)
+    # Mesa's software renderer leaks a little at exit; the suppressions name only third-party libraries.
+    list(APPEND env "QT_QPA_PLATFORM=xcb" "LIBGL_ALWAYS_SOFTWARE=1"
+                    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan-ui.supp:print_suppressions=0")
+  else()
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+endfunction()

@@ -1,0 +1,168 @@
+#include "state/container.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <string>
+
+namespace zuno {
+
+Container::Container() : poster_(std::make_unique<QObject>()) {}
+
+Container::Container(Container &parent, std::vector<Override> overrides)
+    : overrides_(std::move(overrides)), parent_(&parent), poster_(std::make_unique<QObject>())
+{}
+
+Container::~Container()
+{
+    destroying_ = true;
+    // Dispose dependents before what they watch, so clean-up actions still see their sources.
+    while (!elements_.empty()) {
+        auto it = std::find_if(elements_.begin(), elements_.end(),
+                               [](const auto &entry) { return !entry.second->hasListeners(); });
+        if (it == elements_.end())
+            it = elements_.begin(); // listeners from outside the container
+        auto element = it->second;
+        elements_.erase(it);
+        element->dispose();
+    }
+}
+
+const Override *Container::overrideFor(const ProviderId &id) const
+{
+    for (const auto &o : overrides_) {
+        if (o.wholeFamily ? o.id.origin == id.origin : o.id == id)
+            return &o;
+    }
+    return nullptr;
+}
+
+bool Container::overridesAny(const std::vector<const void *> &origins) const
+{
+    for (const auto &o : overrides_)
+        if (std::find(origins.begin(), origins.end(), o.id.origin) != origins.end())
+            return true;
+    return false;
+}
+
+Container *Container::ownerFor(const ProviderNode &node)
+{
+    const ProviderId id = node.id();
+    for (Container *c = this; c; c = c->parent_) {
+        if (c->elements_.count(id) || c->overrideFor(id))
+            return c;
+        if (c->parent_ && c->overridesAny(node.options().dependencies))
+            return c;
+    }
+    Container *root = this;
+    while (root->parent_)
+        root = root->parent_;
+    return root;
+}
+
+std::shared_ptr<ElementBase> Container::elementFor(const ProviderNode &node)
+{
+    Container *owner = ownerFor(node);
+    if (owner != this)
+        return owner->elementFor(node);
+
+    const ProviderId id = node.id();
+    if (auto it = elements_.find(id); it != elements_.end())
+        return it->second;
+    if (destroying_)
+        throw StaleRefError();
+
+    std::shared_ptr<ElementBase> element;
+    if (const Override *o = overrideFor(id)) {
+        element = o->create(*this, node);
+    } else {
+        if (node.options().requiresScope) {
+            const char *name = node.options().name ? node.options().name : "holder";
+            throw ScopeError(std::string(name) + " has no value outside of a scope that provides it");
+        }
+        element = node.createElement(*this);
+    }
+    elements_.emplace(id, element);
+    element->rebuild();
+    if (!element->hasListeners())
+        noteMaybeUnused(*element);
+    return element;
+}
+
+ElementBase *Container::existing(const ProviderNode &node)
+{
+    const ProviderId id = node.id();
+    for (Container *c = this; c; c = c->parent_) {
+        if (auto it = c->elements_.find(id); it != c->elements_.end())
+            return it->second.get();
+    }
+    return nullptr;
+}
+
+void Container::noteDirty(ElementBase &element)
+{
+    dirty_.push_back(element.weak_from_this());
+    scheduleFlush();
+}
+
+void Container::noteMaybeUnused(ElementBase &element)
+{
+    if (!element.options().autoDispose || destroying_)
+        return;
+    unused_.push_back(element.weak_from_this());
+    scheduleFlush();
+}
+
+void Container::scheduleFlush()
+{
+    if (flushScheduled_ || destroying_)
+        return;
+    flushScheduled_ = true;
+    // The poster dies with the container, and Qt drops calls queued for a deleted object.
+    QMetaObject::invokeMethod(
+        poster_.get(), [this]() { flush(); }, Qt::QueuedConnection);
+}
+
+void Container::dispose(const std::shared_ptr<ElementBase> &element)
+{
+    auto it = elements_.find(element->id());
+    if (it != elements_.end() && it->second == element)
+        elements_.erase(it);
+    element->dispose();
+}
+
+void Container::flush()
+{
+    flushScheduled_ = false;
+    for (int round = 0; round < 1000; ++round) {
+        bool progress = false;
+
+        auto unused = std::move(unused_);
+        unused_.clear();
+        for (auto &weak : unused) {
+            auto element = weak.lock();
+            if (element && !element->disposed() && !element->hasListeners()) {
+                dispose(element);
+                progress = true;
+            }
+        }
+
+        auto dirty = std::move(dirty_);
+        dirty_.clear();
+        for (auto &weak : dirty) {
+            auto element = weak.lock();
+            if (!element || element->disposed() || !element->dirty())
+                continue;
+            if (element->hasListeners()) {
+                element->ensureFresh();
+                progress = true;
+            }
+            // Unwatched holders stay marked and recompute when next read.
+        }
+
+        if (!progress && unused_.empty())
+            break;
+    }
+}
+
+} // namespace zuno

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "state/element.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace zuno {
+
+// How a readable thing (a provider, a family member, a selection, a notifier handle) is read.
+// Specialised next to each provider kind.
+template <class X>
+struct Access;
+
+// A scope's replacement for one holder (or for every member of a family).
+struct Override
+{
+    ProviderId id;
+    bool wholeFamily = false;
+    std::function<std::shared_ptr<ElementBase>(Container &owner, const ProviderNode &node)> create;
+};
+
+// An outside listener of one holder; closing it (or destroying it) removes the listener.
+class Subscription
+{
+public:
+    Subscription() = default;
+    Subscription(std::weak_ptr<ElementBase> target, ListenerId id) : target_(std::move(target)), id_(id) {}
+    Subscription(Subscription &&other) noexcept { *this = std::move(other); }
+    Subscription &operator=(Subscription &&other) noexcept
+    {
+        if (this != &other) {
+            close();
+            target_ = std::move(other.target_);
+            id_ = other.id_;
+            other.id_ = 0;
+        }
+        return *this;
+    }
+    Subscription(const Subscription &) = delete;
+    Subscription &operator=(const Subscription &) = delete;
+    ~Subscription() { close(); }
+
+    void close();
+    bool active() const { return id_ != 0 && !target_.expired(); }
+
+private:
+    std::weak_ptr<ElementBase> target_;
+    ListenerId id_ = 0;
+};
+
+// The one state container of the module, or a nested scope of it.
+class Container
+{
+public:
+    Container();
+    // A nested scope: the given holders take their value here, everything else comes from `parent`.
+    Container(Container &parent, std::vector<Override> overrides);
+    ~Container();
+    Container(const Container &) = delete;
+    Container &operator=(const Container &) = delete;
+
+    template <class X>
+    auto read(const X &x)
+    {
+        auto element = elementFor(Access<X>::node(x));
+        return Access<X>::reader(x)(*element);
+    }
+
+    // Is the holder alive now? Never creates it.
+    template <class X>
+    bool exists(const X &x)
+    {
+        return existing(Access<X>::node(x)) != nullptr;
+    }
+
+    // Drops the holder's value so it is computed again (a refresh: async holders keep their
+    // previous value while they recompute). Does nothing when the holder is not alive.
+    template <class X>
+    void invalidate(const X &x)
+    {
+        if (ElementBase *element = existing(Access<X>::node(x)))
+            element->markNeedsRebuild(RebuildReason::refresh);
+    }
+
+    // Calls `onChange(value)` on every change of the holder (of the selected field, for a
+    // selection) for as long as the subscription lives.
+    template <class X, class F>
+    [[nodiscard]] Subscription listen(const X &x, F onChange, bool fireImmediately = false)
+    {
+        auto element = elementFor(Access<X>::node(x));
+        auto reader = Access<X>::reader(x);
+        auto detector = Access<X>::changeDetector(*element, x);
+        std::weak_ptr<ElementBase> weak = element;
+        auto id = element->addListener(nullptr, [weak, detector, reader, onChange]() {
+            auto target = weak.lock();
+            if (!target || (detector && !detector()))
+                return;
+            // A holder in its error state has no value to report.
+            std::optional<decltype(reader(*target))> value;
+            try {
+                value.emplace(reader(*target));
+            } catch (...) {
+                return;
+            }
+            onChange(*value);
+        });
+        if (fireImmediately)
+            onChange(reader(*element));
+        return Subscription(element, id);
+    }
+
+    // Runs pending rebuilds of watched holders and pending disposals now, instead of at the end
+    // of the event-loop turn.
+    void flush();
+
+    Container *parent() const { return parent_; }
+
+    std::shared_ptr<ElementBase> elementFor(const ProviderNode &node);
+    ElementBase *existing(const ProviderNode &node);
+
+    // Used by elements.
+    void noteDirty(ElementBase &element);
+    void noteMaybeUnused(ElementBase &element);
+
+private:
+    Container *ownerFor(const ProviderNode &node);
+    const Override *overrideFor(const ProviderId &id) const;
+    bool overridesAny(const std::vector<const void *> &origins) const;
+    void scheduleFlush();
+    void dispose(const std::shared_ptr<ElementBase> &element);
+
+    std::unordered_map<ProviderId, std::shared_ptr<ElementBase>, ProviderIdHash> elements_;
+    std::vector<Override> overrides_;
+    Container *parent_ = nullptr;
+    std::vector<std::weak_ptr<ElementBase>> dirty_;
+    std::vector<std::weak_ptr<ElementBase>> unused_;
+    std::unique_ptr<QObject> poster_;
+    bool flushScheduled_ = false;
+    bool destroying_ = false;
+};
+
+} // namespace zuno

@@ -1,0 +1,136 @@
+#include "state/element.h"
+
+#include "state/container.h"
+
+#include <algorithm>
+
+namespace zuno {
+
+ElementBase::ElementBase(Container &owner, ProviderId id, ProviderOptions options)
+    : owner_(&owner), id_(std::move(id)), options_(std::move(options))
+{}
+
+ElementBase::~ElementBase() = default;
+
+ListenerId ElementBase::addListener(ElementBase *dependent, std::function<void()> onNotify)
+{
+    const ListenerId id = nextListener_++;
+    listeners_.emplace(id, Listener{dependent, std::move(onNotify)});
+    return id;
+}
+
+void ElementBase::removeListener(ListenerId id)
+{
+    if (listeners_.erase(id) && listeners_.empty() && !disposed_)
+        owner_->noteMaybeUnused(*this);
+}
+
+void ElementBase::addDependency(const std::shared_ptr<ElementBase> &target, ListenerId id)
+{
+    dependencies_.push_back({target, id});
+}
+
+void ElementBase::markNeedsRebuild(RebuildReason reason)
+{
+    if (disposed_)
+        return;
+    if (!dirty_) {
+        dirty_ = true;
+        pendingReason_ = reason;
+        owner_->noteDirty(*this);
+    } else if (reason == RebuildReason::reload) {
+        // A changed dependency outweighs a refresh requested in the same turn.
+        pendingReason_ = reason;
+    }
+}
+
+void ElementBase::ensureFresh()
+{
+    if (building_ || disposed_)
+        return;
+    // Hold the dependencies while checking them: a rebuild of one may drop our link to it.
+    std::vector<std::shared_ptr<ElementBase>> deps;
+    deps.reserve(dependencies_.size());
+    for (auto &dependency : dependencies_)
+        if (auto target = dependency.target.lock())
+            deps.push_back(std::move(target));
+    building_ = true; // guards against cycles while walking up
+    for (auto &dep : deps)
+        dep->ensureFresh();
+    building_ = false;
+    if (dirty_)
+        rebuild();
+}
+
+void ElementBase::notifyListeners()
+{
+    // Listeners may subscribe or unsubscribe while being told; walk a snapshot of the ids.
+    std::vector<ListenerId> ids;
+    ids.reserve(listeners_.size());
+    for (const auto &entry : listeners_)
+        ids.push_back(entry.first);
+    auto keep = shared_from_this();
+    for (ListenerId id : ids) {
+        auto it = listeners_.find(id);
+        if (it == listeners_.end())
+            continue;
+        auto callback = it->second.onNotify; // copy: the listener may remove itself
+        callback();
+        if (disposed_)
+            return;
+    }
+}
+
+void ElementBase::rebuild()
+{
+    auto keep = shared_from_this();
+    const RebuildReason reason = built_ ? pendingReason_ : RebuildReason::initial;
+    dirty_ = false;
+    runDisposers();
+    dropDependencies();
+    ++generation_;
+    building_ = true;
+    performBuild(reason);
+    building_ = false;
+    built_ = true;
+}
+
+void ElementBase::runDisposers()
+{
+    auto actions = std::move(disposers_);
+    disposers_.clear();
+    for (auto &action : actions)
+        action();
+}
+
+void ElementBase::dropDependencies()
+{
+    auto deps = std::move(dependencies_);
+    dependencies_.clear();
+    for (auto &dependency : deps)
+        if (auto target = dependency.target.lock())
+            target->removeListener(dependency.listener);
+}
+
+void ElementBase::dispose()
+{
+    if (disposed_)
+        return;
+    disposed_ = true;
+    ++generation_;
+    runDisposers();
+    dropDependencies();
+    listeners_.clear();
+}
+
+void Subscription::close()
+{
+    if (id_ == 0)
+        return;
+    if (auto target = target_.lock())
+        target->removeListener(id_);
+    id_ = 0;
+    target_.reset();
+}
+
+} // namespace zuno

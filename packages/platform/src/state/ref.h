@@ -1,0 +1,93 @@
+#pragma once
+
+#include "state/container.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zuno {
+
+// What a holder's build step (or a notifier) uses to reach other holders. A Ref outlives its
+// holder harmlessly: once the holder is disposed (or, for a build's Ref, rebuilt), every use
+// raises StaleRefError instead of touching freed memory.
+class Ref
+{
+public:
+    Ref(std::weak_ptr<ElementBase> element, std::optional<std::uint64_t> generation)
+        : element_(std::move(element)), generation_(generation)
+    {}
+
+    // Reads the holder and recomputes this one whenever it changes.
+    template <class X>
+    auto watch(const X &x) const
+    {
+        auto me = self();
+        auto target = me->owner().elementFor(Access<X>::node(x));
+        auto value = Access<X>::reader(x)(*target);
+        auto detector = Access<X>::changeDetector(*target, x);
+        ElementBase *dependent = me.get();
+        const auto id = target->addListener(dependent, [dependent, detector]() {
+            if (!detector || detector())
+                dependent->markNeedsRebuild(RebuildReason::reload);
+        });
+        me->addDependency(target, id);
+        return value;
+    }
+
+    // Reads the holder without depending on it.
+    template <class X>
+    auto read(const X &x) const
+    {
+        return self()->owner().read(x);
+    }
+
+    // Calls `onChange(value)` on every change of the holder until this holder rebuilds or goes.
+    template <class X, class F>
+    void listen(const X &x, F onChange) const
+    {
+        auto me = self();
+        auto subscription = std::make_shared<Subscription>(me->owner().listen(x, std::move(onChange)));
+        me->addDisposer([subscription]() { subscription->close(); });
+    }
+
+    template <class X>
+    void invalidate(const X &x) const
+    {
+        self()->owner().invalidate(x);
+    }
+
+    void invalidateSelf() const { self()->markNeedsRebuild(RebuildReason::refresh); }
+
+    template <class X>
+    bool exists(const X &x) const
+    {
+        return self()->owner().exists(x);
+    }
+
+    // A clean-up action run when the holder is rebuilt or disposed.
+    void onDispose(std::function<void()> action) const { self()->addDisposer(std::move(action)); }
+
+    // True while the holder (and, for a build's Ref, that build) is current.
+    bool mounted() const
+    {
+        auto element = element_.lock();
+        return element && !element->disposed() && (!generation_ || *generation_ == element->generation());
+    }
+
+    Container &container() const { return self()->owner(); }
+
+private:
+    std::shared_ptr<ElementBase> self() const
+    {
+        auto element = element_.lock();
+        if (!element || element->disposed() || (generation_ && *generation_ != element->generation()))
+            throw StaleRefError();
+        return element;
+    }
+
+    std::weak_ptr<ElementBase> element_;
+    std::optional<std::uint64_t> generation_;
+};
+
+} // namespace zuno

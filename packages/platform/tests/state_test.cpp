@@ -1,0 +1,411 @@
+#include "state/state.h"
+
+#include "support/async.h"
+#include "support/gate.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+using namespace zuno;
+using zuno::test::Gate;
+using zuno::test::processEvents;
+
+namespace {
+
+struct Settings
+{
+    QString userId;
+    int volume = 0;
+    bool operator==(const Settings &) const = default;
+};
+
+class SettingsNotifier : public Notifier<Settings>
+{
+public:
+    Settings build() override { return {QStringLiteral("u1"), 5}; }
+    void setUser(QString id) { setState({std::move(id), state().volume}); }
+    void setVolume(int v) { setState({state().userId, v}); }
+    void replaceWithSame() { setState(state()); }
+};
+
+inline const auto settingsProvider = NotifierProvider<SettingsNotifier>::keepAlive("settingsProvider");
+
+int watchBuilds = 0;
+int readBuilds = 0;
+int selectBuilds = 0;
+
+inline const auto watchingProvider = Provider<int>::autoDispose("watchingProvider", [](Ref ref) {
+    ++watchBuilds;
+    return ref.watch(settingsProvider).volume;
+});
+inline const auto readingProvider = Provider<int>::autoDispose("readingProvider", [](Ref ref) {
+    ++readBuilds;
+    return ref.read(settingsProvider).volume;
+});
+inline const auto selectingProvider = Provider<QString>::autoDispose("selectingProvider", [](Ref ref) {
+    ++selectBuilds;
+    return ref.watch(settingsProvider.select(&Settings::userId));
+});
+
+class StateTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { watchBuilds = readBuilds = selectBuilds = 0; }
+    Container container;
+};
+
+TEST_F(StateTest, WatchRecomputesReadDoesNotSelectOnlyOnChangedField)
+{
+    auto keepWatching = container.listen(watchingProvider, [](int) {});
+    auto keepReading = container.listen(readingProvider, [](int) {});
+    auto keepSelecting = container.listen(selectingProvider, [](const QString &) {});
+    ASSERT_EQ(watchBuilds, 1);
+    ASSERT_EQ(readBuilds, 1);
+    ASSERT_EQ(selectBuilds, 1);
+
+    container.read(settingsProvider.notifier())->setVolume(9);
+    container.flush();
+    EXPECT_EQ(container.read(watchingProvider), 9);
+    EXPECT_EQ(container.read(readingProvider), 5) << "a read is not a dependency";
+    EXPECT_EQ(watchBuilds, 2);
+    EXPECT_EQ(readBuilds, 1);
+    EXPECT_EQ(selectBuilds, 1) << "the selected field did not change";
+
+    container.read(settingsProvider.notifier())->setUser(QStringLiteral("u2"));
+    container.flush();
+    EXPECT_EQ(container.read(selectingProvider), QStringLiteral("u2"));
+    EXPECT_EQ(selectBuilds, 2);
+}
+
+TEST_F(StateTest, NotifierReplacementNotifiesEvenWhenEqual)
+{
+    int calls = 0;
+    auto sub = container.listen(settingsProvider, [&](const Settings &) { ++calls; });
+    container.read(settingsProvider.notifier())->replaceWithSame();
+    container.read(settingsProvider.notifier())->replaceWithSame();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(StateTest, ListenReportsChangesUntilClosed)
+{
+    std::vector<int> seen;
+    auto sub = container.listen(
+        settingsProvider.select(&Settings::volume), [&](int v) { seen.push_back(v); }, true);
+    auto notifier = container.read(settingsProvider.notifier());
+    notifier->setVolume(6);
+    notifier->setUser(QStringLiteral("x")); // volume unchanged: not reported
+    notifier->setVolume(7);
+    sub.close();
+    notifier->setVolume(8);
+    EXPECT_EQ(seen, (std::vector<int>{5, 6, 7}));
+}
+
+// ---- asynchronous holders -----------------------------------------------------------------
+
+Gate *currentGate = nullptr;
+int fetches = 0;
+
+inline const auto userFetchProvider =
+    FutureProvider<QString>::autoDispose("userFetchProvider", [](Ref ref) -> QCoro::Task<QString> {
+        const QString user = ref.watch(settingsProvider.select(&Settings::userId));
+        const int n = ++fetches;
+        co_await currentGate->wait();
+        co_return user + QStringLiteral("#") + QString::number(n);
+    });
+
+TEST_F(StateTest, RefreshKeepsPreviousDataReloadShowsLoading)
+{
+    Gate first;
+    currentGate = &first;
+    fetches = 0;
+    std::vector<AsyncValue<QString>> states;
+    auto sub = container.listen(userFetchProvider, [&](const AsyncValue<QString> &v) { states.push_back(v); });
+    EXPECT_TRUE(container.read(userFetchProvider).isLoading());
+    first.open();
+    ASSERT_EQ(*container.read(userFetchProvider).valueOrNull(), QStringLiteral("u1#1"));
+
+    Gate second;
+    currentGate = &second;
+    container.invalidate(userFetchProvider);
+    container.flush();
+    auto refreshing = container.read(userFetchProvider);
+    EXPECT_TRUE(refreshing.isLoading());
+    EXPECT_TRUE(refreshing.isRefreshing());
+    ASSERT_TRUE(refreshing.hasValue());
+    EXPECT_EQ(*refreshing.valueOrNull(), QStringLiteral("u1#1"));
+    EXPECT_EQ(refreshing.when([](const QString &v) { return v; }, [](auto) { return QStringLiteral("error"); },
+                              [] { return QStringLiteral("loading"); }),
+              QStringLiteral("u1#1"));
+    second.open();
+    EXPECT_EQ(*container.read(userFetchProvider).valueOrNull(), QStringLiteral("u1#2"));
+
+    Gate third;
+    currentGate = &third;
+    container.read(settingsProvider.notifier())->setUser(QStringLiteral("u9"));
+    container.flush();
+    auto reloading = container.read(userFetchProvider);
+    EXPECT_TRUE(reloading.isLoading());
+    EXPECT_FALSE(reloading.hasValue()) << "a reload after a changed dependency shows loading";
+    third.open();
+    EXPECT_EQ(*container.read(userFetchProvider).valueOrNull(), QStringLiteral("u9#3"));
+    currentGate = nullptr;
+}
+
+TEST_F(StateTest, StaleResultAfterRebuildIsDropped)
+{
+    Gate slow;
+    currentGate = &slow;
+    fetches = 0;
+    auto sub = container.listen(userFetchProvider, [](const AsyncValue<QString> &) {});
+    Gate fast;
+    currentGate = &fast;
+    container.read(settingsProvider.notifier())->setUser(QStringLiteral("u2"));
+    container.flush(); // second build waits on `fast`
+    fast.open();
+    EXPECT_EQ(*container.read(userFetchProvider).valueOrNull(), QStringLiteral("u2#2"));
+    slow.open(); // the first build ends last: its result must not win
+    EXPECT_EQ(*container.read(userFetchProvider).valueOrNull(), QStringLiteral("u2#2"));
+    currentGate = nullptr;
+}
+
+QString afterWait;
+inline const auto touchesRefAfterWaitProvider =
+    FutureProvider<int>::autoDispose("touchesRefAfterWaitProvider", [](Ref ref) -> QCoro::Task<int> {
+        co_await currentGate->wait();
+        // The holder is gone by now: the Ref must fail in a defined way.
+        try {
+            afterWait = ref.read(settingsProvider).userId;
+        } catch (const StaleRefError &) {
+            afterWait = QStringLiteral("stale");
+        }
+        co_return 1;
+    });
+
+TEST_F(StateTest, HolderDisposedWhileItsRequestIsInFlight)
+{
+    Gate gate;
+    currentGate = &gate;
+    afterWait.clear();
+    {
+        auto sub = container.listen(touchesRefAfterWaitProvider, [](const AsyncValue<int> &) {});
+        EXPECT_TRUE(container.exists(touchesRefAfterWaitProvider));
+    }
+    processEvents();
+    EXPECT_FALSE(container.exists(touchesRefAfterWaitProvider));
+    gate.open();
+    EXPECT_EQ(afterWait, QStringLiteral("stale"));
+    currentGate = nullptr;
+}
+
+// ---- disposal -----------------------------------------------------------------------------
+
+int cleanups = 0;
+inline const auto disposableProvider = Provider<int>::autoDispose("disposableProvider", [](Ref ref) {
+    ref.onDispose([] { ++cleanups; });
+    return 1;
+});
+inline const auto keptProvider = Provider<int>::keepAlive("keptProvider", [](Ref ref) {
+    ref.onDispose([] { ++cleanups; });
+    return 2;
+});
+inline const auto dependentProvider =
+    Provider<int>::autoDispose("dependentProvider", [](Ref ref) { return ref.watch(disposableProvider) + 10; });
+
+TEST_F(StateTest, AutoDisposalAtEndOfTurnRunsCleanUpKeepAliveSurvives)
+{
+    cleanups = 0;
+    EXPECT_FALSE(container.exists(disposableProvider)) << "exists does not create";
+    EXPECT_FALSE(container.exists(disposableProvider));
+    {
+        auto sub = container.listen(dependentProvider, [](int) {});
+        EXPECT_TRUE(container.exists(disposableProvider));
+        EXPECT_EQ(container.read(keptProvider), 2);
+    }
+    // Still alive until the end of this turn.
+    EXPECT_TRUE(container.exists(dependentProvider));
+    EXPECT_TRUE(container.exists(disposableProvider));
+    processEvents();
+    EXPECT_FALSE(container.exists(dependentProvider));
+    EXPECT_FALSE(container.exists(disposableProvider)) << "its only watcher went";
+    EXPECT_EQ(cleanups, 1);
+    EXPECT_TRUE(container.exists(keptProvider));
+}
+
+TEST_F(StateTest, WatcherThatReturnsInTheSameTurnKeepsTheHolder)
+{
+    cleanups = 0;
+    {
+        auto sub = container.listen(disposableProvider, [](int) {});
+    }
+    auto again = container.listen(disposableProvider, [](int) {});
+    processEvents();
+    EXPECT_TRUE(container.exists(disposableProvider));
+    EXPECT_EQ(cleanups, 0);
+}
+
+TEST_F(StateTest, ContainerDestructionRunsCleanUpOfEveryHolder)
+{
+    cleanups = 0;
+    {
+        Container local;
+        local.read(keptProvider);
+        auto sub = local.listen(disposableProvider, [](int) {});
+        // The subscription outlives the container: closing it later must be harmless.
+        Subscription escaped = std::move(sub);
+        (void)escaped;
+    }
+    EXPECT_EQ(cleanups, 2);
+}
+
+// ---- families -----------------------------------------------------------------------------
+
+struct Key
+{
+    int id = 0;
+    QString name;
+    bool operator==(const Key &) const = default;
+    static const auto &fields()
+    {
+        struct F
+        {
+            int Key::*member;
+        };
+        static const auto f = std::tuple{F{&Key::id}};
+        return f;
+    }
+};
+
+int familyBuilds = 0;
+inline const auto byIntFamily =
+    ProviderFamily<int, int>::autoDispose("byInt", [](Ref, const int &id) { return ++familyBuilds, id * 2; });
+inline const auto byTextFamily = ProviderFamily<QString, QString>::autoDispose(
+    "byText", [](Ref, const QString &s) { return ++familyBuilds, s + s; });
+inline const auto byRecordFamily =
+    ProviderFamily<QString, Key>::autoDispose("byRecord", [](Ref, const Key &k) { return ++familyBuilds, k.name; });
+using IndexKey = std::pair<int, std::optional<int>>;
+inline const auto byPairFamily = ProviderFamily<int, IndexKey>::autoDispose(
+    "byPair", [](Ref, const IndexKey &k) { return ++familyBuilds, k.first + k.second.value_or(-100); });
+
+template <class F, class A, class B>
+void expectOneHolderPerEqualKey(Container &container, const F &family, A equalKey, B otherKey)
+{
+    familyBuilds = 0;
+    auto a = container.listen(family(equalKey), [](const auto &) {});
+    auto b = container.listen(family(equalKey), [](const auto &) {});
+    EXPECT_EQ(familyBuilds, 1) << "equal keys share one holder";
+    auto c = container.listen(family(otherKey), [](const auto &) {});
+    EXPECT_EQ(familyBuilds, 2);
+}
+
+TEST_F(StateTest, FamiliesAreKeyedByValue)
+{
+    expectOneHolderPerEqualKey(container, byIntFamily, 7, 8);
+    EXPECT_EQ(container.read(byIntFamily(7)), 14);
+    expectOneHolderPerEqualKey(container, byTextFamily, QStringLiteral("ab"), QStringLiteral("ba"));
+    expectOneHolderPerEqualKey(container, byRecordFamily, Key{1, QStringLiteral("x")}, Key{1, QStringLiteral("y")});
+    expectOneHolderPerEqualKey(container, byPairFamily, IndexKey{3, std::nullopt}, IndexKey{3, 0});
+    EXPECT_EQ(container.read(byPairFamily(IndexKey{3, std::nullopt})), -97);
+    EXPECT_EQ(container.read(byPairFamily(IndexKey{3, 4})), 7);
+}
+
+class Counter : public FamilyNotifier<Notifier<int>, int>
+{
+public:
+    int build() override { return arg(); }
+    void increment() { setState(state() + 1); }
+};
+inline const auto counterFamily = NotifierProviderFamily<Counter>::autoDispose("counterFamily");
+
+TEST_F(StateTest, FamilyNotifiersGetTheirKey)
+{
+    auto sub = container.listen(counterFamily(10), [](int) {});
+    container.read(counterFamily(10).notifier())->increment();
+    EXPECT_EQ(container.read(counterFamily(10)), 11);
+    EXPECT_EQ(container.read(counterFamily(20)), 20);
+}
+
+// ---- notifiers used after their holder went ------------------------------------------------
+
+class Slow : public Notifier<int>
+{
+public:
+    int build() override { return 0; }
+    QCoro::Task<void> bump(Gate &gate)
+    {
+        auto self = guard(this);
+        co_await gate.wait();
+        setState(state() + 1); // a no-op once the holder is gone
+        try {
+            ref().read(settingsProvider);
+            touchedAfterDisposal = true;
+        } catch (const StaleRefError &) {
+            staleSeen = true;
+        }
+    }
+    bool touchedAfterDisposal = false;
+    bool staleSeen = false;
+};
+inline const auto slowProvider = NotifierProvider<Slow>::autoDispose("slowProvider");
+
+TEST_F(StateTest, NotifierOperationOutlivingItsHolderIsHarmless)
+{
+    Gate gate;
+    std::shared_ptr<Slow> notifier;
+    {
+        auto sub = container.listen(slowProvider, [](int) {});
+        notifier = container.read(slowProvider.notifier());
+        notifier->bump(gate);
+    }
+    processEvents();
+    ASSERT_FALSE(container.exists(slowProvider));
+    gate.open();
+    EXPECT_TRUE(notifier->staleSeen);
+    EXPECT_FALSE(notifier->touchedAfterDisposal);
+    EXPECT_EQ(notifier->state(), 1);
+}
+
+// ---- scopes -------------------------------------------------------------------------------
+
+inline const auto templateNameProvider = Provider<QString>::scoped("templateNameProvider");
+inline const auto titleProvider =
+    Provider<QString>::autoDispose("titleProvider", dependsOn(templateNameProvider),
+                                   [](Ref ref) { return ref.watch(templateNameProvider).toUpper(); });
+
+TEST_F(StateTest, NestedScopeGivesAHolderAValueForPartOfTheTree)
+{
+    Container first(container, {templateNameProvider.overrideWithValue(QStringLiteral("core"))});
+    Container second(container, {templateNameProvider.overrideWithValue(QStringLiteral("legs"))});
+    EXPECT_EQ(first.read(titleProvider), QStringLiteral("CORE"));
+    EXPECT_EQ(second.read(titleProvider), QStringLiteral("LEGS"));
+    // Holders that do not depend on the scope's holder are shared with the parent.
+    EXPECT_EQ(first.read(settingsProvider).volume, 5);
+    first.read(settingsProvider.notifier())->setVolume(1);
+    EXPECT_EQ(second.read(settingsProvider).volume, 1);
+
+    EXPECT_THROW(container.read(templateNameProvider), ScopeError);
+    EXPECT_THROW(container.read(titleProvider), ScopeError) << "the scope's failure reaches the watcher";
+}
+
+// ---- failures -----------------------------------------------------------------------------
+
+inline const auto failingProvider =
+    Provider<int>::autoDispose("failingProvider", [](Ref) -> int { throw GeneralFailure(QStringLiteral("bad")); });
+inline const auto failingFutureProvider =
+    FutureProvider<int>::autoDispose("failingFutureProvider", [](Ref) -> QCoro::Task<int> {
+        throw GeneralFailure(QStringLiteral("late"));
+        co_return 0;
+    });
+
+TEST_F(StateTest, FailuresReachReadersAndAsyncErrorState)
+{
+    EXPECT_THROW(container.read(failingProvider), GeneralFailure);
+    auto sub = container.listen(failingFutureProvider, [](const AsyncValue<int> &) {});
+    ASSERT_TRUE(zuno::test::waitUntil([&] { return container.read(failingFutureProvider).hasError(); }));
+    EXPECT_EQ(container.read(failingFutureProvider).errorText(), QStringLiteral("late"));
+}
+
+} // namespace
