@@ -13,19 +13,26 @@ Container::Container(Container &parent, std::vector<Override> overrides)
     : overrides_(std::move(overrides)), parent_(&parent), poster_(std::make_unique<QObject>())
 {}
 
+Container::Container(std::vector<Override> overrides)
+    : overrides_(std::move(overrides)), poster_(std::make_unique<QObject>())
+{
+}
+
 Container::~Container()
 {
     destroying_ = true;
-    // Dispose dependents before what they watch, so clean-up actions still see their sources.
-    while (!elements_.empty()) {
-        auto it = std::find_if(elements_.begin(), elements_.end(),
-                               [](const auto &entry) { return !entry.second->hasListeners(); });
-        if (it == elements_.end())
-            it = elements_.begin(); // listeners from outside the container
-        auto element = it->second;
-        elements_.erase(it);
+    // First mark every holder disposed and run its clean-up (dependents before what they watch,
+    // where that order exists); only then free them. A result that arrives while values are
+    // being freed (an aborted request resuming) finds its holder disposed and is dropped.
+    std::vector<std::shared_ptr<ElementBase>> order;
+    order.reserve(elements_.size());
+    for (const auto &entry : elements_)
+        order.push_back(entry.second);
+    std::stable_partition(order.begin(), order.end(), [](const auto &e) { return !e->hasListeners(); });
+    for (auto &element : order)
         element->dispose();
-    }
+    elements_.clear();
+    order.clear();
 }
 
 const Override *Container::overrideFor(const ProviderId &id) const

@@ -59,6 +59,8 @@ class Container
 {
 public:
     Container();
+    // The root container with some holders replaced (platform services in tests and embeddings).
+    explicit Container(std::vector<Override> overrides);
     // A nested scope: the given holders take their value here, everything else comes from `parent`.
     Container(Container &parent, std::vector<Override> overrides);
     ~Container();

@@ -1,0 +1,103 @@
+#include "net/network.h"
+
+#include <QCoroSignal>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace zuno {
+
+QString HttpResponse::text() const
+{
+    QByteArray charset;
+    const QByteArray type = contentType.toLower();
+    const int at = type.indexOf("charset=");
+    if (at >= 0) {
+        charset = contentType.mid(at + 8).trimmed();
+        const int end = charset.indexOf(';');
+        if (end >= 0)
+            charset = charset.left(end).trimmed();
+        if (charset.startsWith('"') && charset.endsWith('"') && charset.size() >= 2)
+            charset = charset.mid(1, charset.size() - 2);
+    }
+    if (!charset.isEmpty()) {
+        QStringDecoder decoder(charset.constData());
+        if (decoder.isValid())
+            return decoder.decode(body);
+    }
+    return QString::fromUtf8(body);
+}
+
+Network::Network() = default;
+
+Network::~Network()
+{
+    // Aborting emits finished(): waiting coroutines resume now and see a transport error.
+    auto running = std::move(running_);
+    running_.clear();
+    for (auto &reply : running)
+        if (reply && !reply->isFinished())
+            reply->abort();
+}
+
+QNetworkReply *Network::start(const HttpRequest &request)
+{
+    QNetworkRequest req(request.url);
+    for (const auto &[name, value] : request.headers)
+        req.setRawHeader(name, value);
+    req.setTransferTimeout(static_cast<int>(request.timeout.count()));
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *reply = nullptr;
+    if (request.method == "GET")
+        reply = manager_.get(req);
+    else if (request.method == "POST")
+        reply = manager_.post(req, request.body);
+    else
+        reply = manager_.sendCustomRequest(req, request.method, request.body);
+    running_.erase(std::remove_if(running_.begin(), running_.end(), [](const auto &r) { return r.isNull(); }),
+                   running_.end());
+    running_.emplace_back(reply);
+    return reply;
+}
+
+QCoro::Task<void> Network::finished(QNetworkReply *reply)
+{
+    QPointer<QNetworkReply> guard(reply);
+    if (guard && !guard->isFinished())
+        co_await qCoro(guard.data(), &QNetworkReply::finished);
+}
+
+HttpResponse Network::responseOf(QNetworkReply &reply, QByteArray body)
+{
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        throw TransportError(reply.errorString().toStdString());
+    HttpResponse response;
+    response.status = status.toInt();
+    response.body = std::move(body);
+    response.contentType = reply.rawHeader("Content-Type");
+    const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
+    response.announcedLength = length.isValid() ? length.toLongLong() : -1;
+    // Errors below the content range are network failures, such as a connection that broke off
+    // after the status line; content and server errors (404, 500, ...) are answers.
+    if (reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied)
+        throw TransportError(reply.errorString().toStdString());
+    return response;
+}
+
+QCoro::Task<HttpResponse> Network::send(HttpRequest request)
+{
+    if (!request.url.isValid() || request.url.host().isEmpty())
+        throw TransportError("invalid address: " + request.url.toString(QUrl::RemoveUserInfo).toStdString());
+    QPointer<QNetworkReply> reply = start(request);
+    co_await finished(reply.data());
+    if (!reply)
+        throw TransportError("request was dropped");
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(reply.data(),
+                                                                     [](QNetworkReply *r) { r->deleteLater(); });
+    co_return responseOf(*reply, reply->readAll());
+}
+
+} // namespace zuno

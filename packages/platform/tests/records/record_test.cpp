@@ -1,0 +1,170 @@
+#include "records/record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace zuno;
+using rec::Json;
+
+namespace sample {
+
+enum class Kind { plain, fancy };
+}
+
+template <>
+struct zuno::rec::EnumTexts<sample::Kind>
+{
+    static constexpr std::array values{std::pair{sample::Kind::plain, std::string_view("Plain")},
+                                       std::pair{sample::Kind::fancy, std::string_view("Fancy one")}};
+};
+
+namespace sample {
+
+struct Part
+{
+    qint64 id = 0;
+    QString label;
+    bool operator==(const Part &) const = default;
+    static const auto &fields()
+    {
+        using Self = Part;
+        static const auto f = std::tuple{
+            ZUNO_FIELD("id", id, rec::required),
+            ZUNO_FIELD("label", label, rec::required),
+        };
+        return f;
+    }
+    static constexpr std::string_view recordName = "Part";
+};
+
+struct Thing
+{
+    qint64 id = 0;
+    QString name;
+    double weight = 0;
+    std::optional<qint64> parentId;
+    Kind kind = Kind::plain;
+    QList<Part> parts;
+    QList<QString> tags;
+    QDateTime createdAt;
+    bool marked = false;
+    bool operator==(const Thing &) const = default;
+
+    static const auto &fields()
+    {
+        using Self = Thing;
+        static const auto f = std::tuple{
+            ZUNO_FIELD("id", id, rec::required),
+            ZUNO_FIELD("name", name, rec::defaultsTo(QString())),
+            ZUNO_FIELD("weight", weight, rec::defaultsTo(1.5)),
+            ZUNO_FIELD("parent_id", parentId, rec::nullable),
+            ZUNO_FIELD("kind", kind, rec::required),
+            ZUNO_FIELD("parts", parts, rec::defaultsTo(QList<Part>())),
+            ZUNO_FIELD("tags", tags, rec::defaultsTo(QList<QString>())),
+            ZUNO_FIELD("created_at", createdAt, rec::required),
+            ZUNO_FIELD("", marked, rec::notOnWire),
+        };
+        return f;
+    }
+    static constexpr std::string_view recordName = "Thing";
+};
+
+} // namespace sample
+
+namespace {
+
+Json minimal()
+{
+    return Json::parse(R"({"id": 3, "kind": "Plain", "created_at": "2024-05-01T10:00:00Z"})");
+}
+
+TEST(RecordTest, OptionalKeysTakeTheirDefaultsAndUnknownKeysAreIgnored)
+{
+    Json json = minimal();
+    json["unknown"] = "ignored";
+    json["name"] = nullptr;
+    const auto thing = rec::fromJson<sample::Thing>(json);
+    EXPECT_EQ(thing.id, 3);
+    EXPECT_EQ(thing.name, QString());
+    EXPECT_EQ(thing.weight, 1.5);
+    EXPECT_FALSE(thing.parentId.has_value());
+    EXPECT_TRUE(thing.parts.isEmpty());
+    EXPECT_EQ(thing.createdAt, QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC));
+}
+
+struct BadCase
+{
+    const char *name;
+    const char *key;
+    Json value; // null Json with erase=true: remove the key
+    bool erase;
+    std::string expected;
+};
+
+TEST(RecordTest, ReadFailuresNameTheKeyAndTheMismatch)
+{
+    const std::vector<BadCase> cases = {
+        {"fraction for integer", "id", 14.0, false, R"("id": expected an integer, got 14.0)"},
+        {"text for integer", "id", "3", false, R"("id": expected an integer, got a string)"},
+        {"missing required", "id", nullptr, true, R"("id": is missing)"},
+        {"null required", "id", nullptr, false, R"("id": expected a value, got null)"},
+        {"text for number", "weight", "heavy", false, R"("weight": expected a number, got a string)"},
+        {"number for text", "name", 5, false, R"("name": expected a string, got 5)"},
+        {"unknown enum text", "kind", "plain", false, R"("kind": unknown value "plain")"},
+        {"bad time stamp", "created_at", "yesterday", false,
+         R"("created_at": invalid ISO-8601 date-time "yesterday")"},
+        {"wrong list element", "tags", Json::array({"a", 2}), false, R"("tags[1]": expected a string, got 2)"},
+        {"nested record field", "parts", Json::parse(R"([{"id": 1, "label": "a"}, {"id": 2}])"), false,
+         R"("parts[1].label": is missing)"},
+        {"object for list", "parts", Json::object(), false, R"("parts": expected an array, got an object)"},
+    };
+    for (const auto &c : cases) {
+        Json json = minimal();
+        if (c.erase)
+            json.erase(c.key);
+        else
+            json[c.key] = c.value;
+        try {
+            rec::fromJson<sample::Thing>(json);
+            ADD_FAILURE() << c.name << ": read did not fail";
+        } catch (const rec::JsonReadError &e) {
+            EXPECT_EQ(std::string(e.what()), c.expected) << c.name;
+        }
+    }
+    EXPECT_THROW(rec::fromJson<sample::Thing>(Json::array()), rec::JsonReadError);
+}
+
+TEST(RecordTest, WriterEmitsEveryKeyInTableOrderAndRoundTrips)
+{
+    sample::Thing thing = rec::fromJson<sample::Thing>(minimal());
+    thing.parts = {{1, QStringLiteral("x")}};
+    thing.marked = true;
+    const Json written = rec::toJson(thing);
+    std::vector<std::string> keys;
+    for (const auto &[key, value] : written.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "weight", "parent_id", "kind", "parts", "tags",
+                                              "created_at"}));
+    EXPECT_TRUE(written["parent_id"].is_null());
+    EXPECT_EQ(written["kind"], "Plain");
+    EXPECT_EQ(written["name"], "") << "a defaulted field is written with its default";
+
+    auto back = rec::fromJson<sample::Thing>(written);
+    EXPECT_FALSE(back.marked) << "not on the wire";
+    back.marked = true;
+    EXPECT_EQ(back, thing);
+}
+
+TEST(RecordTest, TextFormAndQmlFormFollowTheFieldList)
+{
+    const sample::Part part{7, QStringLiteral("Bar")};
+    EXPECT_EQ(rec::textOf(part), QStringLiteral("Part(id: 7, label: Bar)"));
+    const QVariantMap map = rec::toVariant(part).toMap();
+    EXPECT_EQ(map.value(QStringLiteral("id")).toLongLong(), 7);
+    EXPECT_EQ(map.value(QStringLiteral("label")).toString(), QStringLiteral("Bar"));
+    const QVariantList list = rec::toVariant(QList<sample::Part>{part, part}).toList();
+    EXPECT_EQ(list.size(), 2);
+}
+
+} // namespace
