@@ -1,0 +1,262 @@
+#include "navigation/navigator.h"
+
+#include <utility>
+
+namespace zuno {
+
+namespace detail {
+
+void PendingRouteResult::complete(QVariant result)
+{
+    if (value)
+        return;
+    value = std::move(result);
+    if (auto handle = std::exchange(waiter, {}))
+        handle.resume();
+}
+
+namespace {
+struct PendingRouteAwaiter
+{
+    std::shared_ptr<PendingRouteResult> result;
+    bool await_ready() const noexcept { return result->value.has_value(); }
+    void await_suspend(std::coroutine_handle<> handle) { result->waiter = handle; }
+    QVariant await_resume() const { return *result->value; }
+};
+
+// A coroutine of its own: g++ 12 destroys an awaiter temporary that holds a shared_ptr twice when
+// it is written inside a co_await expression.
+QCoro::Task<QVariant> awaitRoute(std::shared_ptr<PendingRouteResult> result)
+{
+    PendingRouteAwaiter awaiter{std::move(result)};
+    QVariant value = co_await awaiter;
+    co_return value;
+}
+} // namespace
+
+} // namespace detail
+
+Navigator::Navigator(Route initial, QString key, QObject *parent) : QAbstractListModel(parent), key_(std::move(key))
+{
+    entries_.push_back({std::move(initial), nextId_++, std::make_shared<detail::PendingRouteResult>()});
+}
+
+Navigator::~Navigator()
+{
+    // Finish the pending pushes once this object is gone, so a continuation that checks a
+    // QPointer to the navigator finds it null instead of a half-destroyed object.
+    auto orphans = std::make_shared<std::vector<Completion>>();
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+        orphans->push_back({it->result, QVariant()});
+    connect(this, &QObject::destroyed, [orphans]() { complete(std::move(*orphans)); });
+}
+
+std::shared_ptr<detail::PendingRouteResult> Navigator::append(Route route)
+{
+    auto result = std::make_shared<detail::PendingRouteResult>();
+    const int row = depth();
+    beginInsertRows({}, row, row);
+    entries_.push_back({std::move(route), nextId_++, result});
+    endInsertRows();
+    return result;
+}
+
+void Navigator::removeFrom(int from, std::vector<Completion> &out)
+{
+    const int last = depth() - 1;
+    if (from > last)
+        return;
+    for (int i = last; i >= from; --i)
+        out.push_back({entries_[static_cast<std::size_t>(i)].result, QVariant()});
+    beginRemoveRows({}, from, last);
+    entries_.erase(entries_.begin() + from, entries_.end());
+    endRemoveRows();
+}
+
+void Navigator::announce(int previousTopId)
+{
+    Q_EMIT stackChanged();
+    if (topRouteId() != previousTopId)
+        Q_EMIT topChanged();
+}
+
+void Navigator::complete(std::vector<Completion> completions)
+{
+    // Continuations may change the stack, or destroy the navigator: touch nothing of it here.
+    for (auto &c : completions)
+        c.result->complete(std::move(c.value));
+}
+
+QCoro::Task<QVariant> Navigator::push(Route route)
+{
+    const int previousTop = topRouteId();
+    auto result = append(std::move(route));
+    announce(previousTop);
+    // Only the awaiter is used from here on: the navigator may be gone when it resumes.
+    co_return co_await detail::awaitRoute(std::move(result));
+}
+
+QCoro::Task<QVariant> Navigator::pushReplacement(Route route, QVariant resultForReplaced)
+{
+    const int previousTop = topRouteId();
+    // The new route goes in before the old one leaves, so the stack is never empty.
+    auto result = append(std::move(route));
+    const int replacedRow = depth() - 2;
+    std::vector<Completion> replaced{{entries_[static_cast<std::size_t>(replacedRow)].result, resultForReplaced}};
+    beginRemoveRows({}, replacedRow, replacedRow);
+    entries_.erase(entries_.begin() + replacedRow);
+    endRemoveRows();
+    announce(previousTop);
+    complete(std::move(replaced));
+    co_return co_await detail::awaitRoute(std::move(result));
+}
+
+void Navigator::pop(const QVariant &result)
+{
+    if (!canPop())
+        return;
+    const int previousTop = topRouteId();
+    std::vector<Completion> popped;
+    removeFrom(depth() - 1, popped);
+    popped.front().value = result;
+    announce(previousTop);
+    complete(std::move(popped));
+}
+
+void Navigator::popUntil(const QString &name)
+{
+    int keep = 0;
+    for (int i = depth() - 1; i > 0; --i) {
+        if (entries_[static_cast<std::size_t>(i)].route.name == name) {
+            keep = i;
+            break;
+        }
+    }
+    if (keep == depth() - 1)
+        return;
+    const int previousTop = topRouteId();
+    std::vector<Completion> popped;
+    removeFrom(keep + 1, popped);
+    announce(previousTop);
+    complete(std::move(popped));
+}
+
+bool Navigator::canPop() const
+{
+    return depth() > 1;
+}
+
+void Navigator::reset(Route route)
+{
+    const int previousTop = topRouteId();
+    std::vector<Completion> discarded;
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+        discarded.push_back({it->result, QVariant()});
+    beginResetModel();
+    entries_.clear();
+    entries_.push_back({std::move(route), nextId_++, std::make_shared<detail::PendingRouteResult>()});
+    endResetModel();
+    announce(previousTop);
+    complete(std::move(discarded));
+}
+
+bool Navigator::setKey(const QString &key, Route initialRoute)
+{
+    if (key == key_)
+        return false;
+    key_ = key;
+    Q_EMIT keyChanged();
+    reset(std::move(initialRoute));
+    return true;
+}
+
+const Route &Navigator::top() const
+{
+    return entries_.back().route;
+}
+
+int Navigator::topRouteId() const
+{
+    return entries_.back().id;
+}
+
+QString Navigator::topName() const
+{
+    return top().name;
+}
+
+int Navigator::depth() const
+{
+    return static_cast<int>(entries_.size());
+}
+
+const Route &Navigator::routeAt(int index) const
+{
+    return entries_.at(static_cast<std::size_t>(index)).route;
+}
+
+int Navigator::firstVisibleIndex() const
+{
+    for (int i = depth() - 1; i > 0; --i) {
+        const RouteKind kind = entries_[static_cast<std::size_t>(i)].route.kind;
+        if (kind == RouteKind::page || kind == RouteKind::fullScreenDialog)
+            return i;
+    }
+    return 0;
+}
+
+void Navigator::setPageResolver(PageResolver resolver)
+{
+    resolver_ = std::move(resolver);
+    if (!entries_.empty())
+        Q_EMIT dataChanged(index(0), index(depth() - 1), {SourceRole});
+}
+
+Navigator::PageResolver Navigator::pagesUnder(const QUrl &base)
+{
+    QUrl folder = base;
+    if (!folder.path().endsWith(QLatin1Char('/')))
+        folder.setPath(folder.path() + QLatin1Char('/'));
+    return [folder](const QString &page) { return folder.resolved(QUrl(page + QStringLiteral(".qml"))); };
+}
+
+QUrl Navigator::sourceOf(const QString &page) const
+{
+    return resolver_ ? resolver_(page) : QUrl();
+}
+
+int Navigator::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : depth();
+}
+
+QVariant Navigator::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= depth())
+        return {};
+    const Entry &entry = entries_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case NameRole:
+        return entry.route.name;
+    case PageRole:
+        return entry.route.page;
+    case ArgumentsRole:
+        return entry.route.arguments;
+    case KindRole:
+        return routeKindName(entry.route.kind);
+    case RouteIdRole:
+        return entry.id;
+    case SourceRole:
+        return sourceOf(entry.route.page);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> Navigator::roleNames() const
+{
+    return {{NameRole, "name"}, {PageRole, "page"},       {ArgumentsRole, "arguments"},
+            {KindRole, "kind"}, {RouteIdRole, "routeId"}, {SourceRole, "source"}};
+}
+
+} // namespace zuno

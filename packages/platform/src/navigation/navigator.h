@@ -1,0 +1,136 @@
+#pragma once
+
+// The module's navigator: one stack of routes, where pages, dialogs, full-screen dialogs and
+// bottom sheets are all routes, so popping until a named route closes the dialogs above it too.
+//
+//   // a feature operation (C++): open a page and use what it is popped with
+//   QCoro::Task<void> AssessmentTile::open(Navigator *navigator)
+//   {
+//       QPointer<Navigator> guard = navigator;
+//       const QVariant result = co_await navigator->push(assessmentPageRoute(id));
+//       if (!guard) co_return;                     // the navigator went meanwhile
+//       ...
+//   }
+//   navigator->push(route);                        // not interested in the result: drop the task
+//   navigator->pushReplacement(nextRoute);         // replaces the top route
+//   navigator->popUntil("assessments");            // never pops the first route
+//
+// Every pending push completes exactly once, with the result the route is popped with or with a
+// null QVariant when the route leaves in any other way (popUntil, replacement without a result,
+// reset, the navigator's destruction). Completions run after the stack has changed and its
+// signals have been sent, so a continuation may navigate again at once. Completions caused by the
+// navigator's destruction run once it is gone: a QPointer to it is null by then.
+//
+// The stack is also a list model for QML (roles name, page, arguments, kind, routeId, source);
+// NavigatorView.qml of Zuno.Platform renders it. Holders reach the navigator through
+// navigatorProvider (navigation/navigator_provider.h).
+
+#include "navigation/route.h"
+
+#include <QAbstractListModel>
+#include <QCoroTask>
+#include <QUrl>
+#include <QVariant>
+
+#include <coroutine>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace zuno {
+
+namespace detail {
+// The outcome of one pushed route, awaited by the push's task.
+struct PendingRouteResult
+{
+    std::optional<QVariant> value;
+    std::coroutine_handle<> waiter;
+
+    void complete(QVariant result);
+};
+} // namespace detail
+
+class Navigator : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString key READ key NOTIFY keyChanged)
+    Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
+    Q_PROPERTY(int topRouteId READ topRouteId NOTIFY topChanged)
+    Q_PROPERTY(QString topName READ topName NOTIFY topChanged)
+    // Routes below this index are covered by a page or full-screen dialog above them.
+    Q_PROPERTY(int firstVisibleIndex READ firstVisibleIndex NOTIFY stackChanged)
+
+public:
+    enum Role { NameRole = Qt::UserRole + 1, PageRole, ArgumentsRole, KindRole, RouteIdRole, SourceRole };
+    using PageResolver = std::function<QUrl(const QString &page)>;
+
+    explicit Navigator(Route initial, QString key = {}, QObject *parent = nullptr);
+    ~Navigator() override;
+
+    // Completes with the result the route is popped with; null when it leaves otherwise.
+    QCoro::Task<QVariant> push(Route route);
+    // Replaces the top route; the replaced route's push completes with `resultForReplaced`.
+    QCoro::Task<QVariant> pushReplacement(Route route, QVariant resultForReplaced = {});
+    // Pops the top route; does nothing when it is the only one.
+    Q_INVOKABLE void pop(const QVariant &result = {});
+    // Pops until the top route has this name. Stops at the first route of the stack when no route
+    // has it: an empty stack would leave a blank screen.
+    Q_INVOKABLE void popUntil(const QString &name);
+    Q_INVOKABLE bool canPop() const;
+    // Discards the whole stack and opens `route` alone.
+    void reset(Route route);
+
+    const Route &top() const;
+    int topRouteId() const;
+    QString topName() const;
+    int depth() const;
+    const Route &routeAt(int index) const;
+    int firstVisibleIndex() const;
+
+    QString key() const { return key_; }
+    // The application root gives the navigator its key ("key-" + starting page); a different key
+    // discards the stack and opens `initialRoute`. Returns whether it did.
+    bool setKey(const QString &key, Route initialRoute);
+
+    // How a route's page becomes the URL its view loads (the `source` role).
+    void setPageResolver(PageResolver resolver);
+    // A resolver that finds page "X" at base/X.qml.
+    static PageResolver pagesUnder(const QUrl &base);
+    QUrl sourceOf(const QString &page) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void topChanged();
+    void stackChanged();
+    void keyChanged();
+
+private:
+    struct Entry
+    {
+        Route route;
+        int id = 0;
+        std::shared_ptr<detail::PendingRouteResult> result;
+    };
+    struct Completion
+    {
+        std::shared_ptr<detail::PendingRouteResult> result;
+        QVariant value;
+    };
+
+    std::shared_ptr<detail::PendingRouteResult> append(Route route);
+    // Removes routes [from, end), top first into `out`.
+    void removeFrom(int from, std::vector<Completion> &out);
+    void announce(int previousTopId);
+    static void complete(std::vector<Completion> completions);
+
+    std::vector<Entry> entries_;
+    QString key_;
+    PageResolver resolver_;
+    int nextId_ = 1;
+};
+
+} // namespace zuno
