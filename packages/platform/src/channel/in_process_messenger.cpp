@@ -108,7 +108,7 @@ QCoro::Task<QByteArray> sendOver(std::shared_ptr<InProcessLink> link, int from, 
     later([link, pending, channel = std::move(channel), message = std::move(message)] {
         deliver(link, pending, channel, message);
     });
-    // A named awaiter: g++ 12 destroys a temporary one in `co_return co_await` twice.
+    // A named awaiter: g++ 12 destroys one built inside the co_await expression twice.
     ReplyAwaiter awaiter{pending};
     QByteArray reply = co_await awaiter;
     co_return reply;

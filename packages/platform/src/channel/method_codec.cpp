@@ -31,7 +31,7 @@ constexpr quint32 kMaxLength = 0x7fffffff;
 
 CodecError depthError()
 {
-    return CodecError(QStringLiteral("values nest deeper than %1 levels").arg(kMaxDepth));
+    return CodecError(QStringLiteral("values nest deeper than %1 levels").arg(kCodecMaxDepth));
 }
 
 class Writer
@@ -95,7 +95,7 @@ public:
             text(v.toString());
             return;
         case QMetaType::QVariantList: {
-            if (depth >= kMaxDepth)
+            if (depth >= kCodecMaxDepth)
                 throw depthError();
             const auto &list = *static_cast<const QVariantList *>(v.constData());
             byte(TagList);
@@ -105,7 +105,7 @@ public:
             return;
         }
         case QMetaType::QVariantMap: {
-            if (depth >= kMaxDepth)
+            if (depth >= kCodecMaxDepth)
                 throw depthError();
             const auto &map = *static_cast<const QVariantMap *>(v.constData());
             byte(TagMap);
@@ -193,7 +193,7 @@ public:
         case TagString:
             return text();
         case TagList: {
-            if (depth >= kMaxDepth)
+            if (depth >= kCodecMaxDepth)
                 throw depthError();
             const qsizetype n = length();
             // Every value takes at least one byte.
@@ -205,7 +205,7 @@ public:
             return list;
         }
         case TagMap: {
-            if (depth >= kMaxDepth)
+            if (depth >= kCodecMaxDepth)
                 throw depthError();
             const qsizetype n = length();
             // Every entry takes at least two bytes: a key length and a value tag.

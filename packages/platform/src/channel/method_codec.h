@@ -24,7 +24,7 @@
 //
 // Lengths and counts are unsigned LEB128 varints (7 bits per byte, low group first, high bit
 // set on every byte but the last), at most 5 bytes, below 2^31, in their shortest form.
-// Containers nest at most kMaxDepth levels. Map keys are unique; an encoder writes them in
+// Containers nest at most kCodecMaxDepth levels. Map keys are unique; an encoder writes them in
 // ascending order of their UTF-16 code units, a decoder accepts any order.
 //
 // A method call is the method name (length + UTF-8 bytes, no tag) followed by one value, the
@@ -69,7 +69,7 @@ struct MethodReply
     std::optional<ErrorReply> error;
 };
 
-inline constexpr int kMaxDepth = 64;
+inline constexpr int kCodecMaxDepth = 64;
 
 // Values are QVariants holding null (an invalid QVariant or std::nullptr_t), bool, an integer
 // (int, uint or qlonglong; decoded as qlonglong), double, QString, QVariantList or QVariantMap.

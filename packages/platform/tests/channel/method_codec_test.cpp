@@ -103,7 +103,7 @@ std::vector<RoundTrip> roundTrips()
         {"map", map, {}},
         {"unicode keys", QVariantMap{{QString::fromUtf8("ключ"), 1LL}, {QString::fromUtf8("🔑"), 2LL}}, {}},
         {"list of 200", QVariantList(200, QVariant(5LL)), {}},
-        {"deepest nesting", nested(kMaxDepth, QVariantMap{{"k", 1LL}}).toList().first(), {}},
+        {"deepest nesting", nested(kCodecMaxDepth, QVariantMap{{"k", 1LL}}).toList().first(), {}},
         {"map in list in map", QVariantMap{{"outer", QVariantList{map, map}}}, {}},
     };
 }
@@ -186,7 +186,7 @@ TEST(MethodCodecTest, UnsupportedValuesFailToEncode)
         {"inside a map", QVariantMap{{"a", QByteArray()}}},
         {"unpaired surrogate", QString(QChar(0xd800))},
         {"unpaired surrogate key", QVariantMap{{QString(QChar(0xdc00)), 1LL}}},
-        {"too deep", nested(kMaxDepth + 1)},
+        {"too deep", nested(kCodecMaxDepth + 1)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,7 +232,7 @@ TEST(MethodCodecTest, EveryTruncatedPrefixFails)
 TEST(MethodCodecTest, GarbageFailsToDecode)
 {
     QByteArray deep;
-    for (int i = 0; i <= kMaxDepth; ++i)
+    for (int i = 0; i <= kCodecMaxDepth; ++i)
         deep += bytes({0x06, 0x01});
     deep += bytes({0x00});
 
