@@ -85,6 +85,8 @@ FixtureServer::FixtureServer() : server_(std::make_unique<httplib::Server>())
         else
             server_->Delete(".*", handle);
     }
+    // One request per connection: a stopped server then never waits for idle keep-alive clients.
+    server_->set_keep_alive_max_count(1);
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
 }

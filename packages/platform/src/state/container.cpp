@@ -21,6 +21,7 @@ Container::Container(std::vector<Override> overrides)
 Container::~Container()
 {
     destroying_ = true;
+    alive_.reset();
     // First mark every holder disposed and run its clean-up (dependents before what they watch,
     // where that order exists); only then free them. A result that arrives while values are
     // being freed (an aborted request resuming) finds its holder disposed and is dropped.

@@ -123,6 +123,10 @@ public:
 
     Container *parent() const { return parent_; }
 
+    // Expires when the container starts to be destroyed: code resuming after a wait (a host
+    // call, an aborted request) checks it before touching the container.
+    std::weak_ptr<const void> lifetime() const { return alive_; }
+
     std::shared_ptr<ElementBase> elementFor(const ProviderNode &node);
     ElementBase *existing(const ProviderNode &node);
 
@@ -143,6 +147,7 @@ private:
     std::vector<std::weak_ptr<ElementBase>> dirty_;
     std::vector<std::weak_ptr<ElementBase>> unused_;
     std::unique_ptr<QObject> poster_;
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
     bool flushScheduled_ = false;
     bool destroying_ = false;
 };

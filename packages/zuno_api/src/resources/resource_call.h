@@ -1,0 +1,102 @@
+#pragma once
+
+// The shared pattern of every ZunoApi resource operation:
+//   - 404 gives "none" for the lookups of one item (getOptional);
+//   - 200: decode the body, take its member "result" and convert it; any failure of that is an
+//     ApiClientError "<label> returned invalid response \"<body>\"";
+//   - any other status is an ApiClientError
+//     "<label> returned status <code> with the following response: \"<body>\"";
+//   - transport failures pass through unchanged.
+// Each call holds its client (a shared_ptr) for the whole request, so a resource of a client
+// that is replaced meanwhile is never touched after the wait.
+
+#include "api_client_error.h"
+#include "records/record.h"
+#include "zuno_api.h"
+
+#include <QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zuno::resource {
+
+using rec::Json;
+
+// The texts of the two failures of the shared pattern.
+ApiClientError statusError(const QString &label, const HttpResponse &response);
+ApiClientError invalidResponse(const QString &label, const HttpResponse &response);
+
+// Decodes a 200 body's member "result" with `convert`, or raises the invalid-response error.
+template <class T>
+T readResult(const QString &label, const HttpResponse &response, const std::function<T(const Json &)> &convert)
+{
+    try {
+        const Json body = Json::parse(response.body.constBegin(), response.body.constEnd());
+        if (!body.is_object())
+            throw rec::JsonReadError({}, "expected an object");
+        const auto result = body.find("result");
+        if (result == body.end())
+            throw rec::JsonReadError("result", "is missing");
+        return convert(*result);
+    } catch (const std::exception &) {
+        throw invalidResponse(label, response);
+    }
+}
+
+// Converters for the usual shapes of "result".
+template <rec::Record T>
+std::function<T(const Json &)> object()
+{
+    return [](const Json &json) { return rec::fromJson<T>(json); };
+}
+
+template <rec::Record T>
+std::function<QList<T>(const Json &)> arrayOf()
+{
+    return [](const Json &json) {
+        if (!json.is_array())
+            rec::throwMismatch("an array", json);
+        return rec::Codec<QList<T>>::read(json);
+    };
+}
+
+template <class T>
+QCoro::Task<T> get(std::shared_ptr<ZunoApi> client, QString path, std::optional<QueryItems> query, QString label,
+                   std::function<T(const Json &)> convert)
+{
+    const HttpResponse response = co_await client->get(std::move(path), std::move(query));
+    if (response.status != 200)
+        throw statusError(label, response);
+    co_return readResult<T>(label, response, convert);
+}
+
+// A lookup of one item: 404 is "none", not a failure.
+template <class T>
+QCoro::Task<std::optional<T>> getOptional(std::shared_ptr<ZunoApi> client, QString path,
+                                          std::optional<QueryItems> query, QString label,
+                                          std::function<T(const Json &)> convert)
+{
+    const HttpResponse response = co_await client->get(std::move(path), std::move(query));
+    if (response.status == 404)
+        co_return std::nullopt;
+    if (response.status != 200)
+        throw statusError(label, response);
+    co_return readResult<T>(label, response, convert);
+}
+
+template <class T>
+QCoro::Task<T> post(std::shared_ptr<ZunoApi> client, QString path, Json body, QString label,
+                    std::function<T(const Json &)> convert)
+{
+    const HttpResponse response = co_await client->post(std::move(path), QByteArray::fromStdString(body.dump()));
+    if (response.status != 200)
+        throw statusError(label, response);
+    co_return readResult<T>(label, response, convert);
+}
+
+// An operation without a result: 200 is done (the body is not read), anything else fails.
+QCoro::Task<void> postWithoutResult(std::shared_ptr<ZunoApi> client, QString path, Json body, QString label);
+
+} // namespace zuno::resource

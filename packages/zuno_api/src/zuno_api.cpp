@@ -1,0 +1,66 @@
+#include "zuno_api.h"
+
+#include "resources/configuration_resource.h"
+
+namespace zuno {
+
+ZunoApi::ZunoApi(QString apiKey, const QString &apiBaseUrl, std::shared_ptr<Network> network)
+    : apiKey_(std::move(apiKey)), base_(apiBaseUrl), network_(std::move(network))
+{}
+
+ZunoApi::~ZunoApi() = default;
+
+QUrl ZunoApi::uriFor(const QString &path, const std::optional<QueryItems> &query) const
+{
+    QUrl uri = base_;
+    uri.setPath(path);
+    if (query)
+        setQueryItems(uri, *query);
+    return uri;
+}
+
+QByteArray ZunoApi::authorization() const
+{
+    return "Apikey " + apiKey_.toUtf8();
+}
+
+HttpRequest ZunoApi::getRequest(const QString &path, const std::optional<QueryItems> &query) const
+{
+    HttpRequest request;
+    request.method = "GET";
+    request.url = uriFor(path, query);
+    request.headers = {{"Authorization", authorization()}};
+    return request;
+}
+
+HttpRequest ZunoApi::postRequest(const QString &path, QByteArray body) const
+{
+    HttpRequest request;
+    request.method = "POST";
+    request.url = uriFor(path);
+    request.headers = {{"Authorization", authorization()}, {"content-type", "application/json"}};
+    request.body = std::move(body);
+    return request;
+}
+
+QCoro::Task<HttpResponse> ZunoApi::get(QString path, std::optional<QueryItems> query)
+{
+    // Keep the network alive across the wait even if this client is replaced meanwhile.
+    auto network = network_;
+    co_return co_await network->send(getRequest(path, query));
+}
+
+QCoro::Task<HttpResponse> ZunoApi::post(QString path, QByteArray body)
+{
+    auto network = network_;
+    co_return co_await network->send(postRequest(path, std::move(body)));
+}
+
+ConfigurationResource &ZunoApi::configurationResource()
+{
+    if (!configurationResource_)
+        configurationResource_ = std::make_unique<ConfigurationResource>(*this);
+    return *configurationResource_;
+}
+
+} // namespace zuno
