@@ -1,0 +1,317 @@
+#include "cache/download_cache.h"
+
+#include "cache/cache_file_name.h"
+#include "cache/cache_index.h"
+#include "cache/download_failure.h"
+
+#include <QFile>
+#include <QHashFunctions>
+#include <QNetworkReply>
+#include <QPointer>
+
+#include <coroutine>
+#include <filesystem>
+#include <system_error>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace zuno {
+
+struct DownloadCache::Transfer
+{
+    enum class Problem { None, TooLarge, WriteFailed };
+
+    QUrl url;
+    QString name;
+    qint64 maxBytes = 0;
+    QPointer<QNetworkReply> reply;
+    QMetaObject::Connection reading;
+    std::unique_ptr<QFile> file; // the partial file while the download runs
+    qint64 received = 0;
+    Problem problem = Problem::None;
+
+    bool done = false;
+    std::optional<CachedFile> result;
+    std::exception_ptr error;
+    std::vector<std::coroutine_handle<>> waiters;
+
+    void complete(std::optional<CachedFile> file, std::exception_ptr failure)
+    {
+        done = true;
+        result = std::move(file);
+        error = std::move(failure);
+        auto resumed = std::move(waiters);
+        waiters.clear();
+        for (auto handle : resumed)
+            handle.resume();
+    }
+};
+
+struct DownloadCache::State
+{
+    State(QString directory, qint64 cap) : index(std::move(directory)), maxBytes(cap) {}
+
+    CacheIndex index;
+    qint64 maxBytes;
+    std::unordered_map<QString, std::shared_ptr<Transfer>> inFlight;
+};
+
+namespace {
+
+using Transfer = DownloadCache::Transfer;
+using State = DownloadCache::State;
+
+// Resumes when the reply has finished or is gone. Unlike a queued signal wait, this also resumes
+// when the reply is deleted with its network before a queued resumption could run.
+struct ReplyDone
+{
+    explicit ReplyDone(QNetworkReply *r) : reply(r) {}
+
+    QPointer<QNetworkReply> reply;
+    QMetaObject::Connection onFinished;
+    QMetaObject::Connection onDestroyed;
+
+    bool await_ready() const noexcept { return !reply || reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> handle)
+    {
+        auto resume = [this, handle] {
+            QObject::disconnect(onFinished);
+            QObject::disconnect(onDestroyed);
+            handle.resume();
+        };
+        onFinished = QObject::connect(reply.data(), &QNetworkReply::finished, resume);
+        onDestroyed = QObject::connect(reply.data(), &QObject::destroyed, resume);
+    }
+    void await_resume() const noexcept {}
+};
+
+// Resumes when a transfer has its outcome.
+// Awaiters here have constructors: g++ 12 destroys a brace-initialised awaiter temporary twice
+// when it is co_awaited through QCoro's await_transform.
+struct TransferDone
+{
+    explicit TransferDone(std::shared_ptr<Transfer> t) : transfer(std::move(t)) {}
+
+    std::shared_ptr<Transfer> transfer;
+
+    bool await_ready() const noexcept { return transfer->done; }
+    void await_suspend(std::coroutine_handle<> handle) { transfer->waiters.push_back(handle); }
+    void await_resume() const noexcept {}
+};
+
+void fail(Transfer &t, Transfer::Problem problem)
+{
+    t.problem = problem;
+    if (t.reply)
+        t.reply->abort();
+}
+
+// Writes what has arrived to the partial file; stops a download the cache could never keep.
+void appendArrived(Transfer &t)
+{
+    if (t.problem != Transfer::Problem::None || !t.reply || !t.file)
+        return;
+    const QByteArray chunk = t.reply->readAll();
+    t.received += chunk.size();
+    if (t.received > t.maxBytes)
+        return fail(t, Transfer::Problem::TooLarge);
+    if (t.file->write(chunk) != chunk.size())
+        return fail(t, Transfer::Problem::WriteFailed);
+}
+
+void throwIfProblem(const Transfer &t)
+{
+    if (t.problem == Transfer::Problem::TooLarge)
+        throw DownloadFailure(QStringLiteral("The file is larger than the cache"));
+    if (t.problem == Transfer::Problem::WriteFailed)
+        throw DownloadFailure(QStringLiteral("Could not write the cache file"));
+}
+
+std::filesystem::path fsPath(const QString &path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// Checks a finished download and moves it into place; throws when it is not complete.
+CachedFile keep(State &state, Transfer &t)
+{
+    throwIfProblem(t);
+    if (!t.reply)
+        throw DownloadFailure(QStringLiteral("The download was interrupted"));
+    QNetworkReply &reply = *t.reply;
+    HttpResponse response;
+    try {
+        response = Network::responseOf(reply, {});
+    } catch (const TransportError &) {
+        throw DownloadFailure(QStringLiteral("The download was interrupted"), std::current_exception());
+    }
+    if (response.status < 200 || response.status > 299)
+        throw DownloadFailure(QStringLiteral("The server answered with status %1").arg(response.status));
+    appendArrived(t);
+    throwIfProblem(t);
+    if (!isDownloadable(reply.url()))
+        throw DownloadFailure(QStringLiteral("The download was redirected to an address that is not downloaded"));
+    if (response.announcedLength >= 0 && t.received != response.announcedLength)
+        throw DownloadFailure(QStringLiteral("The download is incomplete"));
+    if (!t.file->flush())
+        throw DownloadFailure(QStringLiteral("Could not write the cache file"));
+    t.file->close();
+
+    const QString target = state.index.pathOf(t.name);
+    std::error_code error;
+    // Replaces in one step, so a reader never sees half a file.
+    std::filesystem::rename(fsPath(t.file->fileName()), fsPath(target), error);
+    if (error)
+        throw DownloadFailure(QStringLiteral("Could not write the cache file"));
+    t.file.reset();
+    state.index.add(t.name, t.received);
+    if (!state.index.evict(state.maxBytes, t.name))
+        throw DownloadFailure(QStringLiteral("The file is larger than the cache"));
+    return CachedFile{t.url, target, t.received};
+}
+
+// A new partial file, readable only by us; null when none can be created.
+std::unique_ptr<QFile> createPartialFile(const CacheIndex &index)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        auto file = std::make_unique<QFile>(index.pathOf(newPartialFileName()));
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return file;
+    }
+    return nullptr;
+}
+
+// Runs one download to its end. Holds the cache's state only weakly: a cache destroyed meanwhile
+// makes the download fail. The partial file is removed unless it was moved into place.
+QCoro::Task<void> runTransfer(std::weak_ptr<State> weakState, std::shared_ptr<Transfer> t)
+{
+    co_await ReplyDone(t->reply.data());
+    std::optional<CachedFile> result;
+    std::exception_ptr error;
+    const auto state = weakState.lock();
+    try {
+        if (!state)
+            throw DownloadFailure(QStringLiteral("The download cache was closed"));
+        result = keep(*state, *t);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (state) {
+        auto it = state->inFlight.find(t->name);
+        if (it != state->inFlight.end() && it->second == t)
+            state->inFlight.erase(it);
+    }
+    QObject::disconnect(t->reading);
+    if (t->reply)
+        t->reply->deleteLater();
+    if (t->file) {
+        t->file->close();
+        QFile::remove(t->file->fileName());
+        t->file.reset();
+    }
+    t->complete(std::move(result), error);
+}
+
+} // namespace
+
+DownloadCache::DownloadCache(std::shared_ptr<Network> network, QString directory, qint64 maxBytes)
+    : network_(std::move(network)), state_(std::make_shared<State>(std::move(directory), maxBytes))
+{}
+
+DownloadCache::~DownloadCache()
+{
+    auto running = std::move(state_->inFlight);
+    state_.reset();
+    // Each aborted download resumes now, finds the state gone, and fails its waiters.
+    for (auto &[name, transfer] : running)
+        if (transfer->reply && !transfer->reply->isFinished())
+            transfer->reply->abort();
+}
+
+QString DownloadCache::directory() const
+{
+    return state_->index.directory();
+}
+
+qint64 DownloadCache::maxBytes() const
+{
+    return state_->maxBytes;
+}
+
+QCoro::Task<std::optional<CachedFile>> DownloadCache::lookup(QUrl url)
+{
+    co_return findLocal(url);
+}
+
+void DownloadCache::downloadInBackground(QUrl url)
+{
+    if (!isDownloadable(url))
+        return;
+    state_->index.open();
+    if (state_->index.contains(cacheFileName(url)))
+        return;
+    transferFor(url);
+}
+
+QCoro::Task<CachedFile> DownloadCache::fetch(QUrl url)
+{
+    if (auto local = findLocal(url))
+        co_return *local;
+    if (!isDownloadable(url))
+        throw DownloadFailure(QStringLiteral("Only http and https addresses are downloaded"));
+    // From here on only the transfer is used: the cache may be gone when it resumes.
+    const auto transfer = transferFor(url);
+    co_await TransferDone(transfer);
+    if (transfer->error)
+        std::rethrow_exception(transfer->error);
+    // A copy: co_return of an lvalue moves from it, and other waiters read the same result.
+    CachedFile file = *transfer->result;
+    co_return file;
+}
+
+std::optional<CachedFile> DownloadCache::findLocal(const QUrl &url)
+{
+    if (!isDownloadable(url))
+        return std::nullopt;
+    state_->index.open();
+    const QString name = cacheFileName(url);
+    const auto size = state_->index.use(name);
+    if (!size)
+        return std::nullopt;
+    return CachedFile{url, state_->index.pathOf(name), *size};
+}
+
+std::shared_ptr<DownloadCache::Transfer> DownloadCache::transferFor(const QUrl &url)
+{
+    state_->index.open();
+    const QString name = cacheFileName(url);
+    if (auto it = state_->inFlight.find(name); it != state_->inFlight.end())
+        return it->second;
+
+    auto t = std::make_shared<Transfer>();
+    t->url = url;
+    t->name = name;
+    t->maxBytes = state_->maxBytes;
+    t->file = network_ ? createPartialFile(state_->index) : nullptr;
+    if (!t->file) {
+        t->complete(std::nullopt,
+                    std::make_exception_ptr(DownloadFailure(QStringLiteral("Could not start the download"))));
+        return t;
+    }
+    HttpRequest request;
+    request.url = url;
+    // The bytes on disk are the bytes served, and Content-Length counts exactly those.
+    request.headers = {{"Accept-Encoding", "identity"}};
+    t->reply = network_->start(request);
+    t->reading = QObject::connect(t->reply.data(), &QNetworkReply::readyRead, t->reply.data(),
+                                  [weak = std::weak_ptr<Transfer>(t)] {
+                                      if (const auto transfer = weak.lock())
+                                          appendArrived(*transfer);
+                                  });
+    state_->inFlight.emplace(name, t);
+    runTransfer(state_, t);
+    return t;
+}
+
+} // namespace zuno
