@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -199,24 +200,28 @@ TEST(CountdownTimer, AReportHandlerCanStopTheTimer)
 
 TEST(CountdownTimer, HandlersCanDestroyTheTimer)
 {
-    for (const int destroyAt : {3, 0, -1}) { // -1: in the end handler
-        SCOPED_TRACE(destroyAt);
+    enum class Where { ReportOnTime, LastReportWithTheEnd, EndHandler };
+    for (const Where where : {Where::ReportOnTime, Where::LastReportWithTheEnd, Where::EndHandler}) {
+        SCOPED_TRACE(static_cast<int>(where));
         Fixture f(5000ms);
         f.timer->onSeconds([&](int s) {
             f.reports.push_back({msOf(f.driver->now()), s});
-            if (s == destroyAt)
+            if ((where == Where::ReportOnTime && s == 3) || (where == Where::LastReportWithTheEnd && s == 0))
                 f.timer.reset();
         });
         f.timer->onEnd([&] {
             f.ends.push_back(msOf(f.driver->now()));
-            if (destroyAt == -1)
+            if (where == Where::EndHandler)
                 f.timer.reset();
         });
         f.timer->start();
+        f.driver->fireDue();
+        if (where == Where::LastReportWithTheEnd)
+            f.driver->skip(10s); // one late wake-up reports 0 and is the end
         f.driver->advance(10s);
         EXPECT_EQ(f.timer, nullptr);
-        EXPECT_EQ(f.reports.back().seconds, destroyAt == -1 ? 0 : destroyAt);
-        EXPECT_EQ(f.ends.size(), destroyAt == -1 ? 1u : 0u);
+        EXPECT_EQ(f.reports.back().seconds, where == Where::ReportOnTime ? 3 : 0);
+        EXPECT_EQ(f.ends.size(), where == Where::EndHandler ? 1u : 0u);
         EXPECT_EQ(f.driver->pendingCount(), 0u);
     }
 }
@@ -275,9 +280,10 @@ TEST(CountdownTimer, AHandlerCanReplaceItself)
 {
     Fixture f(3000ms);
     std::vector<int> second;
-    f.timer->onSeconds([&](int s) {
-        f.reports.push_back({msOf(f.driver->now()), s});
+    // The capture is large enough to live on the heap, so using it after the swap would be caught.
+    f.timer->onSeconds([&, label = std::string(64, 'x')](int s) {
         f.timer->onSeconds([&](int t) { second.push_back(t); });
+        f.reports.push_back({msOf(f.driver->now()), s + static_cast<int>(label.size()) - 64});
     });
     f.timer->start();
     f.driver->advance(5s);
