@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cstdio>
 
+#include <sys/socket.h>
+
 namespace zuno::sandbox {
 
 namespace {
@@ -63,6 +65,13 @@ Sandbox::Sandbox(SandboxOptions options) : impl_(std::make_unique<Impl>(std::mov
 
     Server &server = impl.server;
     server.set_payload_max_length(kMaxBodyBytes);
+    // The library's default shares a port with any other listener (SO_REUSEPORT), which would
+    // let a second sandbox start on a busy port and take half of the requests. Address reuse
+    // alone still allows a quick restart.
+    server.set_socket_options([](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
 
     // Every API request needs the key; media stay open so that image and video views, which
     // send no headers of ours, can load them.

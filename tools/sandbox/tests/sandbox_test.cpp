@@ -134,6 +134,14 @@ TEST_F(SandboxTest, ApiNeedsTheKeyInTheAuthorizationHeaderWhateverTheNameCase)
     }
 }
 
+TEST_F(SandboxTest, ABusyPortIsRefused)
+{
+    SandboxOptions options;
+    options.port = sandbox_->port();
+    Sandbox second(options);
+    EXPECT_FALSE(second.bind());
+}
+
 TEST_F(SandboxTest, EveryEndpointAnswersInItsClientsStyleAndEveryMediaLinkLoadsWithoutTheKey)
 {
     std::set<std::string> media;
