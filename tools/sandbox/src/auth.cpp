@@ -3,8 +3,8 @@
 namespace zuno::sandbox {
 
 namespace {
-// The HTTP parser drops blanks at the end of a header value, so "Apikey " with an empty key
-// arrives as "Apikey"; both sides are compared without them.
+// Blanks at the end of a header field are not part of its value in HTTP, so "Apikey " with an
+// empty key may arrive as "Apikey"; both sides are compared without them.
 std::string_view withoutTrailingBlanks(std::string_view text)
 {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
