@@ -1,6 +1,9 @@
 #include "zuno_api.h"
 
+#include "resources/assessments_resource.h"
 #include "resources/configuration_resource.h"
+#include "resources/prescriptions_resource.h"
+#include "resources/relief_resource.h"
 
 namespace zuno {
 
@@ -54,6 +57,27 @@ QCoro::Task<HttpResponse> ZunoApi::post(QString path, QByteArray body)
 {
     auto network = network_;
     co_return co_await network->send(postRequest(path, std::move(body)));
+}
+
+AssessmentsResource &ZunoApi::assessmentsResource()
+{
+    if (!assessmentsResource_)
+        assessmentsResource_ = std::make_unique<AssessmentsResource>(*this);
+    return *assessmentsResource_;
+}
+
+PrescriptionsResource &ZunoApi::prescriptionsResource()
+{
+    if (!prescriptionsResource_)
+        prescriptionsResource_ = std::make_unique<PrescriptionsResource>(*this);
+    return *prescriptionsResource_;
+}
+
+ReliefResource &ZunoApi::reliefResource()
+{
+    if (!reliefResource_)
+        reliefResource_ = std::make_unique<ReliefResource>(*this);
+    return *reliefResource_;
 }
 
 ConfigurationResource &ZunoApi::configurationResource()

@@ -12,7 +12,10 @@
 
 namespace zuno {
 
+class AssessmentsResource;
 class ConfigurationResource;
+class PrescriptionsResource;
+class ReliefResource;
 
 // The REST client of the assessments, prescriptions, relief and theme resources. It adds the
 // API key header; the resources check the status codes themselves (see resources/resource_call.h).
@@ -35,6 +38,9 @@ public:
     QCoro::Task<HttpResponse> post(QString path, QByteArray body);
 
     // Resources are created on first use and live as long as their client.
+    AssessmentsResource &assessmentsResource();
+    PrescriptionsResource &prescriptionsResource();
+    ReliefResource &reliefResource();
     ConfigurationResource &configurationResource();
 
 private:
@@ -43,6 +49,9 @@ private:
     QString apiKey_;
     QUrl base_;
     std::shared_ptr<Network> network_;
+    std::unique_ptr<AssessmentsResource> assessmentsResource_;
+    std::unique_ptr<PrescriptionsResource> prescriptionsResource_;
+    std::unique_ptr<ReliefResource> reliefResource_;
     std::unique_ptr<ConfigurationResource> configurationResource_;
 };
 
