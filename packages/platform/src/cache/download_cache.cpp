@@ -3,6 +3,7 @@
 #include "cache/cache_file_name.h"
 #include "cache/cache_index.h"
 #include "cache/download_failure.h"
+#include "net/reply_finished.h"
 
 #include <QFile>
 #include <QHashFunctions>
@@ -61,30 +62,6 @@ namespace {
 
 using Transfer = DownloadCache::Transfer;
 using State = DownloadCache::State;
-
-// Resumes when the reply has finished or is gone. Unlike a queued signal wait, this also resumes
-// when the reply is deleted with its network before a queued resumption could run.
-struct ReplyDone
-{
-    explicit ReplyDone(QNetworkReply *r) : reply(r) {}
-
-    QPointer<QNetworkReply> reply;
-    QMetaObject::Connection onFinished;
-    QMetaObject::Connection onDestroyed;
-
-    bool await_ready() const noexcept { return !reply || reply->isFinished(); }
-    void await_suspend(std::coroutine_handle<> handle)
-    {
-        auto resume = [this, handle] {
-            QObject::disconnect(onFinished);
-            QObject::disconnect(onDestroyed);
-            handle.resume();
-        };
-        onFinished = QObject::connect(reply.data(), &QNetworkReply::finished, resume);
-        onDestroyed = QObject::connect(reply.data(), &QObject::destroyed, resume);
-    }
-    void await_resume() const noexcept {}
-};
 
 // Resumes when a transfer has its outcome.
 // Awaiters here have constructors: g++ 12 destroys a brace-initialised awaiter temporary twice
@@ -186,7 +163,7 @@ std::unique_ptr<QFile> createPartialFile(const CacheIndex &index)
 // makes the download fail. The partial file is removed unless it was moved into place.
 QCoro::Task<void> runTransfer(std::weak_ptr<State> weakState, std::shared_ptr<Transfer> t)
 {
-    co_await ReplyDone(t->reply.data());
+    co_await ReplyFinished(t->reply.data());
     std::optional<CachedFile> result;
     std::exception_ptr error;
     const auto state = weakState.lock();

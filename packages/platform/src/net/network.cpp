@@ -1,6 +1,7 @@
 #include "net/network.h"
 
-#include <QCoroSignal>
+#include "net/reply_finished.h"
+
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
@@ -30,7 +31,7 @@ QString HttpResponse::text() const
     return QString::fromUtf8(body);
 }
 
-Network::Network() = default;
+Network::Network(std::chrono::milliseconds defaultTimeout) : defaultTimeout_(defaultTimeout) {}
 
 Network::~Network()
 {
@@ -47,7 +48,7 @@ QNetworkReply *Network::start(const HttpRequest &request)
     QNetworkRequest req(request.url);
     for (const auto &[name, value] : request.headers)
         req.setRawHeader(name, value);
-    req.setTransferTimeout(static_cast<int>(request.timeout.count()));
+    req.setTransferTimeout(static_cast<int>(request.timeout.value_or(defaultTimeout_).count()));
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = nullptr;
     if (request.method == "GET")
@@ -64,9 +65,7 @@ QNetworkReply *Network::start(const HttpRequest &request)
 
 QCoro::Task<void> Network::finished(QNetworkReply *reply)
 {
-    QPointer<QNetworkReply> guard(reply);
-    if (guard && !guard->isFinished())
-        co_await qCoro(guard.data(), &QNetworkReply::finished);
+    co_await ReplyFinished(reply);
 }
 
 HttpResponse Network::responseOf(QNetworkReply &reply, QByteArray body)
@@ -96,7 +95,7 @@ QCoro::Task<HttpResponse> Network::send(HttpRequest request)
     if (!reply)
         throw TransportError("request was dropped");
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(reply.data(),
-                                                                     [](QNetworkReply *r) { r->deleteLater(); });
+                                                                    [](QNetworkReply *r) { r->deleteLater(); });
     co_return responseOf(*reply, reply->readAll());
 }
 

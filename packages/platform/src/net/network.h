@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -24,8 +25,9 @@ struct HttpRequest
     QUrl url;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    // A silent server ends in an error after this long instead of a wait without end.
-    std::chrono::milliseconds timeout{30000};
+    // A silent server ends in an error after this long instead of a wait without end; unset
+    // takes the network's default (30 s).
+    std::optional<std::chrono::milliseconds> timeout;
 };
 
 struct HttpResponse
@@ -54,7 +56,7 @@ public:
 class Network
 {
 public:
-    Network();
+    explicit Network(std::chrono::milliseconds defaultTimeout = std::chrono::seconds(30));
     ~Network();
     Network(const Network &) = delete;
     Network &operator=(const Network &) = delete;
@@ -66,13 +68,14 @@ public:
     // network goes. The caller owns the reply (deleteLater when done).
     QNetworkReply *start(const HttpRequest &request);
 
-    // Waits until the reply has finished (or was aborted).
+    // Waits until the reply has finished, was aborted or was destroyed (see ReplyFinished).
     static QCoro::Task<void> finished(QNetworkReply *reply);
 
     // The HTTP answer of a finished reply; throws TransportError when there was none.
     static HttpResponse responseOf(QNetworkReply &reply, QByteArray body);
 
 private:
+    std::chrono::milliseconds defaultTimeout_;
     QNetworkAccessManager manager_;
     std::vector<QPointer<QNetworkReply>> running_;
 };

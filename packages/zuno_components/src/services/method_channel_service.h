@@ -1,0 +1,47 @@
+#pragma once
+
+#include "channel/method_channel.h"
+#include "services/configuration_message.h"
+#include "services/host_providers.h"
+#include "state/state.h"
+
+#include <memory>
+
+namespace zuno {
+
+// The module's side of the host channel: "getResult" configures the module, "receiveResult"
+// carries the usage counters back to the host.
+class MethodChannelService : public std::enable_shared_from_this<MethodChannelService>
+{
+public:
+    MethodChannelService(Container &container, BinaryMessenger &messenger);
+
+    // Registers the handler of incoming calls, replacing an earlier service's registration.
+    void initChannel();
+
+    // Invokes "receiveResult" with the text and waits for the reply; every error is swallowed.
+    QCoro::Task<void> sendData(QString text);
+
+    // The "getResult" handler, in the order the host relies on: counters reset first, then the
+    // message decoded, the theme taken from it or fetched, and the configuration replaced.
+    static QCoro::Task<QVariant> receiveFromHost(std::shared_ptr<MethodChannelService> self, MethodCall call);
+
+private:
+    Container *container_;
+    std::weak_ptr<const void> containerAlive_;
+    MethodChannel channel_;
+};
+
+// Applies a decoded message (with the theme objects to use) to the configuration and the
+// selected workout.
+void updateModuleKeys(Container &container, const ConfigurationMessage &message,
+                      const std::optional<rec::Json> &textStyles, const std::optional<rec::Json> &colors);
+
+inline const auto invokeMethodChannelProvider =
+    Provider<std::shared_ptr<MethodChannelService>>::autoDispose("invokeMethodChannelProvider", [](Ref ref) {
+        auto service = std::make_shared<MethodChannelService>(ref.container(), *ref.read(binaryMessengerProvider));
+        service->initChannel();
+        return service;
+    });
+
+} // namespace zuno
