@@ -89,6 +89,10 @@ FixtureServer::FixtureServer() : server_(std::make_unique<httplib::Server>())
     server_->set_keep_alive_max_count(1);
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // stop() is a no-op until the accept loop runs; wait for it, or a quick test would leave
+    // the destructor joining a server that never stops.
+    for (int i = 0; i < 5000 && !server_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 FixtureServer::~FixtureServer()
