@@ -1,0 +1,36 @@
+#include "my_app.h"
+
+#include "persistence/module_keys.h"
+#include "routing/route_generator.h"
+
+namespace zuno {
+
+MyApp::MyApp(Container &container, Navigator &navigator, QObject *parent)
+    : QObject(parent), container_(container), navigator_(navigator)
+{
+    const auto rebuild = [this](const auto &) { build(); };
+    startingPage_ = container_.listen(moduleKeysManagerProvider.select(&ModuleKeys::startingPage), rebuild);
+    assessmentId_ = container_.listen(moduleKeysManagerProvider.select(&ModuleKeys::assessmentId), rebuild);
+    reliefId_ = container_.listen(moduleKeysManagerProvider.select(&ModuleKeys::reliefId), rebuild);
+    build();
+}
+
+QString MyApp::navigatorKey() const
+{
+    return navigator_.key();
+}
+
+Route MyApp::firstRoute(Container &container)
+{
+    const ModuleKeys keys = container.read(moduleKeysManagerProvider);
+    return initialRoute(keys.startingPage, keys.assessmentId, keys.reliefId);
+}
+
+void MyApp::build()
+{
+    const ModuleKeys keys = container_.read(moduleKeysManagerProvider);
+    if (navigator_.setKey(zuno::navigatorKey(keys.startingPage), firstRoute(container_)))
+        Q_EMIT navigatorKeyChanged();
+}
+
+} // namespace zuno
