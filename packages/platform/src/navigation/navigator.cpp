@@ -248,6 +248,8 @@ QVariant Navigator::data(const QModelIndex &index, int role) const
         return entry.id;
     case SourceRole:
         return sourceOf(entry.route.page);
+    case NavigatorRole:
+        return QVariant::fromValue(const_cast<QObject *>(static_cast<const QObject *>(this)));
     default:
         return {};
     }
@@ -255,8 +257,8 @@ QVariant Navigator::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> Navigator::roleNames() const
 {
-    return {{NameRole, "name"}, {PageRole, "page"},       {ArgumentsRole, "arguments"},
-            {KindRole, "kind"}, {RouteIdRole, "routeId"}, {SourceRole, "source"}};
+    return {{NameRole, "name"},       {PageRole, "page"},     {ArgumentsRole, "arguments"}, {KindRole, "kind"},
+            {RouteIdRole, "routeId"}, {SourceRole, "source"}, {NavigatorRole, "navigator"}};
 }
 
 } // namespace zuno

@@ -21,7 +21,8 @@
 // signals have been sent, so a continuation may navigate again at once. Completions caused by the
 // navigator's destruction run once it is gone: a QPointer to it is null by then.
 //
-// The stack is also a list model for QML (roles name, page, arguments, kind, routeId, source);
+// The stack is also a list model for QML (roles name, page, arguments, kind, routeId, source and
+// navigator, this object);
 // NavigatorView.qml of Zuno.Platform renders it. Holders reach the navigator through
 // navigatorProvider (navigation/navigator_provider.h).
 
@@ -62,7 +63,15 @@ class Navigator : public QAbstractListModel
     Q_PROPERTY(int firstVisibleIndex READ firstVisibleIndex NOTIFY stackChanged)
 
 public:
-    enum Role { NameRole = Qt::UserRole + 1, PageRole, ArgumentsRole, KindRole, RouteIdRole, SourceRole };
+    enum Role {
+        NameRole = Qt::UserRole + 1,
+        PageRole,
+        ArgumentsRole,
+        KindRole,
+        RouteIdRole,
+        SourceRole,
+        NavigatorRole
+    };
     using PageResolver = std::function<QUrl(const QString &page)>;
 
     explicit Navigator(Route initial, QString key = {}, QObject *parent = nullptr);

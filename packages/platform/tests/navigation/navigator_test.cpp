@@ -270,6 +270,7 @@ TEST(NavigatorView, CoveredRoutesAndModelRoles)
     EXPECT_EQ(navigator.data(row, Navigator::KindRole).toString(), QStringLiteral("dialog"));
     EXPECT_EQ(navigator.data(row, Navigator::ArgumentsRole).toMap().value(QStringLiteral("assessmentId")), 7);
     EXPECT_EQ(navigator.data(row, Navigator::RouteIdRole).toInt(), navigator.topRouteId());
+    EXPECT_EQ(navigator.data(row, Navigator::NavigatorRole).value<QObject *>(), &navigator);
     EXPECT_EQ(navigator.data(row, Navigator::SourceRole).toUrl(),
               QUrl(QStringLiteral("qrc:/qt/qml/Zuno/Components/AssessmentPage.qml")));
 }

@@ -1,0 +1,157 @@
+#include "qml/navigator_route.h"
+
+#include "qml/item_tree.h"
+
+namespace zuno {
+
+RouteLayer::RouteLayer(QQuickItem *parent) : QQuickItem(parent) {}
+
+template <class T>
+void RouteLayer::assign(T &member, const T &value)
+{
+    if (member == value)
+        return;
+    member = value;
+    Q_EMIT routeChanged();
+}
+
+void RouteLayer::setNavigator(Navigator *navigator)
+{
+    if (navigator_ == navigator)
+        return;
+    disconnect(stackChanged_);
+    disconnect(topChanged_);
+    navigator_ = navigator;
+    if (navigator) {
+        stackChanged_ = connect(navigator, &Navigator::stackChanged, this, &RouteLayer::placeChanged);
+        topChanged_ = connect(navigator, &Navigator::topChanged, this, &RouteLayer::placeChanged);
+    }
+    Q_EMIT routeChanged();
+    Q_EMIT placeChanged();
+}
+
+void RouteLayer::setIndex(int index)
+{
+    if (index == index_)
+        return;
+    assign(index_, index);
+    Q_EMIT placeChanged();
+}
+
+void RouteLayer::setRouteId(int id)
+{
+    if (id == routeId_)
+        return;
+    assign(routeId_, id);
+    Q_EMIT placeChanged();
+}
+
+bool RouteLayer::covered() const
+{
+    return navigator_ && index_ < navigator_->firstVisibleIndex();
+}
+
+bool RouteLayer::current() const
+{
+    return navigator_ && routeId_ == navigator_->topRouteId();
+}
+
+void RouteLayer::setName(const QString &name)
+{
+    assign(name_, name);
+}
+
+void RouteLayer::setPage(const QString &page)
+{
+    assign(page_, page);
+}
+
+void RouteLayer::setKind(const QString &kind)
+{
+    assign(kind_, kind);
+}
+
+void RouteLayer::setArguments(const QVariantMap &arguments)
+{
+    assign(arguments_, arguments);
+}
+
+void RouteLayer::setSource(const QUrl &source)
+{
+    assign(source_, source);
+}
+
+QVariantMap RouteLayer::route() const
+{
+    return {{QStringLiteral("name"), name_},
+            {QStringLiteral("page"), page_},
+            {QStringLiteral("arguments"), arguments_},
+            {QStringLiteral("kind"), kind_},
+            {QStringLiteral("routeId"), routeId_}};
+}
+
+NavigatorRouteAttached::NavigatorRouteAttached(QObject *attachee) : QObject(attachee)
+{
+    // Items may get their place in the tree after their attached object was made. An item that
+    // leaves the tree (it is being destroyed) keeps what it knew.
+    if (auto *item = qobject_cast<QQuickItem *>(attachee))
+        connect(item, &QQuickItem::parentChanged, this, [this]() {
+            if (RouteLayer *layer = detail::enclosing<RouteLayer>(parent()))
+                follow(layer);
+        });
+    follow(qobject_cast<RouteLayer *>(attachee) ? qobject_cast<RouteLayer *>(attachee)
+                                                : detail::enclosing<RouteLayer>(attachee));
+}
+
+void NavigatorRouteAttached::follow(RouteLayer *layer)
+{
+    const bool sameLayer = layer == layer_;
+    disconnect(layerChanged_);
+    disconnect(topChanged_);
+    layer_ = layer;
+    if (layer) {
+        layerChanged_ = connect(layer, &RouteLayer::routeChanged, this, [this]() { follow(layer_); });
+        if (Navigator *navigator = layer->navigator())
+            topChanged_ = connect(navigator, &Navigator::topChanged, this, &NavigatorRouteAttached::changed);
+    }
+    if (!sameLayer || layer)
+        Q_EMIT changed();
+}
+
+RouteLayer *NavigatorRouteAttached::layer() const
+{
+    return layer_;
+}
+
+Navigator *NavigatorRouteAttached::navigator() const
+{
+    return layer() ? layer()->navigator() : nullptr;
+}
+
+QVariantMap NavigatorRouteAttached::route() const
+{
+    return layer() ? layer()->route() : QVariantMap();
+}
+
+QString NavigatorRouteAttached::name() const
+{
+    return layer() ? layer()->name() : QString();
+}
+
+int NavigatorRouteAttached::index() const
+{
+    return layer() ? layer()->index() : -1;
+}
+
+bool NavigatorRouteAttached::isCurrent() const
+{
+    const Navigator *nav = navigator();
+    return nav && nav->topRouteId() == layer()->routeId();
+}
+
+NavigatorRouteAttached *NavigatorRoute::qmlAttachedProperties(QObject *object)
+{
+    return new NavigatorRouteAttached(object);
+}
+
+} // namespace zuno

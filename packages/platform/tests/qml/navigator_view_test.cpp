@@ -1,0 +1,151 @@
+#include "navigation/navigator_provider.h"
+#include "qml/platform_qml.h"
+
+#include "support/async.h"
+#include "support/ui_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace zuno;
+using zuno::test::UiHarness;
+
+namespace {
+
+QUrl testPages()
+{
+    return QUrl::fromLocalFile(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("pages")));
+}
+
+Route route(const QString &name, const QString &page, RouteKind kind = RouteKind::page, QVariantMap arguments = {})
+{
+    return Route{name, page, std::move(arguments), kind};
+}
+
+struct Outcome
+{
+    std::optional<QVariant> result;
+};
+
+QCoro::Task<void> awaitInto(std::shared_ptr<Outcome> out, QCoro::Task<QVariant> task)
+{
+    out->result = co_await task;
+}
+
+// The embedding's part: a navigator, a root container that holds it, and the QML engine set up.
+class NavigatorViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        navigator.setPageResolver(Navigator::pagesUnder(testPages()));
+        setupPlatformQml(ui.engine(), container);
+        ASSERT_TRUE(ui.loadData(R"(
+            import QtQuick
+            import Zuno.Platform
+            Item {
+                Holder { id: navigatorHolder; name: "navigatorProvider" }
+                NavigatorView { navigator: navigatorHolder.value }
+            })"))
+            << ui.errors().toStdString();
+    }
+
+    std::shared_ptr<Outcome> push(Route r)
+    {
+        auto out = std::make_shared<Outcome>();
+        awaitInto(out, navigator.push(std::move(r)));
+        zuno::test::processEvents();
+        return out;
+    }
+
+    bool shows(const QString &text) const { return ui.findByName(text) != nullptr; }
+
+    Navigator navigator{route(QStringLiteral("first"), QStringLiteral("FirstPage"))};
+    Container container{{navigatorProvider.overrideWithValue(&navigator)}};
+    UiHarness ui;
+};
+
+TEST_F(NavigatorViewTest, PagesCoverDialogsDimAndPopUntilReturnsToTheFirstPage)
+{
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("First page")))
+        << ui.visibleTexts().join(", ").toStdString() << " | " << ui.errors().toStdString();
+    EXPECT_EQ(ui.visibleTexts(), (QStringList{"First page", "Count 0", "Count"}));
+    ASSERT_TRUE(ui.tap(QStringLiteral("Count")));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Count 1")));
+
+    auto second = push(route(QStringLiteral("second"), QStringLiteral("SecondPage"), RouteKind::page,
+                             {{QStringLiteral("title"), QStringLiteral("Second page")}}));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Second page"))) << "the route's arguments are the page's properties";
+    EXPECT_EQ(ui.visibleTexts(), (QStringList{"Second page", "Can go back", "Back"})) << "a covered page is hidden";
+
+    auto dialog = push(route(QStringLiteral("confirm"), QStringLiteral("TestDialog"), RouteKind::dialog));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Dialog for confirm")));
+    EXPECT_TRUE(shows(QStringLiteral("Second page"))) << "the page stays visible below a dialog";
+    EXPECT_FALSE(shows(QStringLiteral("First page")));
+    EXPECT_FALSE(ui.tap(QStringLiteral("Back"))) << "the page below a dialog is not enabled";
+    ui.tap(ui.findByName(QStringLiteral("Second page"))); // a tap outside the dialog...
+    EXPECT_TRUE(shows(QStringLiteral("Dialog for confirm"))) << "...does not close it";
+    ui.saveScreenshot(QDir::temp().filePath(QStringLiteral("zuno-navigator-dialog.png")));
+
+    navigator.popUntil(QStringLiteral("first"));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("First page")));
+    EXPECT_EQ(ui.visibleTexts(), (QStringList{"First page", "Count 1", "Count"}))
+        << "the first page shows again with the state it had";
+    ASSERT_TRUE(dialog->result && second->result);
+    EXPECT_TRUE(dialog->result->isNull());
+    EXPECT_TRUE(second->result->isNull());
+}
+
+TEST_F(NavigatorViewTest, PagesPopThemselvesWithAResult)
+{
+    auto second = push(route(QStringLiteral("second"), QStringLiteral("SecondPage"), RouteKind::page,
+                             {{QStringLiteral("title"), QStringLiteral("Second page")}}));
+    auto dialog = push(route(QStringLiteral("confirm"), QStringLiteral("TestDialog"), RouteKind::dialog));
+    ASSERT_TRUE(ui.tap(QStringLiteral("Close")));
+    ASSERT_TRUE(ui.waitForTextGone(QStringLiteral("Dialog for confirm")));
+    EXPECT_EQ(dialog->result, QVariant(QStringLiteral("closed")));
+
+    // The button removes the very page it sits on.
+    ASSERT_TRUE(ui.tap(QStringLiteral("Back")));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("First page")));
+    EXPECT_EQ(second->result, QVariant(QStringLiteral("back")));
+    EXPECT_FALSE(navigator.canPop());
+}
+
+TEST_F(NavigatorViewTest, SheetsCloseFromOutsideFullScreenDialogsCoverEverything)
+{
+    auto sheet = push(route(QStringLiteral("info"), QStringLiteral("TestSheet"), RouteKind::bottomSheet));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Sheet text")));
+    EXPECT_TRUE(shows(QStringLiteral("First page")));
+    ASSERT_TRUE(ui.waitUntil([&] {
+        QQuickItem *text = ui.findByName(QStringLiteral("Sheet text"));
+        return text && text->mapToScene(QPointF(0, 0)).y() > 812 - 300;
+    })) << "the sheet sits at the bottom";
+    QTest::mouseClick(&ui.window(), Qt::LeftButton, Qt::NoModifier, QPoint(180, 40));
+    ASSERT_TRUE(ui.waitForTextGone(QStringLiteral("Sheet text")));
+    ASSERT_TRUE(sheet->result);
+    EXPECT_EQ(navigator.depth(), 1);
+
+    push(route(QStringLiteral("complete"), QStringLiteral("TestFullScreen"), RouteKind::fullScreenDialog));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Complete")));
+    EXPECT_EQ(ui.visibleTexts(), QStringList{"Complete"});
+}
+
+TEST_F(NavigatorViewTest, TheFirstRouteKnowsItCannotPopAndAResetReplacesEverything)
+{
+    navigator.setKey(QStringLiteral("key-second"),
+                     route(QStringLiteral("second"), QStringLiteral("SecondPage"), RouteKind::page,
+                           {{QStringLiteral("title"), QStringLiteral("Started here")}}));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Started here")));
+    EXPECT_EQ(ui.visibleTexts(), (QStringList{"Started here", "First route", "Back"}));
+    ASSERT_TRUE(ui.tap(QStringLiteral("Back")));
+    EXPECT_TRUE(shows(QStringLiteral("Started here"))) << "popping the only route does nothing";
+}
+
+} // namespace
