@@ -62,6 +62,9 @@ void keepLibrariesLoaded()
 
 UiHarness::UiHarness(QSize size)
 {
+    // Render on the GUI thread: frames, grabs and the window's teardown happen in the test's order.
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
     // Controls publish their roles and names only while accessibility is active, which on a
     // desktop needs a screen reader on the accessibility bus; switch it on as one would.
     if (QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration())
