@@ -19,6 +19,8 @@
 //           });
 //   }
 //
+// Registering a name again replaces the earlier entry.
+//
 // A view then writes `Holder { name: "getAssessmentProvider"; argument: page.assessmentId }`
 // and binds to its value/loading/hasError, or calls `holder.invoke("addAnswer", [text])`.
 //

@@ -22,7 +22,8 @@ using namespace zuno;
 using zuno::test::Gate;
 using zuno::test::processEvents;
 
-namespace {
+// Named, not anonymous: the types end up in coroutine frames of header templates.
+namespace holder_test {
 
 struct Tile
 {
@@ -93,6 +94,17 @@ public:
 };
 inline const auto counterFamily = NotifierProviderFamily<Counter>::autoDispose("counterFamily");
 
+class TilesController : public AsyncNotifier<std::vector<Tile>>
+{
+public:
+    QCoro::Task<std::vector<Tile>> build() override
+    {
+        co_return std::vector<Tile>{{1, QStringLiteral("Hips")}, {2, QStringLiteral("Neck")}};
+    }
+};
+inline const auto tilesControllerProvider =
+    AsyncNotifierProvider<TilesController>::autoDispose("tilesControllerProvider");
+
 inline const auto currentTileProvider = Provider<Tile>::scoped("currentTileProvider");
 inline const auto tileHeadingProvider =
     Provider<QString>::autoDispose("tileHeadingProvider", dependsOn(currentTileProvider),
@@ -104,6 +116,7 @@ void registerTestHolders()
 {
     auto &holders = HolderRegistry::instance();
     holders.add(QStringLiteral("tileProvider"), tileProvider);
+    holders.add(QStringLiteral("tilesControllerProvider"), tilesControllerProvider);
     holders.addFamily(QStringLiteral("doubledFamily"), doubledFamily,
                       [](const QVariant &v) { return fromQml<int>(v); });
     holders.add(QStringLiteral("brokenProvider"), brokenProvider);
@@ -182,6 +195,16 @@ TEST_F(HolderTest, WatchesWhileItExistsAndShowsRecordsAsMaps)
     processEvents();
     EXPECT_FALSE(container.exists(tileProvider));
     EXPECT_EQ(tileCleanups, 1);
+}
+
+TEST_F(HolderTest, AsyncNotifierValuesAreUnwrapped)
+{
+    auto root = create(R"(Holder { objectName: "holder"; name: "tilesControllerProvider" })");
+    Holder *h = holder(root.get());
+    ASSERT_TRUE(zuno::test::waitUntil([&] { return h->status() == QLatin1String("data"); }));
+    const QVariantList tiles = h->value().toList();
+    ASSERT_EQ(tiles.size(), 2);
+    EXPECT_EQ(tiles[1].toMap().value(QStringLiteral("title")), QStringLiteral("Neck"));
 }
 
 TEST_F(HolderTest, FamilyArgumentPicksTheMemberAndChangingItResubscribes)
@@ -379,4 +402,4 @@ TEST_F(HolderTest, NavigatorIsAHolderToo)
     setRootContainer(engine, container);
 }
 
-} // namespace
+} // namespace holder_test
