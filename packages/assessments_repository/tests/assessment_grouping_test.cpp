@@ -1,5 +1,7 @@
 #include "assessment_grouping.h"
 
+#include "support/qt_printers.h"
+
 #include <gtest/gtest.h>
 
 using namespace zuno;

@@ -4,6 +4,8 @@
 #include "support/async.h"
 #include "support/fixture_server.h"
 
+#include "support/qt_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -2,6 +2,8 @@
 
 #include "read_cases.h"
 
+#include "support/qt_printers.h"
+
 #include <gtest/gtest.h>
 
 using namespace zuno;

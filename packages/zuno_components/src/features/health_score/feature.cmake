@@ -1,0 +1,1 @@
+zuno_component(feature_health_score DIR features/health_score DEPS zuno_services)
