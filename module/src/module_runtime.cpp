@@ -1,0 +1,61 @@
+#include "module_runtime.h"
+
+#include "cache/cached_image_provider.h"
+#include "cache/download_cache_provider.h"
+#include "channel/channel_name.h"
+#include "navigation/navigator_provider.h"
+#include "net/network_provider.h"
+#include "qml/platform_qml.h"
+#include "root/views.h"
+#include "routing/pages.h"
+#include "routing/route_generator.h"
+#include "services/host_providers.h"
+#include "services/method_channel_service.h"
+
+#include <QQmlEngine>
+
+namespace zuno {
+
+ModuleRuntime::ModuleRuntime(BinaryMessenger &messenger, HostPlatform &platform, const ModuleSettings &settings,
+                             QQmlEngine &engine)
+    : messenger_(messenger), navigator_(DirectoryPage::route(), navigatorKey(QStringLiteral("directory")))
+{
+    std::vector<Override> services{
+        binaryMessengerProvider.overrideWithValue(&messenger),
+        hostPlatformProvider.overrideWithValue(&platform),
+        navigatorProvider.overrideWithValue(&navigator_),
+    };
+    if (!settings.cacheDirectory.isEmpty()) {
+        const QString directory = settings.cacheDirectory;
+        const qint64 maxBytes = settings.cacheMaxBytes;
+        services.push_back(downloadCacheProvider.overrideWith([directory, maxBytes](Ref ref) {
+            return std::make_shared<DownloadCache>(ref.watch(networkProvider), directory, maxBytes);
+        }));
+    }
+    container_ = std::make_unique<Container>(std::move(services));
+    // The channel's handler is registered before the first frame.
+    container_->read(invokeMethodChannelProvider);
+    app_ = std::make_unique<MyApp>(*container_, navigator_);
+
+    registerViews();
+    setupPlatformQml(engine, *container_);
+    engine.addImageProvider(QLatin1String(CachedImageProvider::kProviderId),
+                            new CachedImageProvider(container_->read(downloadCacheProvider)));
+    navigator_.setPageResolver(Navigator::pagesUnder(viewsUrl()));
+}
+
+ModuleRuntime::~ModuleRuntime()
+{
+    app_.reset();
+    // A host call arriving later finds no handler instead of a service of a gone container.
+    messenger_.setMessageHandler(QString(kResultChannelName), {});
+    // Holders may resume aborted requests while going; the navigator outlives them.
+    container_.reset();
+}
+
+QUrl ModuleRuntime::rootUrl()
+{
+    return QUrl(viewsUrl().toString() + QStringLiteral("/ModuleRoot.qml"));
+}
+
+} // namespace zuno

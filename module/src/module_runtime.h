@@ -1,0 +1,40 @@
+#pragma once
+
+#include "my_app.h"
+#include "navigation/navigator.h"
+#include "state/state.h"
+#include "zuno/module.h"
+
+#include <QUrl>
+
+#include <memory>
+
+class QQmlEngine;
+
+namespace zuno {
+
+// One visit of the module, without its window: the container with the host's services, the
+// navigator, the application root, and an engine prepared for the views. The embedding makes
+// the window (or a test its harness) and loads rootUrl() into it. Every view of the engine must
+// be destroyed before the runtime is.
+class ModuleRuntime
+{
+public:
+    ModuleRuntime(BinaryMessenger &messenger, HostPlatform &platform, const ModuleSettings &settings,
+                  QQmlEngine &engine);
+    ~ModuleRuntime();
+    ModuleRuntime(const ModuleRuntime &) = delete;
+    ModuleRuntime &operator=(const ModuleRuntime &) = delete;
+
+    static QUrl rootUrl();
+    Container &container() { return *container_; }
+    Navigator &navigator() { return navigator_; }
+
+private:
+    BinaryMessenger &messenger_;
+    Navigator navigator_;
+    std::unique_ptr<Container> container_;
+    std::unique_ptr<MyApp> app_;
+};
+
+} // namespace zuno

@@ -1,0 +1,53 @@
+#include "zuno/module.h"
+
+#include "module_runtime.h"
+
+#include <QQuickView>
+
+namespace zuno {
+
+struct ZunoModule::Impl
+{
+    Impl(BinaryMessenger &messenger, HostPlatform &platform, const ModuleSettings &settings)
+        : view(std::make_unique<QQuickView>()), runtime(messenger, platform, settings, *view->engine())
+    {
+        view->setTitle(MyApp::title());
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        // Portrait only: the module's layouts are made for it.
+        view->reportContentOrientationChange(Qt::PortraitOrientation);
+        view->setSource(ModuleRuntime::rootUrl());
+    }
+    ~Impl()
+    {
+        // The views watch the runtime's holders: they go first.
+        view.reset();
+    }
+
+    std::unique_ptr<QQuickView> view;
+    ModuleRuntime runtime;
+};
+
+ZunoModule::ZunoModule(BinaryMessenger &messenger, HostPlatform &platform, ModuleSettings settings)
+    : impl_(std::make_unique<Impl>(messenger, platform, settings))
+{}
+
+ZunoModule::~ZunoModule() = default;
+
+QQuickWindow &ZunoModule::window()
+{
+    return *impl_->view;
+}
+
+QString ZunoModule::topRouteName() const
+{
+    return impl_->runtime.navigator().topName();
+}
+
+void ZunoModule::onTopRouteChanged(std::function<void(const QString &)> callback)
+{
+    Navigator *navigator = &impl_->runtime.navigator();
+    QObject::connect(navigator, &Navigator::topChanged, navigator,
+                     [navigator, callback]() { callback(navigator->topName()); });
+}
+
+} // namespace zuno

@@ -1,0 +1,95 @@
+#include "module_runtime.h"
+
+#include "support/async.h"
+#include "support/qt_printers.h"
+#include "support/recording_host.h"
+#include "support/ui_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace zuno;
+using zuno::test::RecordingHost;
+using zuno::test::UiHarness;
+
+namespace {
+
+// The module as a host opens it: the real views in a window, the host on the other end of the
+// channel.
+class ModuleUiTest : public ::testing::Test
+{
+protected:
+    ModuleUiTest()
+    {
+        runtime.emplace(host.moduleMessenger(), host.platform(), ModuleSettings{}, ui.engine());
+        root = ui.load(ModuleRuntime::rootUrl());
+    }
+    ~ModuleUiTest() override
+    {
+        ui.unload();
+        runtime.reset();
+    }
+
+    void configure(const QString &json) { zuno::test::runTask(host.callModule(QStringLiteral("getResult"), json)); }
+    static QString withTheme(const QString &extra)
+    {
+        return QStringLiteral(R"({"apiKey": "k", "userId": "u", "theme": {}%1})").arg(extra);
+    }
+
+    RecordingHost host;
+    UiHarness ui;
+    std::optional<ModuleRuntime> runtime;
+    QQuickItem *root = nullptr;
+};
+
+TEST_F(ModuleUiTest, OpensTheDirectoryBeforeAnyConfiguration)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    EXPECT_TRUE(ui.waitForText(QStringLiteral("directory")));
+    EXPECT_EQ(runtime->navigator().key(), QStringLiteral("key-directory"));
+}
+
+TEST_F(ModuleUiTest, StartingPageOpensItsPage)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    struct Case
+    {
+        const char *extra;
+        const char *shown;
+    };
+    const std::vector<Case> cases = {
+        {R"(, "startingPage": "assessments")", "assessments"},
+        {R"(, "startingPage": "assessment")", "apiKey & userId params are required"},
+        {R"(, "startingPage": "assessment", "assessmentId": 3)", "assessment"},
+        {R"(, "startingPage": "prescriptions")", "prescriptions"},
+        {R"(, "startingPage": "session-builder")", "session-builder"},
+        {R"(, "startingPage": "minis")", "minis"},
+        {R"(, "startingPage": "workout")", "buildr-session-loading"},
+        {R"(, "startingPage": "movement-health-dashboard")", "movement-health-dashboard"},
+        {R"(, "startingPage": "relief", "reliefId": 7)", "relief"},
+        {R"(, "startingPage": "Relief", "reliefId": 7)", "directory"},
+    };
+    for (const auto &c : cases) {
+        // Through the directory between cases, so every case changes the starting page.
+        configure(withTheme(QStringLiteral(R"(, "startingPage": "directory")")));
+        configure(withTheme(QString::fromLatin1(c.extra)));
+        EXPECT_TRUE(ui.waitForText(QString::fromLatin1(c.shown)))
+            << c.extra << " shows " << ui.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+TEST_F(ModuleUiTest, BackOnTheFirstPageSendsTheCountersAndLeaves)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    configure(withTheme(QStringLiteral(R"(, "startingPage": "minis")")));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("minis")));
+    ASSERT_TRUE(ui.tap(QStringLiteral("Back")));
+    ASSERT_TRUE(ui.waitUntil([&] { return host.popCount() == 1; }));
+    ASSERT_TRUE(ui.waitUntil([&] { return !host.argumentsOf(QStringLiteral("receiveResult")).isEmpty(); }));
+    EXPECT_EQ(host.argumentsOf(QStringLiteral("receiveResult")).front().toString(),
+              QStringLiteral(R"({"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,)"
+                             R"("workoutsStarted":0,"workoutsCompleted":0})"));
+}
+
+} // namespace

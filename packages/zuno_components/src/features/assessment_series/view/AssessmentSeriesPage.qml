@@ -1,0 +1,7 @@
+import QtQuick
+
+// Not built yet: shows its route name and a way back.
+PlaceholderPage {
+    routeName: "assessment-series"
+    property int serieId
+}

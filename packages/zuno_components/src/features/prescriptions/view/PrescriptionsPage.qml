@@ -1,0 +1,6 @@
+import QtQuick
+
+// Not built yet: shows its route name and a way back.
+PlaceholderPage {
+    routeName: "prescriptions"
+}
