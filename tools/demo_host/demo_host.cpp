@@ -1,0 +1,102 @@
+#include "demo_host.h"
+
+#include "channel/channel_name.h"
+#include "channel/platform_error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
+
+DemoHost::DemoHost(Options options)
+    : options_(std::move(options)), channel_(QString(zuno::kResultChannelName), channelPair_.hostSide())
+{
+    channel_.setMethodCallHandler([](zuno::MethodCall call) -> QCoro::Task<QVariant> {
+        if (call.method == QLatin1String("receiveResult")) {
+            const QByteArray line = call.argument.toString().toUtf8() + '\n';
+            std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+            std::fflush(stdout);
+        }
+        co_return QVariant();
+    });
+}
+
+DemoHost::~DemoHost()
+{
+    input_.reset();
+    module_.reset();
+}
+
+void DemoHost::start()
+{
+    module_ = std::make_unique<zuno::ZunoModule>(channelPair_.moduleSide(), *this);
+    if (!options_.screenshotsDir.isEmpty()) {
+        QDir().mkpath(options_.screenshotsDir);
+        module_->onTopRouteChanged([this](const QString &name) { screenshot(name); });
+    }
+    QQuickWindow &window = module_->window();
+    window.resize(options_.size);
+    window.show();
+    if (!options_.screenshotsDir.isEmpty())
+        screenshot(module_->topRouteName());
+
+    sendConfiguration(options_.config);
+
+    input_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
+    connect(input_.get(), &QSocketNotifier::activated, this, &DemoHost::readStandardInput);
+}
+
+void DemoHost::popModuleScreen()
+{
+    // After the module's call has returned: the module is not destroyed under its own feet.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}
+
+QCoro::Task<void> DemoHost::sendConfiguration(QString text)
+{
+    try {
+        co_await channel_.invokeMethod(QStringLiteral("getResult"), text);
+    } catch (const zuno::PlatformError &error) {
+        const QByteArray line = "getResult error: " + error.message().toUtf8().replace('\n', ' ') + '\n';
+        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+        std::fflush(stderr);
+    }
+}
+
+void DemoHost::readStandardInput()
+{
+    char buffer[4096];
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n <= 0) {
+        // End of input: the module stays open until the user closes it.
+        input_->setEnabled(false);
+        return;
+    }
+    pendingInput_.append(buffer, n);
+    int end;
+    while ((end = pendingInput_.indexOf('\n')) >= 0) {
+        const QByteArray line = pendingInput_.left(end).trimmed();
+        pendingInput_.remove(0, end + 1);
+        if (!line.isEmpty())
+            sendConfiguration(QString::fromUtf8(line));
+    }
+}
+
+void DemoHost::screenshot(const QString &routeName)
+{
+    const int number = ++screenshotCount_;
+    // Give the new page time to load its content before it is captured.
+    QTimer::singleShot(700, this, [this, number, routeName] {
+        if (!module_)
+            return;
+        const QImage image = module_->window().grabWindow();
+        const QString file =
+            QDir(options_.screenshotsDir)
+                .filePath(QStringLiteral("%1-%2.png").arg(number, 2, 10, QLatin1Char('0')).arg(routeName));
+        image.save(file);
+    });
+}
