@@ -2,6 +2,7 @@
 #include "assessments_repository.h"
 
 #include "support/async.h"
+#include "support/failure_outcome.h"
 #include "support/fixture_server.h"
 
 #include "support/qt_printers.h"
@@ -17,6 +18,8 @@ using rec::Json;
 using zuno::test::FixtureResponse;
 using zuno::test::FixtureServer;
 using zuno::test::RecordedRequest;
+using zuno::test::failureOf;
+using zuno::test::resultBody;
 using zuno::test::runTask;
 
 namespace {
@@ -46,30 +49,6 @@ std::string valuesFor(std::initializer_list<qint64> assessmentIds)
     return Json{{"result", values}}.dump();
 }
 
-std::string result(const Json &value)
-{
-    return Json{{"result", value}}.dump();
-}
-
-// Which repository failure a call raised, and the text of what it replaced.
-struct Outcome
-{
-    QString failure;
-    QString cause;
-};
-
-Outcome outcomeOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const Failure &f) {
-        return {f.typeName(), zuno::errorText(f.cause())};
-    } catch (const std::exception &e) {
-        return {QStringLiteral("other: ") + QString::fromUtf8(e.what()), {}};
-    }
-    return {QStringLiteral("none"), {}};
-}
-
 class AssessmentsRepositoryTest : public ::testing::Test
 {
 protected:
@@ -77,9 +56,9 @@ protected:
     {
         Json all = Json::array({assessmentJson(1, 101), assessmentJson(2, 101), assessmentJson(3, std::nullopt),
                                 assessmentJson(4, std::nullopt, false)});
-        server.on("GET", "/api/v1/assessments", FixtureResponse{200, result(all)});
+        server.on("GET", "/api/v1/assessments", FixtureResponse{200, resultBody(all)});
         server.on("GET", "/api/v1/assessments_dimensions",
-                  FixtureResponse{200, result(Json::parse(R"({"assessment_series": [], "assessment_categories": [
+                  FixtureResponse{200, resultBody(Json::parse(R"({"assessment_series": [], "assessment_categories": [
                       {"id": 1, "name": "Mobility", "order": 1, "assessment_series": [
                           {"id": 101, "name": "Lower body", "description": "d", "thumbnail_url": "https://x/s.jpg"}]},
                       {"id": 3, "name": "Quick", "order": 3, "assessment_series": []}]})"))});
@@ -110,10 +89,10 @@ TEST_F(AssessmentsRepositoryTest, CategoriesComeFromFourRequestsOneAfterAnother)
         };
     };
     server.on("GET", "/api/v1/assessments",
-              slow(FixtureResponse{200, result(Json::array({assessmentJson(1, 101), assessmentJson(2, 101),
+              slow(FixtureResponse{200, resultBody(Json::array({assessmentJson(1, 101), assessmentJson(2, 101),
                                                             assessmentJson(3, std::nullopt)}))}));
     server.on("GET", "/api/v1/assessments_dimensions",
-              slow(FixtureResponse{200, result(Json::parse(R"({"assessment_series": [], "assessment_categories": [
+              slow(FixtureResponse{200, resultBody(Json::parse(R"({"assessment_series": [], "assessment_categories": [
                   {"id": 1, "name": "Mobility", "assessment_series": [
                       {"id": 101, "name": "S", "description": "d", "thumbnail_url": "t"}]},
                   {"id": 3, "name": "Quick", "assessment_series": []}]})"))}));
@@ -164,14 +143,14 @@ TEST_F(AssessmentsRepositoryTest, EachRequestsFailureHasItsType)
         server.on("GET", c.path, [calls, c, ok](const RecordedRequest &) {
             return ++*calls == c.failingCall ? FixtureResponse{500, "boom"} : FixtureResponse{200, ok};
         });
-        const auto outcome = outcomeOf([&] { runTask(repository().getAssessmentCategories(QStringLiteral("u"))); });
+        const auto outcome = failureOf([&] { runTask(repository().getAssessmentCategories(QStringLiteral("u"))); });
         EXPECT_EQ(outcome.failure, QString::fromUtf8(c.failure)) << c.path << " call " << c.failingCall;
         EXPECT_TRUE(outcome.cause.endsWith(QStringLiteral(" returned status 500 with the following response: "
                                                           "\"boom\"")))
             << outcome.cause.toStdString();
     }
 
-    const auto refused = outcomeOf([&] {
+    const auto refused = failureOf([&] {
         runTask(repository(QStringLiteral("http://127.0.0.1:1")).getAssessmentCategories(QStringLiteral("u")));
     });
     EXPECT_TRUE(refused.failure.startsWith(QStringLiteral("other: "))) << "transport errors pass unchanged";
@@ -179,7 +158,7 @@ TEST_F(AssessmentsRepositoryTest, EachRequestsFailureHasItsType)
 
 TEST_F(AssessmentsRepositoryTest, SingleAssessment)
 {
-    server.on("GET", "/api/v1/assessments/1", FixtureResponse{200, result(assessmentJson(1, 101))});
+    server.on("GET", "/api/v1/assessments/1", FixtureResponse{200, resultBody(assessmentJson(1, 101))});
     server.on("GET", "/api/v1/assessments/8", FixtureResponse{404, "{}"});
     server.on("GET", "/api/v1/assessments/9", FixtureResponse{500, "boom"});
     server.on("GET", "/api/v1/assessment_values", FixtureResponse{200, valuesFor({1})});
@@ -187,7 +166,7 @@ TEST_F(AssessmentsRepositoryTest, SingleAssessment)
     EXPECT_EQ(one.id, 1);
     EXPECT_FALSE(one.hasUserData) << "a single assessment is not marked";
 
-    const auto unknown = outcomeOf([&] { runTask(repository().getAssessment(8)); });
+    const auto unknown = failureOf([&] { runTask(repository().getAssessment(8)); });
     EXPECT_EQ(unknown.failure, QStringLiteral("GetAssessmentFailure"));
     EXPECT_EQ(unknown.cause, QString()) << "404 is no client error";
 
@@ -221,7 +200,7 @@ TEST_F(AssessmentsRepositoryTest, Submission)
     EXPECT_EQ(server.requests().back().body, R"([{"user_id":"u-1","assessment_values":{"17":"3"}}])");
 
     server.on("POST", "/api/v1/assessment_values", FixtureResponse{201, "created"});
-    const auto outcome = outcomeOf([&] { runTask(repository().submitAssessmentValue(QStringLiteral("u"), Json{})); });
+    const auto outcome = failureOf([&] { runTask(repository().submitAssessmentValue(QStringLiteral("u"), Json{})); });
     EXPECT_EQ(outcome.failure, QStringLiteral("SubmitAssessmentValue"));
     EXPECT_EQ(outcome.cause,
               QStringLiteral("POST /api/v1/assessment_values returned status 201 with the following response: "
@@ -232,7 +211,7 @@ TEST_F(AssessmentsRepositoryTest, TheRepositoryMayGoWhileItsRequestsRun)
 {
     server.on("GET", "/api/v1/assessments_dimensions",
               FixtureResponse{
-                  200, result(Json{{"assessment_series", Json::array()}, {"assessment_categories", Json::array()}}),
+                  200, resultBody(Json{{"assessment_series", Json::array()}, {"assessment_categories", Json::array()}}),
                   "application/json", false, 100});
     auto doomed = std::make_unique<AssessmentsRepository>(repository());
     auto task = doomed->getAssessmentCategories(QStringLiteral("u"));

@@ -2,6 +2,7 @@
 #include "prescriptions_repository.h"
 
 #include "support/async.h"
+#include "support/failure_outcome.h"
 #include "support/fixture_server.h"
 
 #include "support/qt_printers.h"
@@ -12,6 +13,8 @@ using namespace zuno;
 using rec::Json;
 using zuno::test::FixtureResponse;
 using zuno::test::FixtureServer;
+using zuno::test::failureOf;
+using zuno::test::resultBody;
 using zuno::test::runTask;
 
 namespace {
@@ -32,29 +35,6 @@ Json segment(qint64 id, Json exercises)
                 {"prescribed_execises", std::move(exercises)}};
 }
 
-std::string result(const Json &value)
-{
-    return Json{{"result", value}}.dump();
-}
-
-struct Outcome
-{
-    QString failure;
-    QString cause;
-};
-
-Outcome outcomeOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const Failure &f) {
-        return {f.typeName(), zuno::errorText(f.cause())};
-    } catch (const std::exception &e) {
-        return {QStringLiteral("other: ") + QString::fromUtf8(e.what()), {}};
-    }
-    return {QStringLiteral("none"), {}};
-}
-
 class PrescriptionsRepositoryTest : public ::testing::Test
 {
 protected:
@@ -69,7 +49,7 @@ protected:
 TEST_F(PrescriptionsRepositoryTest, SegmentsWithoutExercisesAreLeftOut)
 {
     const auto list = [&](const Json &segments) {
-        server.on("GET", "/api/v1/body_segments/body_segment_exercises", FixtureResponse{200, result(segments)});
+        server.on("GET", "/api/v1/body_segments/body_segment_exercises", FixtureResponse{200, resultBody(segments)});
         return runTask(repository().getBodySegmentExercises(QStringLiteral("a&b=c")));
     };
     const auto kept = list(Json::array({segment(3, Json::array({exercise(41), exercise(42)})),
@@ -88,29 +68,29 @@ TEST_F(PrescriptionsRepositoryTest, SegmentsWithoutExercisesAreLeftOut)
 
 TEST_F(PrescriptionsRepositoryTest, FailuresHaveTheOperationsType)
 {
-    server.on("GET", "/api/v1/partner_exercises/41", FixtureResponse{200, result(exercise(41))});
+    server.on("GET", "/api/v1/partner_exercises/41", FixtureResponse{200, resultBody(exercise(41))});
     server.on("GET", "/api/v1/partner_exercises/404", FixtureResponse{404, "{}"});
     server.on("GET", "/api/v1/partner_exercises/500", FixtureResponse{500, "boom"});
     EXPECT_EQ(runTask(repository().getPrescribedExercise(41)).name, QStringLiteral("E41"));
 
-    const auto missing = outcomeOf([&] { runTask(repository().getPrescribedExercise(404)); });
+    const auto missing = failureOf([&] { runTask(repository().getPrescribedExercise(404)); });
     EXPECT_EQ(missing.failure, QStringLiteral("GetPrescribedExerciseFailure"));
     EXPECT_EQ(missing.cause, QString());
-    const auto broken = outcomeOf([&] { runTask(repository().getPrescribedExercise(500)); });
+    const auto broken = failureOf([&] { runTask(repository().getPrescribedExercise(500)); });
     EXPECT_EQ(broken.failure, QStringLiteral("GetPrescribedExerciseFailure"));
     EXPECT_EQ(broken.cause, QStringLiteral("GET /api/v1/partner_exercises/500 returned status 500 with the following "
                                            "response: \"boom\""));
 
     Json bad = exercise(41);
     bad["exercise_cues"] = nullptr;
-    const std::string body = result(Json::array({segment(3, Json::array({bad}))}));
+    const std::string body = resultBody(Json::array({segment(3, Json::array({bad}))}));
     server.on("GET", "/api/v1/body_segments/body_segment_exercises", FixtureResponse{200, body});
-    const auto invalid = outcomeOf([&] { runTask(repository().getBodySegmentExercises(QStringLiteral("u"))); });
+    const auto invalid = failureOf([&] { runTask(repository().getBodySegmentExercises(QStringLiteral("u"))); });
     EXPECT_EQ(invalid.failure, QStringLiteral("GetBodySegmentExercisesFailure"));
     EXPECT_EQ(invalid.cause, QStringLiteral("GET /body_segments/body_segment_exercises returned invalid response \"") +
                                  QString::fromStdString(body) + QLatin1Char('"'));
 
-    const auto refused = outcomeOf([&] {
+    const auto refused = failureOf([&] {
         runTask(PrescriptionsRepository(
                     std::make_shared<ZunoApi>(QStringLiteral("k"), QStringLiteral("http://127.0.0.1:1"), network))
                     .getPrescribedExercise(1));
@@ -121,7 +101,7 @@ TEST_F(PrescriptionsRepositoryTest, FailuresHaveTheOperationsType)
 TEST_F(PrescriptionsRepositoryTest, TheRepositoryMayGoWhileItsRequestRuns)
 {
     server.on("GET", "/api/v1/partner_exercises/41",
-              FixtureResponse{200, result(exercise(41)), "application/json", false, 100});
+              FixtureResponse{200, resultBody(exercise(41)), "application/json", false, 100});
     auto doomed = std::make_unique<PrescriptionsRepository>(repository());
     auto task = doomed->getPrescribedExercise(41);
     doomed.reset();

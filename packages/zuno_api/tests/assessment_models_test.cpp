@@ -2,7 +2,7 @@
 #include "models/assessments/assessments_dimensions.h"
 #include "models/assessments/user_assessment_value.h"
 
-#include "read_cases.h"
+#include "support/read_cases.h"
 
 #include "support/qt_printers.h"
 

@@ -1,6 +1,6 @@
 #include "models/prescriptions/body_segment_exercise.h"
 
-#include "read_cases.h"
+#include "support/read_cases.h"
 
 #include "support/qt_printers.h"
 

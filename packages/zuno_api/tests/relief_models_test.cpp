@@ -1,6 +1,6 @@
 #include "models/relief/relief_response.h"
 
-#include "read_cases.h"
+#include "support/read_cases.h"
 
 #include "support/qt_printers.h"
 

@@ -4,7 +4,7 @@
 #include "features/workout/data/workout_question.h"
 #include "util/value_hash.h"
 
-#include "read_cases.h"
+#include "support/read_cases.h"
 
 #include "support/qt_printers.h"
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "errors/failure.h"
+#include "records/record.h"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+namespace zuno::test {
+
+// Which failure a call raised (its type name), and the text of the error it replaced.
+struct FailureOutcome
+{
+    QString failure;
+    QString cause;
+};
+
+inline FailureOutcome failureOf(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const Failure &f) {
+        return {f.typeName(), zuno::errorText(f.cause())};
+    } catch (const std::exception &e) {
+        return {QStringLiteral("other: ") + QString::fromUtf8(e.what()), {}};
+    }
+    return {QStringLiteral("none"), {}};
+}
+
+// A client-A body: {"result": value}.
+inline std::string resultBody(const rec::Json &value)
+{
+    return rec::Json{{"result", value}}.dump();
+}
+
+} // namespace zuno::test
