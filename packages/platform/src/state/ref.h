@@ -24,7 +24,10 @@ public:
     {
         auto me = self();
         auto target = me->owner().elementFor(Access<X>::node(x));
-        auto value = Access<X>::reader(x)(*target);
+        // Up to date before listening, so its own rebuild does not mark this build stale; and
+        // listening before reading, so a holder in its failure is still watched and its
+        // recovery rebuilds this one.
+        target->ensureFresh();
         auto detector = Access<X>::changeDetector(*target, x);
         ElementBase *dependent = me.get();
         const auto id = target->addListener(dependent, [dependent, detector]() {
@@ -32,7 +35,7 @@ public:
                 dependent->markNeedsRebuild(RebuildReason::reload);
         });
         me->addDependency(target, id);
-        return value;
+        return Access<X>::reader(x)(*target);
     }
 
     // Reads the holder without depending on it.
