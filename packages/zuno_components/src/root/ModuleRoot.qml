@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Zuno.Platform
 
 // The module's screen: the navigator's stack of pages, dialogs and sheets.
