@@ -408,4 +408,34 @@ TEST_F(StateTest, FailuresReachReadersAndAsyncErrorState)
     EXPECT_EQ(container.read(failingFutureProvider).errorText(), QStringLiteral("late"));
 }
 
+class Source : public Notifier<int>
+{
+public:
+    int build() override { return 1; }
+    void set(int v) { setState(v); }
+};
+inline const auto sourceProvider = NotifierProvider<Source>::autoDispose("sourceProvider");
+inline const auto strictProvider = Provider<int>::autoDispose("strictProvider", [](Ref ref) {
+    const int v = ref.watch(sourceProvider);
+    if (v < 0)
+        throw GeneralFailure(QStringLiteral("negative"));
+    return v;
+});
+inline const auto doubledProvider =
+    Provider<int>::autoDispose("doubledProvider", [](Ref ref) { return ref.watch(strictProvider) * 2; });
+
+TEST_F(StateTest, WatcherOfAFailingHolderRecoversWithIt)
+{
+    std::vector<int> seen;
+    auto sub = container.listen(doubledProvider, [&](int v) { seen.push_back(v); });
+    auto source = container.read(sourceProvider.notifier());
+    source->set(-1);
+    container.flush();
+    EXPECT_THROW(container.read(doubledProvider), GeneralFailure) << "the failure reaches the watcher";
+    source->set(4);
+    container.flush();
+    EXPECT_EQ(container.read(doubledProvider), 8) << "and so does the recovery";
+    EXPECT_EQ(seen, (std::vector<int>{8}));
+}
+
 } // namespace
