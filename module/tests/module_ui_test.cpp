@@ -1,52 +1,18 @@
-#include "module_runtime.h"
+#include "module_ui_fixture.h"
 
-#include "support/async.h"
 #include "support/qt_printers.h"
-#include "support/recording_host.h"
-#include "support/ui_harness.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 using namespace zuno;
-using zuno::test::RecordingHost;
-using zuno::test::UiHarness;
+using zuno::test::ModuleUiTest;
 
 namespace {
-
-// The module as a host opens it: the real views in a window, the host on the other end of the
-// channel.
-class ModuleUiTest : public ::testing::Test
-{
-protected:
-    ModuleUiTest()
-    {
-        runtime.emplace(host.moduleMessenger(), host.platform(), ModuleSettings{}, ui.engine());
-        root = ui.load(ModuleRuntime::rootUrl());
-    }
-    ~ModuleUiTest() override
-    {
-        ui.unload();
-        runtime.reset();
-    }
-
-    void configure(const QString &json) { zuno::test::runTask(host.callModule(QStringLiteral("getResult"), json)); }
-    static QString withTheme(const QString &extra)
-    {
-        return QStringLiteral(R"({"apiKey": "k", "userId": "u", "theme": {}%1})").arg(extra);
-    }
-
-    RecordingHost host;
-    UiHarness ui;
-    std::optional<ModuleRuntime> runtime;
-    QQuickItem *root = nullptr;
-};
 
 TEST_F(ModuleUiTest, OpensTheDirectoryBeforeAnyConfiguration)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
-    EXPECT_TRUE(ui.waitForText(QStringLiteral("directory")));
+    EXPECT_TRUE(ui.waitForText(QStringLiteral("Test your moves")));
     EXPECT_EQ(runtime->navigator().key(), QStringLiteral("key-directory"));
 }
 
@@ -66,9 +32,9 @@ TEST_F(ModuleUiTest, StartingPageOpensItsPage)
         {R"(, "startingPage": "session-builder")", "session-builder"},
         {R"(, "startingPage": "minis")", "minis"},
         {R"(, "startingPage": "workout")", "buildr-session-loading"},
-        {R"(, "startingPage": "movement-health-dashboard")", "movement-health-dashboard"},
+        {R"(, "startingPage": "movement-health-dashboard")", "Movement\nHealth Dashboard"},
         {R"(, "startingPage": "relief", "reliefId": 7)", "relief"},
-        {R"(, "startingPage": "Relief", "reliefId": 7)", "directory"},
+        {R"(, "startingPage": "Relief", "reliefId": 7)", "Test your moves"},
     };
     for (const auto &c : cases) {
         // Through the directory between cases, so every case changes the starting page.

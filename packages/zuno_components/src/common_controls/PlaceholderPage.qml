@@ -1,4 +1,5 @@
 import QtQuick
+import Zuno
 
 // Stands in for a page that is not built yet: its route name and a way back.
 Rectangle {
@@ -13,7 +14,8 @@ Rectangle {
 
     ZunoText {
         anchors.centerIn: parent
+        textStyle: TextTheme.headlineSmall
+        color: ColorTheme.zunoNavy
         text: page.routeName
-        font.pixelSize: 18
     }
 }

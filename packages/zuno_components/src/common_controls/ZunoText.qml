@@ -1,8 +1,21 @@
 import QtQuick
+import Zuno
 
-// Every text a user sees: a screen reader reads it as static text named by what it shows.
+// Every text a user sees: a screen reader reads it as static text named by what it shows. It
+// draws in a style of the text theme (bodyMedium unless told otherwise) in zunoBlack; pages
+// change only the colour and, here and there, the weight:
+//   ZunoText { textStyle: TextTheme.headlineSmall; weight: 800; color: ColorTheme.zunoNavy }
 Text {
+    id: label
+
+    property font textStyle: TextTheme.bodyMedium
+    property int weight: label.textStyle.weight
+
     Accessible.role: Accessible.StaticText
     Accessible.name: text
     textFormat: Text.PlainText
+    color: ColorTheme.zunoBlack
+    font.family: label.textStyle.family
+    font.pixelSize: label.textStyle.pixelSize
+    font.weight: label.weight
 }

@@ -1,7 +1,9 @@
 #include "common_controls/module_actions.h"
 
+#include "common_controls/go_back.h"
 #include "navigation/navigator_provider.h"
 #include "qml/platform_qml.h"
+#include "routing/zuno_dialog.h"
 #include "services/exit_sdk.h"
 
 #include <QQmlEngine>
@@ -21,15 +23,15 @@ void ModuleActions::exitSDK()
 
 void ModuleActions::back(bool couldPopWhenDrawn)
 {
-    Container *c = container();
-    if (!c)
-        return;
-    if (couldPopWhenDrawn) {
+    if (Container *c = container())
+        goBack(*c, couldPopWhenDrawn);
+}
+
+void ModuleActions::closeDialog()
+{
+    if (Container *c = container())
         if (Navigator *navigator = c->read(navigatorProvider))
-            navigator->pop();
-    } else {
-        zuno::exitSDK(*c);
-    }
+            ZunoDialog::close(*navigator);
 }
 
 void ModuleActions::pop(const QVariant &result)

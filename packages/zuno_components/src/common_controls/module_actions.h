@@ -8,7 +8,8 @@ namespace zuno {
 
 class Container;
 
-// What the shared page furniture does when tapped: leaving the module and going back.
+// What the shared page furniture does when tapped: leaving the module, going back, closing
+// dialogs.
 class ModuleActions : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
     // A back button: pops when the navigator could pop at the time the button was drawn, and
     // otherwise leaves the module (the back button of the first page).
     Q_INVOKABLE void back(bool couldPopWhenDrawn);
+    // The close button of ZunoDialog: closes the dialog with false.
+    Q_INVOKABLE void closeDialog();
     // Closes the top route (dialogs, sheets) with a result.
     Q_INVOKABLE void pop(const QVariant &result = {});
 

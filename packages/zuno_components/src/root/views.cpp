@@ -1,9 +1,11 @@
 #include "root/views.h"
 
+#include "features/dashboard/provider/dashboard_tiles.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
 #include "qml/holder_registry.h"
 #include "qml/platform_qml.h"
+#include "theme/view_theme.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -30,6 +32,13 @@ void registerViews()
         auto &holders = HolderRegistry::instance();
         holders.add(QStringLiteral("moduleKeysManagerProvider"), moduleKeysManagerProvider);
         holders.add(QStringLiteral("usageDataManagerProvider"), usageDataManagerProvider);
+        holders.add(QStringLiteral("colorThemeNotifierProvider"), colorThemeNotifierProvider);
+        holders.add(QStringLiteral("textThemeNotifierProvider"), textThemeNotifierProvider);
+        holders.add(QStringLiteral("appThemeProvider"), appThemeProvider);
+        holders.add(QStringLiteral("viewColorThemeProvider"), viewColorThemeProvider);
+        holders.add(QStringLiteral("viewTextThemeProvider"), viewTextThemeProvider);
+        holders.add(QStringLiteral("viewAppThemeProvider"), viewAppThemeProvider);
+        holders.add(QStringLiteral("dashboardTilesProvider"), dashboardTilesProvider);
         loadFonts();
         return true;
     }();

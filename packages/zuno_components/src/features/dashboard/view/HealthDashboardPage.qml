@@ -1,6 +1,76 @@
 import QtQuick
+import QtQuick.Layouts
+import Zuno
+import Zuno.Platform
 
-// Not built yet: shows its route name and a way back.
-PlaceholderPage {
-    routeName: "movement-health-dashboard"
+// The movement health dashboard: the title row with the module's close button and the feature
+// tiles the configuration chooses (dashboardTilesProvider), over a sheet from 200 below the top.
+Rectangle {
+    id: page
+
+    color: ColorTheme.dashboardLight
+
+    Holder {
+        id: tiles
+        name: "dashboardTilesProvider"
+    }
+
+    Rectangle {
+        y: 200
+        width: parent.width
+        height: Math.max(0, parent.height - 200) + radius
+        radius: ColorTheme.kMediumBorderRadiusCircular
+        color: ColorTheme.dashboardBackground ?? "white"
+    }
+
+    Flickable {
+        id: scroller
+        y: 64
+        width: parent.width
+        height: parent.height - 64
+        contentWidth: width
+        contentHeight: column.implicitHeight + 24
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            x: 24
+            width: scroller.width - 48
+            spacing: 16
+
+            RowLayout {
+                width: parent.width
+                spacing: 16
+
+                ZunoText {
+                    Layout.fillWidth: true
+                    textStyle: TextTheme.headlineMedium
+                    color: ColorTheme.zunoNavy
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
+                    text: "Movement\nHealth Dashboard"
+                }
+
+                CustomCloseButton {
+                    Layout.alignment: Qt.AlignVCenter
+                }
+            }
+
+            Item {
+                width: 1
+                height: 8
+            }
+
+            Repeater {
+                model: tiles.hasValue ? tiles.value : []
+
+                delegate: HealthDashboardTile {
+                    required property var modelData
+                    width: column.width
+                    tile: modelData
+                }
+            }
+        }
+    }
 }

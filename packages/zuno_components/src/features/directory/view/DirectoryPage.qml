@@ -1,6 +1,142 @@
 import QtQuick
+import QtQuick.Controls.Material.impl
+import Zuno
 
-// Not built yet: shows its route name and a way back.
-PlaceholderPage {
-    routeName: "directory"
+// The directory: the two picture tiles that open the assessments and the prescriptions, under an
+// app bar with the logo and the module's close button, over the "Powered by" footer.
+Rectangle {
+    id: page
+
+    readonly property string logo: "assets/zuno_logo_white.svg"
+
+    color: AppTheme.scaffoldBackground
+
+    Flickable {
+        id: scroller
+        y: appBar.height
+        width: parent.width
+        height: parent.height - appBar.height - footer.height
+        contentWidth: width
+        contentHeight: column.implicitHeight + 2 * 32
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+            y: 32
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(scroller.width - 48, 300)
+
+            Section {
+                label: "Test your moves"
+                title: "Assessments"
+                accent: ColorTheme.assessments
+                thumbnail: "assets/assessments_thumbnail.png"
+                itemKey: "assessments"
+            }
+
+            Item {
+                width: 1
+                height: 40
+            }
+
+            Section {
+                label: "Improve your moves"
+                title: "Prescriptions"
+                accent: ColorTheme.prescriptions
+                thumbnail: "assets/prescriptions_thumbnail.png"
+                itemKey: "prescriptions"
+            }
+        }
+    }
+
+    Item {
+        id: appBar
+        z: 1
+        width: parent.width
+        height: 56
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: ColorTheme.zunoNavy
+                }
+                GradientStop {
+                    position: 1
+                    color: ColorTheme.assessments
+                }
+            }
+            layer.enabled: !ColorTheme.hideDropShadow
+            layer.effect: ElevationEffect {
+                elevation: 3
+                fullWidth: true
+            }
+        }
+
+        Image {
+            anchors.centerIn: parent
+            height: 16
+            width: height * implicitWidth / Math.max(1, implicitHeight)
+            sourceSize.height: 32
+            source: page.logo
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "zuno"
+        }
+
+        CloseSdkButton {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    PoweredByBottom {
+        id: footer
+        anchors.bottom: parent.bottom
+        width: parent.width
+        showShadow: false
+    }
+
+    // One heading and its picture tile.
+    component Section: Column {
+        id: section
+
+        property string label
+        property string title
+        property color accent
+        property url thumbnail
+        property string itemKey
+
+        width: parent ? parent.width : 0
+        spacing: 4
+
+        ZunoText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            textStyle: TextTheme.bodyLarge
+            text: section.label
+        }
+
+        ZunoText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            textStyle: TextTheme.headlineLarge
+            color: section.accent
+            text: section.title
+        }
+
+        Item {
+            width: 1
+            height: 12
+        }
+
+        PictureTile {
+            anchors.horizontalCenter: parent.horizontalCenter
+            accessibleName: "Open " + section.title
+            highlight: section.accent
+            thumbnail: section.thumbnail
+            onTap: LandingActions.openTile(section.itemKey)
+        }
+    }
 }

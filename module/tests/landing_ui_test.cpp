@@ -1,0 +1,179 @@
+#include "module_ui_fixture.h"
+#include "routing/pages.h"
+#include "routing/zuno_dialog.h"
+
+#include "support/qt_printers.h"
+
+#include <QColor>
+
+#include <gtest/gtest.h>
+
+using namespace zuno;
+using zuno::test::ModuleUiTest;
+
+namespace {
+
+const QString kDashboardTitle = QStringLiteral("Movement\nHealth Dashboard");
+const QString kZeroCounters = QStringLiteral(R"({"assessmentsStarted":0,"assessmentsSubmitted":0,)"
+                                             R"("exercisesViewed":0,"workoutsStarted":0,"workoutsCompleted":0})");
+
+class LandingUiTest : public ModuleUiTest
+{
+protected:
+    void openDashboard(const QString &extra = {})
+    {
+        configure(withTheme(QStringLiteral(R"(, "startingPage": "movement-health-dashboard")") + extra));
+        ASSERT_TRUE(ui.waitForText(kDashboardTitle)) << ui.visibleTexts().join(" | ").toStdString();
+    }
+    bool leftTheModule()
+    {
+        return ui.waitUntil(
+            [&] { return host.popCount() == 1 && host.argumentsOf(QStringLiteral("receiveResult")).size() == 1; });
+    }
+};
+
+TEST_F(LandingUiTest, DashboardShowsTheConfiguredTilesInTheTableOrder)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    struct Case
+    {
+        const char *items; // the "dashboard_items" entry, or nothing
+        QStringList tiles;
+    };
+    const std::vector<Case> cases = {
+        {"", {"Assessments", "Prescriptions", "Session Builder", "Your Sessions", "zuno Health Score"}},
+        {R"(, "dashboard_items": ["health-score", "assessments"])", {"Assessments", "zuno Health Score"}},
+        {R"(, "dashboard_items": [])", {}},
+        {R"(, "dashboard_items": ["workouts", "minis", "minis"])", {"Your Sessions"}},
+    };
+    for (const auto &c : cases) {
+        openDashboard(QString::fromLatin1(c.items));
+        const QStringList expected = QStringList{kDashboardTitle, "Close"} + c.tiles;
+        EXPECT_TRUE(ui.waitUntil([&] { return ui.visibleTexts() == expected; }))
+            << c.items << ": " << ui.visibleTexts().join(" | ").toStdString();
+    }
+}
+
+TEST_F(LandingUiTest, TilesPushTheirPagesAndBackReturns)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openDashboard();
+    ASSERT_TRUE(ui.tap("Session Builder"));
+    ASSERT_TRUE(ui.waitForText("session-builder"));
+    EXPECT_EQ(runtime->navigator().depth(), 2);
+    EXPECT_EQ(runtime->navigator().top(), SessionBuilderPage::route());
+
+    // A pushed page's back button pops instead of leaving.
+    ASSERT_TRUE(ui.tap("Back"));
+    ASSERT_TRUE(ui.waitForText(kDashboardTitle));
+    EXPECT_EQ(runtime->navigator().depth(), 1);
+    EXPECT_EQ(host.popCount(), 0);
+
+    configure(withTheme(R"(, "startingPage": "directory")"));
+    ASSERT_TRUE(ui.waitForText("Test your moves"));
+    ASSERT_TRUE(ui.tap("Open Prescriptions"));
+    ASSERT_TRUE(ui.waitForText("prescriptions"));
+    EXPECT_EQ(runtime->navigator().top(), PrescriptionsPage::route());
+    EXPECT_EQ(runtime->navigator().depth(), 2);
+}
+
+TEST_F(LandingUiTest, CloseOnEitherLandingPageSendsTheCountersAndLeaves)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    for (const char *page : {"directory", "movement-health-dashboard"}) {
+        SCOPED_TRACE(page);
+        configure(withTheme(QStringLiteral(R"(, "startingPage": "%1")").arg(QLatin1String(page))));
+        ASSERT_TRUE(ui.waitForText("Close"));
+        const int pops = host.popCount();
+        const auto sent = host.argumentsOf("receiveResult").size();
+        ASSERT_TRUE(ui.tap("Close"));
+        ASSERT_TRUE(ui.waitUntil(
+            [&] { return host.popCount() == pops + 1 && host.argumentsOf("receiveResult").size() == sent + 1; }));
+        EXPECT_EQ(host.argumentsOf("receiveResult").back().toString(), kZeroCounters);
+    }
+}
+
+TEST_F(LandingUiTest, ErrorScreenGoBackPopsAPushedPageAndLeavesFromTheFirst)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openDashboard();
+    runtime->navigator().push(Route{"broken", "ErrorScreen", {}, RouteKind::page});
+    ASSERT_TRUE(ui.waitForText("Something went wrong."));
+    ASSERT_TRUE(ui.tap("GO BACK"));
+    ASSERT_TRUE(ui.waitForText(kDashboardTitle));
+    EXPECT_EQ(runtime->navigator().depth(), 1);
+    EXPECT_EQ(host.popCount(), 0);
+
+    runtime->navigator().reset(Route{"broken", "ErrorScreen", {}, RouteKind::page});
+    ASSERT_TRUE(ui.waitForText("Something went wrong."));
+    ASSERT_TRUE(ui.tap("GO BACK"));
+    EXPECT_TRUE(leftTheModule());
+    EXPECT_EQ(host.argumentsOf("receiveResult").front().toString(), kZeroCounters);
+}
+
+// A bad colour fails the theme: the error screen covers the pages, which stay on the stack and
+// come back with the next good theme.
+TEST_F(LandingUiTest, AFailingThemeShowsTheErrorScreenOverTheKeptPages)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openDashboard();
+    ASSERT_TRUE(ui.tap("Your Sessions"));
+    ASSERT_TRUE(ui.waitForText("minis"));
+
+    configure(QStringLiteral(R"({"apiKey": "k", "userId": "u", "startingPage": "movement-health-dashboard",)"
+                             R"( "theme": {"colors": {"zuno_navy": "not a colour"}}})"));
+    ASSERT_TRUE(ui.waitForText("Something went wrong."));
+    EXPECT_EQ(ui.visibleTexts(), (QStringList{"Something went wrong.", "GO BACK"}));
+    EXPECT_EQ(runtime->navigator().depth(), 2);
+
+    configure(QStringLiteral(R"({"apiKey": "k", "userId": "u", "startingPage": "movement-health-dashboard",)"
+                             R"( "theme": {"colors": {"zuno_navy": "#FF0000"}}})"));
+    ASSERT_TRUE(ui.waitForText("minis"));
+    EXPECT_FALSE(ui.findByName("Something went wrong."));
+    EXPECT_EQ(runtime->navigator().depth(), 2);
+    // Recoloured in place.
+    EXPECT_EQ(ui.findByName("minis")->property("color").value<QColor>(), QColor(0xFF, 0, 0));
+}
+
+TEST_F(LandingUiTest, DialogClosedByItsCloseButtonGivesFalse)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    configure(withTheme(R"(, "startingPage": "minis")"));
+    ASSERT_TRUE(ui.waitForText("minis"));
+
+    const QVariantMap content{{"content", "If you leave now, this session won't be saved."}};
+    struct Outcome
+    {
+        std::optional<QVariant> result;
+        QCoro::Task<void> open(Navigator &navigator, QVariantMap arguments)
+        {
+            result = co_await ZunoDialog::show(navigator, "AlertDialogView", arguments);
+        }
+    };
+    for (const auto &[button, expected] :
+         std::vector<std::pair<QString, QVariant>>{{"Close", false}, {"Stay and Finish", "confirm"}}) {
+        SCOPED_TRACE(button.toStdString());
+        Outcome outcome;
+        auto task = outcome.open(runtime->navigator(), content);
+        ASSERT_TRUE(ui.waitForText("Leave without finishing?"));
+        EXPECT_TRUE(ui.findByName("If you leave now, this session won't be saved."));
+        EXPECT_TRUE(ui.findByName("Leave Anyway"));
+        ASSERT_TRUE(ui.tap(button));
+        ASSERT_TRUE(ui.waitUntil([&] { return outcome.result.has_value(); }));
+        EXPECT_EQ(*outcome.result, expected);
+        EXPECT_EQ(outcome.result->typeId(), expected.typeId());
+        EXPECT_TRUE(ui.waitForTextGone("Leave without finishing?"));
+        EXPECT_EQ(runtime->navigator().depth(), 1);
+    }
+}
+
+TEST_F(LandingUiTest, CachedImageWithoutAnAddressShowsNoImageFound)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    ASSERT_TRUE(ui.loadData("import QtQuick\nimport Zuno\nCachedImage { imageUrl: \"\" }", {},
+                            QUrl("qrc:/qt/qml/Zuno/CachedImageTest.qml")))
+        << ui.errors().toStdString();
+    EXPECT_TRUE(ui.waitForText("No image found"));
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Zuno
+
+// A network picture through the download cache, fitted by `fit`: a spinner while it loads, an
+// error mark when it fails, and EmptyImage when there is no address.
+Item {
+    id: picture
+
+    property string imageUrl
+    property int fit: Image.PreserveAspectCrop
+
+    implicitWidth: 200
+    implicitHeight: 150
+
+    EmptyImage {
+        anchors.fill: parent
+        visible: picture.imageUrl === ""
+    }
+
+    Image {
+        id: image
+        anchors.fill: parent
+        visible: picture.imageUrl !== ""
+        source: picture.imageUrl === "" ? "" : "image://zunocache/" + encodeURIComponent(picture.imageUrl)
+        fillMode: picture.fit
+        asynchronous: true
+        clip: true
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: visible
+        visible: picture.imageUrl !== "" && image.status === Image.Loading
+        Material.accent: AppTheme.primary
+    }
+
+    // The error mark: a round "!" in zunoGrey.
+    Rectangle {
+        anchors.centerIn: parent
+        visible: picture.imageUrl !== "" && image.status === Image.Error
+        width: 24
+        height: 24
+        radius: 12
+        color: ColorTheme.zunoGrey
+        Accessible.role: Accessible.Graphic
+        Accessible.name: "Image not available"
+
+        Text {
+            anchors.centerIn: parent
+            text: "!"
+            color: "white"
+            font.family: TextTheme.titleSmall.family
+            font.pixelSize: 16
+            font.weight: Font.ExtraBold
+        }
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Templates as T
+import Zuno
+
+// The module's exit button for app bars: a white cross 20 × 20 with 16 of space at its end.
+T.AbstractButton {
+    id: button
+
+    text: "Close"
+    Accessible.role: Accessible.Button
+    Accessible.name: button.text
+    leftPadding: 12
+    topPadding: 12
+    bottomPadding: 12
+    rightPadding: 16
+    implicitWidth: leftPadding + 20 + rightPadding
+    implicitHeight: topPadding + 20 + bottomPadding
+
+    contentItem: TintedIcon {
+        source: "assets/icon_close.svg"
+        color: "white"
+    }
+
+    onClicked: ModuleActions.exitSDK()
+}

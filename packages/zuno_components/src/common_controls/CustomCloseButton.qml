@@ -1,0 +1,9 @@
+import QtQuick
+import Zuno
+
+// The round close button of pages without an app bar: leaves the module.
+RoundedButton {
+    iconSource: "assets/icon_close.svg"
+    text: "Close"
+    onClicked: ModuleActions.exitSDK()
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import Zuno
+
+// Stands in for a missing picture: "No image found" over the empty picture, on zunoBeige.
+Rectangle {
+    id: placeholder
+
+    property string message: "No image found"
+    property real pictureHeight: 24
+
+    implicitWidth: 200
+    implicitHeight: 150
+    radius: ColorTheme.kSmallBorderRadiusCircular
+    color: ColorTheme.zunoBeige
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 16
+        spacing: 8
+
+        ZunoText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textStyle: TextTheme.titleSmall
+            text: placeholder.message
+        }
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: placeholder.pictureHeight
+            width: height
+            sourceSize: Qt.size(width, height)
+            source: "assets/empty_video.svg"
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import Zuno
+
+// A round white icon button: `size` across, the icon inset by `padding` and tinted `iconColor`,
+// over the button shadow unless `hideShadow`; a circular ripple on touch. A screen reader names
+// it by `text`, what it does ("Close", "Back", "Info").
+T.AbstractButton {
+    id: button
+
+    property url iconSource
+    property color iconColor: ColorTheme.iconsColor
+    property bool hideShadow: ColorTheme.hideDropShadow
+    property real size: 35
+
+    implicitWidth: button.size
+    implicitHeight: button.size
+    padding: 8
+    display: T.AbstractButton.IconOnly
+    Accessible.role: Accessible.Button
+    Accessible.name: button.text
+
+    background: Item {
+        ZunoShadow {
+            target: circle
+            targetRadius: circle.radius
+            kind: "button"
+            hidden: button.hideShadow
+        }
+
+        Rectangle {
+            id: circle
+            anchors.fill: parent
+            radius: width / 2
+            color: "white"
+        }
+
+        Ripple {
+            anchors.fill: parent
+            clipRadius: width / 2
+            pressed: button.pressed
+            anchor: button
+            active: button.down || button.visualFocus
+            color: button.Material.rippleColor
+        }
+    }
+
+    contentItem: TintedIcon {
+        source: button.iconSource
+        color: button.iconColor
+    }
+}

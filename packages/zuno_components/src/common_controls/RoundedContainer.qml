@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import Zuno
+
+// The child in a box of `color` and `borderRadius`, over `boxShadow` or else the container
+// shadow (hidden with hideDropShadow). When `tappable`, it is a button named `accessibleName`
+// with a ripple clipped to its corners, and a tap emits `tap`.
+Item {
+    id: container
+
+    default property alias content: holder.data
+    property color color: "white"
+    property real borderRadius: ColorTheme.kMediumBorderRadiusCircular
+    // A shadow of its own {color, x, y, blur}; null: the container shadow.
+    property var boxShadow: null
+    property bool tappable: false
+    property string accessibleName
+
+    signal tap
+
+    implicitWidth: holder.childrenRect.width
+    implicitHeight: holder.childrenRect.height
+
+    Accessible.role: container.tappable ? Accessible.Button : Accessible.Grouping
+    Accessible.name: container.tappable ? container.accessibleName : ""
+    Accessible.onPressAction: if (container.tappable)
+        container.tap()
+
+    ZunoShadow {
+        target: box
+        targetRadius: box.radius
+        kind: container.boxShadow ?? "container"
+    }
+
+    Rectangle {
+        id: box
+        anchors.fill: parent
+        radius: container.borderRadius
+        color: container.color
+    }
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+
+    Ripple {
+        anchors.fill: parent
+        clipRadius: container.borderRadius
+        pressed: touch.pressed
+        anchor: container
+        active: touch.pressed
+        color: container.Material.rippleColor
+        visible: container.tappable
+    }
+
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        enabled: container.tappable
+        onClicked: container.tap()
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import Zuno
+
+// The page of the module's dialog route (routing/zuno_dialog.h): the QML type `child`, given
+// `childArguments` as its properties, in a white box with the medium radius, and a round close
+// button over the box's top right corner, 24 from the right, that closes the dialog with false.
+Item {
+    id: dialog
+
+    property string child
+    property var childArguments: ({})
+
+    implicitWidth: 295
+    implicitHeight: box.y + box.height
+
+    Rectangle {
+        id: box
+        y: close.height / 2
+        width: parent.width
+        height: content.item ? content.item.implicitHeight : 0
+        radius: ColorTheme.kMediumBorderRadiusCircular
+        color: "white"
+
+        Loader {
+            id: content
+            width: parent.width
+        }
+    }
+
+    RoundedButton {
+        id: close
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        iconSource: "assets/icon_close.svg"
+        text: "Close"
+        onClicked: ModuleActions.closeDialog()
+    }
+
+    Component.onCompleted: {
+        if (dialog.child !== "")
+            content.setSource(Qt.resolvedUrl(dialog.child + ".qml"), dialog.childArguments);
+    }
+}

@@ -1,0 +1,18 @@
+#include "common_controls/go_back.h"
+
+#include "navigation/navigator_provider.h"
+#include "services/exit_sdk.h"
+
+namespace zuno {
+
+void goBack(Container &container, bool couldPopWhenDrawn)
+{
+    if (!couldPopWhenDrawn) {
+        exitSDK(container);
+        return;
+    }
+    if (Navigator *navigator = container.read(navigatorProvider))
+        navigator->pop();
+}
+
+} // namespace zuno

@@ -1,0 +1,78 @@
+import QtQuick
+import Zuno
+
+// A feature tile of the dashboard: the icon in a white circle, the title and the text, in a
+// rounded container that opens the tile's page.
+RoundedContainer {
+    id: container
+
+    // A DashboardTile: itemKey, icon, title, text.
+    property var tile: ({})
+
+    implicitHeight: content.implicitHeight + 2 * 16
+    color: ColorTheme.dashboardItemsBackground ?? "white"
+    borderRadius: ColorTheme.kMediumBorderRadiusCircular
+    tappable: true
+    accessibleName: container.tile.title ?? ""
+    onTap: LandingActions.openTile(container.tile.itemKey)
+
+    Row {
+        id: content
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 16
+
+        Item {
+            id: leading
+            anchors.verticalCenter: parent.verticalCenter
+            width: 50
+            height: 50
+
+            ZunoShadow {
+                target: circle
+                targetRadius: circle.radius
+                kind: "card"
+            }
+
+            Rectangle {
+                id: circle
+                anchors.fill: parent
+                radius: width / 2
+                color: "white"
+            }
+
+            TintedIcon {
+                anchors.centerIn: parent
+                width: 26
+                height: 26
+                source: container.tile.icon ?? ""
+                color: ColorTheme.dashboardIconsColor
+            }
+        }
+
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - leading.width - parent.spacing
+            spacing: 4
+
+            ZunoText {
+                width: parent.width
+                textStyle: TextTheme.headlineSmall
+                color: ColorTheme.zunoNavy
+                wrapMode: Text.WordWrap
+                text: container.tile.title ?? ""
+            }
+
+            ZunoText {
+                width: parent.width
+                textStyle: TextTheme.bodyMedium
+                color: ColorTheme.zunoGrey
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                text: container.tile.text ?? ""
+            }
+        }
+    }
+}

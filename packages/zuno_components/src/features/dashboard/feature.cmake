@@ -1,0 +1,1 @@
+zuno_component(feature_dashboard DIR features/dashboard DEPS zuno_persistence zuno_routing)

@@ -1,0 +1,52 @@
+#pragma once
+
+// The themes as the views draw them. A theme in its failure (a bad colour or text-style entry, a
+// primary colour that is not hexadecimal) is drawn with its defaults here, while
+// appThemeProvider keeps the failure: the root then shows the generic error screen over the
+// pages instead of a half-themed page, and the page stack stays for when a good theme arrives.
+
+#include "persistence/module_keys.h"
+#include "state/state.h"
+#include "theme/app_theme_provider.h"
+#include "theme/color_theme_notifier.h"
+#include "theme/qt_font.h"
+#include "theme/text_theme_notifier.h"
+
+#include <QVariantMap>
+
+namespace zuno {
+
+namespace detail {
+// The holder's value, or `fallback` while it is in its failure (still watched, so its recovery
+// rebuilds the caller).
+template <class T, class P>
+T valueOr(const Ref &ref, const P &provider, T fallback)
+{
+    try {
+        return ref.watch(provider);
+    } catch (const StaleRefError &) {
+        throw;
+    } catch (...) {
+        return fallback;
+    }
+}
+} // namespace detail
+
+inline const auto viewColorThemeProvider = Provider<ColorTheme>::keepAlive(
+    "viewColorThemeProvider", [](Ref ref) { return detail::valueOr(ref, colorThemeNotifierProvider, ColorTheme{}); });
+
+// Role name → QFont (qtFonts).
+inline const auto viewTextThemeProvider = Provider<QVariantMap>::keepAlive("viewTextThemeProvider", [](Ref ref) {
+    return qtFonts(detail::valueOr(ref, textThemeNotifierProvider, buildTextTheme({}, ModuleKeys{}.fontFamily)));
+});
+
+inline const auto viewAppThemeProvider = Provider<AppTheme>::keepAlive("viewAppThemeProvider", [](Ref ref) {
+    static const AppTheme defaults = [] {
+        const ModuleKeys keys;
+        return assembleAppTheme(keys.primaryColor, keys.isAppBarTransparent, keys.fontFamily, ColorTheme{},
+                                buildTextTheme({}, keys.fontFamily));
+    }();
+    return detail::valueOr(ref, appThemeProvider, defaults);
+});
+
+} // namespace zuno

@@ -1,0 +1,50 @@
+#include "common_controls/go_back.h"
+#include "navigation/navigator_provider.h"
+#include "routing/pages.h"
+#include "services/host_providers.h"
+
+#include "support/async.h"
+#include "support/qt_printers.h"
+#include "support/recording_host.h"
+
+#include <gtest/gtest.h>
+
+using namespace zuno;
+using zuno::test::RecordingHost;
+
+namespace {
+
+class GoBackTest : public ::testing::Test
+{
+protected:
+    RecordingHost host;
+    Navigator navigator{DirectoryPage::route()};
+    Container container{{binaryMessengerProvider.overrideWithValue(&host.moduleMessenger()),
+                         hostPlatformProvider.overrideWithValue(&host.platform()),
+                         navigatorProvider.overrideWithValue(&navigator)}};
+};
+
+TEST_F(GoBackTest, APageThatCouldPopWhenDrawnPops)
+{
+    navigator.push(AssessmentsPage::route());
+    goBack(container, true);
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_EQ(host.popCount(), 0);
+    EXPECT_TRUE(host.calls().empty());
+}
+
+// Decided when drawn: the first page leaves the module even when something was pushed over it
+// since (the button's page is below, still drawn as the first page).
+TEST_F(GoBackTest, TheFirstPageLeavesTheModule)
+{
+    navigator.push(AssessmentsPage::route());
+    goBack(container, false);
+    EXPECT_EQ(navigator.depth(), 2) << "leaving does not touch the stack";
+    EXPECT_EQ(host.popCount(), 1);
+    ASSERT_TRUE(zuno::test::waitUntil([&] { return !host.argumentsOf("receiveResult").isEmpty(); }));
+    EXPECT_EQ(host.argumentsOf("receiveResult").front().toString(),
+              QStringLiteral(R"({"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,)"
+                             R"("workoutsStarted":0,"workoutsCompleted":0})"));
+}
+
+} // namespace
