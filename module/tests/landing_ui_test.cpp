@@ -54,6 +54,20 @@ TEST_F(LandingUiTest, DashboardShowsTheConfiguredTilesInTheTableOrder)
     }
 }
 
+// Optional colours fall back where unset; compiled bindings once lost colours set by the host.
+TEST_F(LandingUiTest, DashboardTilesTakeTheOptionalColoursWhenSet)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    const auto tileColour = [&] { return ui.findByName("Assessments")->property("color").value<QColor>(); };
+    openDashboard();
+    EXPECT_EQ(tileColour(), QColor(Qt::white));
+
+    configure(QStringLiteral(R"({"apiKey": "k", "userId": "u", "startingPage": "movement-health-dashboard",)"
+                             R"( "theme": {"colors": {"dashboard_items_background": "#FFF8E1"}}})"));
+    EXPECT_TRUE(ui.waitUntil([&] { return tileColour() == QColor(0xFF, 0xF8, 0xE1); }))
+        << tileColour().name().toStdString();
+}
+
 TEST_F(LandingUiTest, TilesPushTheirPagesAndBackReturns)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();

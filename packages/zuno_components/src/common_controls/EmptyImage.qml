@@ -30,7 +30,8 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             height: placeholder.pictureHeight
             width: height
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: width
+            sourceSize.height: height
             source: "assets/empty_video.svg"
             fillMode: Image.PreserveAspectFit
         }

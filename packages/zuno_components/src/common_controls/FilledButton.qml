@@ -11,8 +11,8 @@ Button {
 
     property var backgroundColor: null
     readonly property color fill: !button.enabled
-        ? (AppTheme.filledButtonDisabledBackground ?? "#1F000000")
-        : (button.backgroundColor ?? AppTheme.filledButtonBackground ?? AppTheme.primary)
+        ? ColorTheme.orElse(AppTheme.filledButtonDisabledBackground, "#1F000000")
+        : ColorTheme.orElse(button.backgroundColor, ColorTheme.orElse(AppTheme.filledButtonBackground, AppTheme.primary))
 
     implicitWidth: AppTheme.buttonWidth
     implicitHeight: AppTheme.buttonHeight
@@ -21,8 +21,11 @@ Button {
     leftInset: 0
     rightInset: 0
     highlighted: true
-    font: TextTheme.labelLarge
-    Material.elevation: AppTheme.filledButtonElevation
+    // The style as it is: the Material style would capitalise button texts.
+    font.family: TextTheme.labelLarge.family
+    font.pixelSize: TextTheme.labelLarge.pixelSize
+    font.weight: TextTheme.labelLarge.weight
+    font.capitalization: Font.MixedCase
 
     contentItem: Text {
         text: button.text
@@ -39,9 +42,9 @@ Button {
         radius: Math.min(AppTheme.buttonRadius, height / 2)
         color: button.fill
 
-        layer.enabled: button.enabled && button.Material.elevation > 0
+        layer.enabled: button.enabled && AppTheme.filledButtonElevation > 0
         layer.effect: ElevationEffect {
-            elevation: button.Material.elevation
+            elevation: AppTheme.filledButtonElevation
         }
 
         Ripple {

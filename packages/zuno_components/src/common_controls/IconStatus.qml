@@ -35,7 +35,8 @@ Item {
         anchors.centerIn: parent
         width: check.side
         height: check.side
-        preferredRendererType: Shape.CurveRenderer
+        layer.enabled: true
+        layer.samples: 4
 
         ShapePath {
             strokeColor: "white"

@@ -10,7 +10,7 @@ Rectangle {
 
     implicitWidth: 375
     implicitHeight: 60
-    color: footer.backgroundColor ?? "white"
+    color: ColorTheme.orElse(footer.backgroundColor, "white")
 
     ZunoShadow {
         target: footer

@@ -22,19 +22,16 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: button.text
 
-    background: Item {
+    background: Rectangle {
+        radius: width / 2
+        color: "white"
+
         ZunoShadow {
-            target: circle
-            targetRadius: circle.radius
+            target: parent
+            targetRadius: parent.radius
             kind: "button"
             hidden: button.hideShadow
-        }
-
-        Rectangle {
-            id: circle
-            anchors.fill: parent
-            radius: width / 2
-            color: "white"
+            z: -1
         }
 
         Ripple {
@@ -43,7 +40,7 @@ T.AbstractButton {
             pressed: button.pressed
             anchor: button
             active: button.down || button.visualFocus
-            color: button.Material.rippleColor
+            color: Material.rippleColor
         }
     }
 

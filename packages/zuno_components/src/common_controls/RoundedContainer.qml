@@ -16,6 +16,7 @@ Item {
     property var boxShadow: null
     property bool tappable: false
     property string accessibleName
+    property string accessibleDescription
 
     signal tap
 
@@ -24,13 +25,14 @@ Item {
 
     Accessible.role: container.tappable ? Accessible.Button : Accessible.Grouping
     Accessible.name: container.tappable ? container.accessibleName : ""
+    Accessible.description: container.accessibleDescription
     Accessible.onPressAction: if (container.tappable)
         container.tap()
 
     ZunoShadow {
         target: box
         targetRadius: box.radius
-        kind: container.boxShadow ?? "container"
+        kind: ColorTheme.orElse(container.boxShadow, "container")
     }
 
     Rectangle {
@@ -51,7 +53,7 @@ Item {
         pressed: touch.pressed
         anchor: container
         active: touch.pressed
-        color: container.Material.rippleColor
+        color: Material.rippleColor
         visible: container.tappable
     }
 

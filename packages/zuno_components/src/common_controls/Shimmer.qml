@@ -53,7 +53,9 @@ Item {
         }
     }
 
-    NumberAnimation on progress {
+    NumberAnimation {
+        target: shimmer
+        property: "progress"
         from: 0
         to: 1
         duration: shimmer.period

@@ -26,7 +26,7 @@ Item {
         width: parent.width
         height: Math.max(0, parent.height - 200) + radius
         radius: ColorTheme.kMediumBorderRadiusCircular
-        color: scaffold.foregroundColor ?? "white"
+        color: ColorTheme.orElse(scaffold.foregroundColor, "white")
     }
 
     Item {

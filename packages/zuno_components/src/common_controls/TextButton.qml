@@ -17,7 +17,11 @@ Button {
     leftInset: 0
     rightInset: 0
     flat: true
-    font: TextTheme.labelLarge
+    // The style as it is: the Material style would capitalise button texts.
+    font.family: TextTheme.labelLarge.family
+    font.pixelSize: TextTheme.labelLarge.pixelSize
+    font.weight: TextTheme.labelLarge.weight
+    font.capitalization: Font.MixedCase
 
     contentItem: Text {
         text: button.text

@@ -16,7 +16,8 @@ Item {
         id: image
         anchors.fill: parent
         source: icon.source
-        sourceSize: Qt.size(Math.max(1, icon.width), Math.max(1, icon.height))
+        sourceSize.width: Math.max(1, icon.width)
+        sourceSize.height: Math.max(1, icon.height)
         fillMode: Image.PreserveAspectFit
         smooth: true
         visible: icon.color === null
@@ -25,7 +26,7 @@ Item {
     ColorOverlay {
         anchors.fill: image
         source: image
-        color: icon.color ?? "transparent"
+        color: ColorTheme.orElse(icon.color, "transparent")
         visible: icon.color !== null
     }
 }

@@ -17,7 +17,7 @@ Item {
         id: box
         y: close.height / 2
         width: parent.width
-        height: content.item ? content.item.implicitHeight : 0
+        height: content.implicitHeight
         radius: ColorTheme.kMediumBorderRadiusCircular
         color: "white"
 

@@ -30,7 +30,7 @@ Item {
         width: parent.width
         height: Math.max(0, parent.height - scaffold.heightTop) + radius
         radius: ColorTheme.kMediumBorderRadiusCircular
-        color: scaffold.foregroundColor ?? "white"
+        color: ColorTheme.orElse(scaffold.foregroundColor, "white")
     }
 
     Item {
@@ -52,7 +52,6 @@ Item {
         id: bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        height: item ? item.implicitHeight : 0
         active: scaffold.bottomBar !== null
         sourceComponent: scaffold.bottomBar
     }

@@ -4,8 +4,8 @@ import Zuno.Platform
 
 // The colour theme every page draws with, rebuilt from its holder: a new configuration recolours
 // the open pages in place. Optional colours are null while unset, so a view names its own
-// fallback (`ColorTheme.dashboardBackground ?? "white"`). In its failure the holder gives the
-// defaults and the root shows the error screen.
+// fallback: ColorTheme.orElse(ColorTheme.dashboardBackground, "white"). In its failure the holder
+// gives the defaults and the root shows the error screen.
 QtObject {
     id: theme
 
@@ -61,6 +61,12 @@ QtObject {
     readonly property var sessionPreviewInfoBoxBackground: theme.values.sessionPreviewInfoBoxBackground ?? null
     readonly property var sessionWorkoutBackground: theme.values.sessionWorkoutBackground ?? null
     readonly property var sessionWorkoutCountdown: theme.values.sessionWorkoutCountdown ?? null
+
+    // `value`, or `fallback` while it is unset: the fallback of an optional colour. (Not `??`:
+    // Qt 6.4's compiled bindings take the right side of `??` for a colour held in a var.)
+    function orElse(value, fallback) {
+        return value === null || value === undefined ? fallback : value;
+    }
 
     // Corner radii shared by the furniture and the pages (theme/border_radius.h).
     readonly property real kSmallBorderRadiusCircular: 10

@@ -29,13 +29,4 @@ QtObject {
     readonly property font labelLarge: theme.fonts.labelLarge ?? Qt.font({})
     readonly property font labelMedium: theme.fonts.labelMedium ?? Qt.font({})
     readonly property font labelSmall: theme.fonts.labelSmall ?? Qt.font({})
-
-    // A style with another weight (100 ... 900).
-    function withWeight(style: font, weight: int): font {
-        return Qt.font({
-            family: style.family,
-            pixelSize: style.pixelSize,
-            weight: weight
-        });
-    }
 }

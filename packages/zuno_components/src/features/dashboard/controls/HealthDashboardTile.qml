@@ -10,10 +10,11 @@ RoundedContainer {
     property var tile: ({})
 
     implicitHeight: content.implicitHeight + 2 * 16
-    color: ColorTheme.dashboardItemsBackground ?? "white"
+    color: ColorTheme.orElse(ColorTheme.dashboardItemsBackground, "white")
     borderRadius: ColorTheme.kMediumBorderRadiusCircular
     tappable: true
     accessibleName: container.tile.title ?? ""
+    accessibleDescription: container.tile.text ?? ""
     onTap: LandingActions.openTile(container.tile.itemKey)
 
     Row {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Zuno
@@ -20,7 +22,7 @@ Rectangle {
         width: parent.width
         height: Math.max(0, parent.height - 200) + radius
         radius: ColorTheme.kMediumBorderRadiusCircular
-        color: ColorTheme.dashboardBackground ?? "white"
+        color: ColorTheme.orElse(ColorTheme.dashboardBackground, "white")
     }
 
     Flickable {
@@ -31,6 +33,7 @@ Rectangle {
         contentWidth: width
         contentHeight: column.implicitHeight + 24
         boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
         Column {
             id: column
