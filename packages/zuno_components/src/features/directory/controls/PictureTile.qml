@@ -48,14 +48,20 @@ Item {
         fillMode: Image.PreserveAspectFit
         smooth: true
         mipmap: true
-        layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: picture.width
-                height: picture.height
-                radius: ColorTheme.kSmallBorderRadiusCircular
-            }
-        }
+        visible: false
+    }
+
+    Rectangle {
+        id: corners
+        anchors.fill: picture
+        radius: ColorTheme.kSmallBorderRadiusCircular
+        visible: false
+    }
+
+    OpacityMask {
+        anchors.fill: picture
+        source: picture
+        maskSource: corners
     }
 
     MouseArea {
