@@ -36,21 +36,4 @@ QCoro::Task<T> get(std::shared_ptr<const HttpClient> client, QString path, Query
     throw GeneralFailure(errorText(failure), failure);
 }
 
-// Converters for the shapes of "result".
-template <rec::Record T>
-std::function<T(const Json &)> object()
-{
-    return [](const Json &json) { return rec::fromJson<T>(json); };
-}
-
-template <rec::Record T>
-std::function<QList<T>(const Json &)> arrayOf()
-{
-    return [](const Json &json) {
-        if (!json.is_array())
-            rec::throwMismatch("an array", json);
-        return rec::Codec<QList<T>>::read(json);
-    };
-}
-
 } // namespace zuno::envelope

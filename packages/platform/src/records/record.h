@@ -20,6 +20,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -29,8 +30,7 @@ namespace zuno::rec {
 
 // Rules of a field, as the format tables name them.
 struct Required
-{
-};
+{};
 inline constexpr Required required{};
 
 template <class V>
@@ -46,14 +46,12 @@ Default<V> defaultsTo(V value)
 
 // May be absent or null; the member is a std::optional.
 struct Nullable
-{
-};
+{};
 inline constexpr Nullable nullable{};
 
 // Part of the record (equality, text form, QML) but never read from or written to JSON.
 struct NotOnWire
-{
-};
+{};
 inline constexpr NotOnWire notOnWire{};
 
 template <class T>
@@ -78,8 +76,7 @@ struct Field
 };
 
 template <class M, class Rule>
-using DefaultCodecFor =
-    Codec<std::conditional_t<std::is_same_v<Rule, Nullable>, typename OptionalValue<M>::type, M>>;
+using DefaultCodecFor = Codec<std::conditional_t<std::is_same_v<Rule, Nullable>, typename OptionalValue<M>::type, M>>;
 
 template <class Rec, class M, class Rule>
 constexpr auto field(std::string_view key, std::string_view name, M Rec::*member, Rule rule)
@@ -169,6 +166,24 @@ Json toJson(const T &record)
     return writeRecord(record);
 }
 
+// Converters of a JSON value into a record, or an array into a list of them (the "result" of
+// the server's answers).
+template <Record T>
+std::function<T(const Json &)> objectReader()
+{
+    return [](const Json &json) { return readRecord<T>(json); };
+}
+
+template <Record T>
+std::function<QList<T>(const Json &)> arrayReader()
+{
+    return [](const Json &json) {
+        if (!json.is_array())
+            throwMismatch("an array", json);
+        return Codec<QList<T>>::read(json);
+    };
+}
+
 // ---- text form and QML conversion --------------------------------------------------------
 
 QString textOf(const Json &value);
@@ -195,9 +210,15 @@ QString textOf(const T &value)
     } else if constexpr (TextEnum<T>) {
         const auto t = enumText(value);
         return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-    } else if constexpr (requires { value.has_value(); *value; }) {
+    } else if constexpr (requires {
+                             value.has_value();
+                             *value;
+                         }) {
         return value ? textOf(*value) : QStringLiteral("null");
-    } else if constexpr (requires { value.begin(); value.size(); }) {
+    } else if constexpr (requires {
+                             value.begin();
+                             value.size();
+                         }) {
         QString out = QStringLiteral("[");
         bool first = true;
         for (const auto &item : value) {
@@ -237,9 +258,15 @@ QVariant toVariant(const T &value)
         return QVariant::fromValue(static_cast<qlonglong>(value));
     } else if constexpr (TextEnum<T>) {
         return textOf(value);
-    } else if constexpr (requires { value.has_value(); *value; }) {
+    } else if constexpr (requires {
+                             value.has_value();
+                             *value;
+                         }) {
         return value ? toVariant(*value) : QVariant::fromValue(nullptr);
-    } else if constexpr (requires { value.begin(); value.size(); }) {
+    } else if constexpr (requires {
+                             value.begin();
+                             value.size();
+                         }) {
         QVariantList out;
         out.reserve(static_cast<qsizetype>(value.size()));
         for (const auto &item : value)

@@ -8,7 +8,7 @@ QCoro::Task<QList<api::Assessment>> AssessmentsResource::getAssessments()
 {
     return resource::get<QList<api::Assessment>>(apiClient_.shared_from_this(), QStringLiteral("/api/v1/assessments"),
                                                  std::nullopt, QStringLiteral("GET /assessments"),
-                                                 resource::arrayOf<api::Assessment>());
+                                                 rec::arrayReader<api::Assessment>());
 }
 
 QCoro::Task<std::optional<api::Assessment>> AssessmentsResource::getAssessment(qint64 id)
@@ -16,7 +16,7 @@ QCoro::Task<std::optional<api::Assessment>> AssessmentsResource::getAssessment(q
     const QString number = QString::number(id);
     return resource::getOptional<api::Assessment>(
         apiClient_.shared_from_this(), QStringLiteral("/api/v1/assessments/") + number, std::nullopt,
-        QStringLiteral("GET /assessments/") + number, resource::object<api::Assessment>());
+        QStringLiteral("GET /assessments/") + number, rec::objectReader<api::Assessment>());
 }
 
 QCoro::Task<QList<api::UserAssessmentValue>> AssessmentsResource::getUserAssessmentsValues(const QString &userId)
@@ -24,7 +24,7 @@ QCoro::Task<QList<api::UserAssessmentValue>> AssessmentsResource::getUserAssessm
     return resource::get<QList<api::UserAssessmentValue>>(
         apiClient_.shared_from_this(), QStringLiteral("/api/v1/assessment_values"),
         QueryItems{{QStringLiteral("user_id"), userId}}, QStringLiteral("GET /api/v1/assessment_values"),
-        resource::arrayOf<api::UserAssessmentValue>());
+        rec::arrayReader<api::UserAssessmentValue>());
 }
 
 QCoro::Task<api::AssessmentsDimensions> AssessmentsResource::getAssessmenstDimensions()
@@ -32,7 +32,7 @@ QCoro::Task<api::AssessmentsDimensions> AssessmentsResource::getAssessmenstDimen
     const QString path = QStringLiteral("/api/v1/assessments_dimensions");
     return resource::get<api::AssessmentsDimensions>(apiClient_.shared_from_this(), path, std::nullopt,
                                                      QStringLiteral("GET ") + path,
-                                                     resource::object<api::AssessmentsDimensions>());
+                                                     rec::objectReader<api::AssessmentsDimensions>());
 }
 
 QCoro::Task<void> AssessmentsResource::submitAssessmentValue(const rec::Json &values, const QString &userId)

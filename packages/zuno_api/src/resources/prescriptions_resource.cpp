@@ -10,7 +10,7 @@ QCoro::Task<QList<api::BodySegmentExercise>> PrescriptionsResource::getBodySegme
         apiClient_.shared_from_this(), QStringLiteral("/api/v1/body_segments/body_segment_exercises"),
         QueryItems{{QStringLiteral("user_id"), userId},
                    {QStringLiteral("exclude_all_equipment"), QStringLiteral("true")}},
-        QStringLiteral("GET /body_segments/body_segment_exercises"), resource::arrayOf<api::BodySegmentExercise>());
+        QStringLiteral("GET /body_segments/body_segment_exercises"), rec::arrayReader<api::BodySegmentExercise>());
 }
 
 QCoro::Task<std::optional<api::PrescribedExercise>> PrescriptionsResource::getPrescribedExercise(qint64 id)
@@ -18,7 +18,7 @@ QCoro::Task<std::optional<api::PrescribedExercise>> PrescriptionsResource::getPr
     const QString path = QStringLiteral("/api/v1/partner_exercises/") + QString::number(id);
     return resource::getOptional<api::PrescribedExercise>(apiClient_.shared_from_this(), path, std::nullopt,
                                                           QStringLiteral("GET ") + path,
-                                                          resource::object<api::PrescribedExercise>());
+                                                          rec::objectReader<api::PrescribedExercise>());
 }
 
 } // namespace zuno

@@ -16,7 +16,7 @@ QCoro::Task<api::ReliefResponse> ReliefResource::nextPage(const QMap<QString, QS
     // The label names the route, not the id.
     return resource::post<api::ReliefResponse>(
         apiClient_.shared_from_this(), QStringLiteral("/api/v1/relief/%1/next_page").arg(reliefId), std::move(body),
-        QStringLiteral("POST /api/v1/relief/:reliefId/next_page"), resource::object<api::ReliefResponse>());
+        QStringLiteral("POST /api/v1/relief/:reliefId/next_page"), rec::objectReader<api::ReliefResponse>());
 }
 
 } // namespace zuno

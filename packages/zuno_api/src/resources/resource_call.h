@@ -45,23 +45,6 @@ T readResult(const QString &label, const HttpResponse &response, const std::func
     }
 }
 
-// Converters for the usual shapes of "result".
-template <rec::Record T>
-std::function<T(const Json &)> object()
-{
-    return [](const Json &json) { return rec::fromJson<T>(json); };
-}
-
-template <rec::Record T>
-std::function<QList<T>(const Json &)> arrayOf()
-{
-    return [](const Json &json) {
-        if (!json.is_array())
-            rec::throwMismatch("an array", json);
-        return rec::Codec<QList<T>>::read(json);
-    };
-}
-
 template <class T>
 QCoro::Task<T> get(std::shared_ptr<ZunoApi> client, QString path, std::optional<QueryItems> query, QString label,
                    std::function<T(const Json &)> convert)

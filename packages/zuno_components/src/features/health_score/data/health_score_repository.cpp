@@ -36,7 +36,7 @@ QCoro::Task<QList<UserBodyFlag>> HealthScoreRepository::getUserBodyFlags(const Q
 {
     return envelopeGet<QList<UserBodyFlag>>(ref_, QStringLiteral("/api/v1/body_segments/user_body_flags"),
                                             QueryItems{{QStringLiteral("user_id"), userId}},
-                                            QStringLiteral("getUserBodyFlags"), envelope::arrayOf<UserBodyFlag>());
+                                            QStringLiteral("getUserBodyFlags"), rec::arrayReader<UserBodyFlag>());
 }
 
 } // namespace zuno::health_score

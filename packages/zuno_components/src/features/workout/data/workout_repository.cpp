@@ -10,27 +10,27 @@ namespace zuno::workout {
 QCoro::Task<QList<Equipment>> WorkoutRepository::fetchEquipment()
 {
     return envelopeGet<QList<Equipment>>(ref_, QStringLiteral("/api/v1/exercises/equipment"), {},
-                                         QStringLiteral("fetchEquipment"), envelope::arrayOf<Equipment>());
+                                         QStringLiteral("fetchEquipment"), rec::arrayReader<Equipment>());
 }
 
 QCoro::Task<TemplateAttributes> WorkoutRepository::fetchTemplateAttributes()
 {
     return envelopeGet<TemplateAttributes>(ref_, QStringLiteral("/api/v1/workout_templates/attributes"), {},
                                            QStringLiteral("fetchTemplateAttributes"),
-                                           envelope::object<TemplateAttributes>());
+                                           rec::objectReader<TemplateAttributes>());
 }
 
 QCoro::Task<Workout> WorkoutRepository::getWorkoutFromAttributes(const QueryItems &attributes)
 {
     return envelopeGet<Workout>(ref_, QStringLiteral("/api/v1/workout_templates/generate_workout_from_attributes"),
-                                attributes, QStringLiteral("getWorkoutFromAttributes"), envelope::object<Workout>());
+                                attributes, QStringLiteral("getWorkoutFromAttributes"), rec::objectReader<Workout>());
 }
 
 QCoro::Task<Workout> WorkoutRepository::getWorkout(const QString &userId, qint64 workoutId)
 {
     return envelopeGet<Workout>(ref_, QStringLiteral("/api/v1/workout_templates/%1/generate_workout").arg(workoutId),
                                 QueryItems{{QStringLiteral("user_id"), userId}}, QStringLiteral("getWorkout"),
-                                envelope::object<Workout>());
+                                rec::objectReader<Workout>());
 }
 
 QCoro::Task<QList<WorkoutTemplate>> WorkoutRepository::getPregeneratedWorkouts(const QString &userId,
@@ -41,7 +41,7 @@ QCoro::Task<QList<WorkoutTemplate>> WorkoutRepository::getPregeneratedWorkouts(c
         query.push_back({QStringLiteral("tags"), *tags});
     return envelopeGet<QList<WorkoutTemplate>>(ref_, QStringLiteral("/api/v1/workout_templates/list"), std::move(query),
                                                QStringLiteral("getPregeneratedWorkouts"),
-                                               envelope::arrayOf<WorkoutTemplate>());
+                                               rec::arrayReader<WorkoutTemplate>());
 }
 
 } // namespace zuno::workout
