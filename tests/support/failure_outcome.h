@@ -29,6 +29,20 @@ inline FailureOutcome failureOf(const std::function<void()> &call)
     return {QStringLiteral("none"), {}};
 }
 
+// The message of the GeneralFailure a call raised, "ok" when it raised nothing (the second
+// client's repositories raise nothing else).
+inline QString generalFailureMessage(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const GeneralFailure &failure) {
+        return failure.message();
+    } catch (const std::exception &e) {
+        return QStringLiteral("<not a general failure: ") + QString::fromUtf8(e.what()) + QLatin1Char('>');
+    }
+    return QStringLiteral("ok");
+}
+
 // A client-A body: {"result": value}.
 inline std::string resultBody(const rec::Json &value)
 {

@@ -2,6 +2,7 @@
 #include "persistence/module_keys.h"
 
 #include "support/async.h"
+#include "support/failure_outcome.h"
 #include "support/fixture_server.h"
 #include "support/qt_printers.h"
 
@@ -32,17 +33,7 @@ protected:
         keep = container.listen(healthScoreRepositoryProvider, [](const std::shared_ptr<IHealthScoreRepository> &) {});
     }
 
-    QString messageOf(const std::function<void()> &call)
-    {
-        try {
-            call();
-        } catch (const GeneralFailure &failure) {
-            return failure.message();
-        } catch (const std::exception &e) {
-            return QStringLiteral("<not a general failure: ") + QString::fromUtf8(e.what()) + QLatin1Char('>');
-        }
-        return QStringLiteral("ok");
-    }
+    QString messageOf(const std::function<void()> &call) { return zuno::test::generalFailureMessage(call); }
 
     FixtureServer server;
     Container container;
