@@ -11,6 +11,8 @@ struct ZunoModule::Impl
     Impl(BinaryMessenger &messenger, HostPlatform &platform, const ModuleSettings &settings)
         : view(std::make_unique<QQuickView>()), runtime(messenger, platform, settings, *view->engine())
     {
+        // The module logs nothing: its views' warnings stay out of the host's output.
+        view->engine()->setOutputWarningsToStandardError(false);
         view->setTitle(MyApp::title());
         view->setResizeMode(QQuickView::SizeRootObjectToView);
         // Portrait only: the module's layouts are made for it.
