@@ -2,6 +2,7 @@
 
 #include "module_runtime.h"
 
+#include <QQmlEngine>
 #include <QQuickView>
 
 namespace zuno {
