@@ -3,6 +3,7 @@
 #include "cache/cached_image_provider.h"
 #include "cache/download_cache_provider.h"
 #include "channel/channel_name.h"
+#include "common_controls/view_images.h"
 #include "navigation/navigator_provider.h"
 #include "net/network_provider.h"
 #include "qml/platform_qml.h"
@@ -41,6 +42,7 @@ ModuleRuntime::ModuleRuntime(BinaryMessenger &messenger, HostPlatform &platform,
     setupPlatformQml(engine, *container_);
     engine.addImageProvider(QLatin1String(CachedImageProvider::kProviderId),
                             new CachedImageProvider(container_->read(downloadCacheProvider)));
+    addViewImageProviders(engine);
     navigator_.setPageResolver(Navigator::pagesUnder(viewsUrl()));
 }
 

@@ -42,9 +42,13 @@ Button {
         radius: Math.min(AppTheme.buttonRadius, height / 2)
         color: button.fill
 
-        layer.enabled: button.enabled && AppTheme.filledButtonElevation > 0
-        layer.effect: ElevationEffect {
-            elevation: AppTheme.filledButtonElevation
+        ZunoShadow {
+            target: parent
+            targetRadius: parent.radius
+            kind: ({
+                    "elevation": button.enabled ? AppTheme.filledButtonElevation : 0
+                })
+            z: -1
         }
 
         Ripple {

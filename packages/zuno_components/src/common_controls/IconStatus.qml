@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Zuno
 
 // A completion mark: a circle in successState holding a white check mark, with the card shadow.
@@ -28,33 +27,54 @@ Item {
         color: ColorTheme.successState
     }
 
-    // The check mark, drawn on a 24-unit grid scaled to size − 8.
-    Shape {
+    // The check mark, drawn on a 24-unit grid scaled to size − 8: two strokes with round caps,
+    // each a rounded bar, so it needs neither a shape nor a layer to be smooth.
+    Item {
         id: check
         readonly property real side: status.size - 8
+        readonly property real stroke: Math.max(1.5, check.side / 9)
         anchors.centerIn: parent
         width: check.side
         height: check.side
-        layer.enabled: true
-        layer.samples: 4
 
-        ShapePath {
-            strokeColor: "white"
-            strokeWidth: Math.max(1.5, check.side / 9)
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            joinStyle: ShapePath.RoundJoin
-            startX: check.side * 5 / 24
-            startY: check.side * 12.5 / 24
-
-            PathLine {
-                x: check.side * 10 / 24
-                y: check.side * 17.5 / 24
-            }
-            PathLine {
-                x: check.side * 19 / 24
-                y: check.side * 7 / 24
-            }
+        CheckStroke {
+            unit: check.side / 24
+            thickness: check.stroke
+            fromX: 5
+            fromY: 12.5
+            toX: 10
+            toY: 17.5
         }
+        CheckStroke {
+            unit: check.side / 24
+            thickness: check.stroke
+            fromX: 10
+            fromY: 17.5
+            toX: 19
+            toY: 7
+        }
+    }
+
+    // A stroke between two points of the grid, with round caps (a join where two meet).
+    component CheckStroke: Rectangle {
+        id: stroke
+
+        required property real fromX
+        required property real fromY
+        required property real toX
+        required property real toY
+        required property real unit
+        required property real thickness
+        readonly property real dx: (stroke.toX - stroke.fromX) * stroke.unit
+        readonly property real dy: (stroke.toY - stroke.fromY) * stroke.unit
+
+        width: Math.sqrt(stroke.dx * stroke.dx + stroke.dy * stroke.dy) + stroke.thickness
+        height: stroke.thickness
+        radius: height / 2
+        color: "white"
+        antialiasing: true
+        x: (stroke.fromX + stroke.toX) / 2 * stroke.unit - width / 2
+        y: (stroke.fromY + stroke.toY) / 2 * stroke.unit - height / 2
+        rotation: Math.atan2(stroke.dy, stroke.dx) * 180 / Math.PI
     }
 }

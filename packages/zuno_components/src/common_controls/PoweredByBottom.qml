@@ -36,9 +36,11 @@ Rectangle {
             height: 16
             width: height * implicitWidth / Math.max(1, implicitHeight)
             source: "assets/zuno_logo_small.png"
+            // Decoded at the size it is shown, in device pixels, instead of mipmapped: a mipmap
+            // chain costs texture memory and, on software renderers, a long first frame.
+            sourceSize.height: 16 * Screen.devicePixelRatio
             fillMode: Image.PreserveAspectFit
             smooth: true
-            mipmap: true
             Accessible.role: Accessible.Graphic
             Accessible.name: "zuno"
         }

@@ -1,8 +1,9 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import Zuno
 
 // An icon asset drawn in one colour, or in its own colours when `color` is null. The icons are
-// single-colour line drawings: only their shape counts.
+// single-colour line drawings: only their shape counts. The recoloured picture is rendered in
+// C++ at the icon's size (IconImages), so it needs no shader of its own.
 Item {
     id: icon
 
@@ -13,20 +14,13 @@ Item {
     implicitHeight: 24
 
     Image {
-        id: image
         anchors.fill: parent
-        source: icon.source
-        sourceSize.width: Math.max(1, icon.width)
-        sourceSize.height: Math.max(1, icon.height)
+        // Loaded once laid out: every size is a rendering of its own.
+        source: icon.width > 0 && icon.height > 0 ? IconImages.source(icon.source, icon.color) : ""
+        sourceSize.width: icon.width
+        sourceSize.height: icon.height
         fillMode: Image.PreserveAspectFit
+        asynchronous: false
         smooth: true
-        visible: icon.color === null
-    }
-
-    ColorOverlay {
-        anchors.fill: image
-        source: image
-        color: ColorTheme.orElse(icon.color, "transparent")
-        visible: icon.color !== null
     }
 }

@@ -1,10 +1,10 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Zuno
 
 // A picture tile of the directory: a white card 260 × 220 with the small radius and the card
-// shadow, the picture 200 wide in its middle, clipped to the same radius; the card turns the
-// `highlight` colour while pressed.
+// shadow, the picture 200 wide in its middle; the card turns the `highlight` colour while
+// pressed. The picture sits inset in the card and its corners are transparent, so clipping it
+// to the card's radius would change nothing visible: it is drawn as it is.
 Item {
     id: tile
 
@@ -45,23 +45,10 @@ Item {
         width: 200
         height: width * implicitHeight / Math.max(1, implicitWidth)
         source: tile.thumbnail
+        // Decoded at the size it is shown, in device pixels: no mipmaps needed to shrink it.
+        sourceSize.width: picture.width * Screen.devicePixelRatio
         fillMode: Image.PreserveAspectFit
         smooth: true
-        mipmap: true
-        visible: false
-    }
-
-    Rectangle {
-        id: corners
-        anchors.fill: picture
-        radius: ColorTheme.kSmallBorderRadiusCircular
-        visible: false
-    }
-
-    OpacityMask {
-        anchors.fill: picture
-        source: picture
-        maskSource: corners
     }
 
     MouseArea {

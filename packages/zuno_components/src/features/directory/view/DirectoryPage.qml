@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material.impl
 import Zuno
 
 // The directory: the two picture tiles that open the assessments and the prescriptions, under an
@@ -56,7 +55,17 @@ Rectangle {
         width: parent.width
         height: 56
 
+        // The app bar's elevation 3 (none with hideDropShadow), over the content below it.
+        ZunoShadow {
+            target: bar
+            kind: ({
+                    "elevation": ColorTheme.hideDropShadow ? 0 : 3
+                })
+            fullWidth: true
+        }
+
         Rectangle {
+            id: bar
             anchors.fill: parent
             gradient: Gradient {
                 GradientStop {
@@ -67,11 +76,6 @@ Rectangle {
                     position: 1
                     color: ColorTheme.assessments
                 }
-            }
-            layer.enabled: !ColorTheme.hideDropShadow
-            layer.effect: ElevationEffect {
-                elevation: 3
-                fullWidth: true
             }
         }
 

@@ -1,0 +1,77 @@
+#include "common_controls/view_images.h"
+
+#include "common_controls/box_shadow.h"
+#include "common_controls/icon_image.h"
+#include "common_controls/icon_image_provider.h"
+#include "common_controls/shadow_image.h"
+#include "common_controls/shadow_image_provider.h"
+
+#include <QColor>
+#include <QJSValue>
+#include <QQmlEngine>
+
+namespace zuno {
+
+namespace {
+// A value from QML: JavaScript objects may arrive wrapped.
+QVariant plain(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return value.value<QJSValue>().toVariant();
+    return value;
+}
+
+QUrl providerUrl(const char *provider, const QString &id)
+{
+    return QUrl(QStringLiteral("image://%1/%2").arg(QLatin1String(provider), id));
+}
+} // namespace
+
+void addViewImageProviders(QQmlEngine &engine)
+{
+    engine.addImageProvider(QLatin1String(IconImageProvider::kProviderId), new IconImageProvider);
+    engine.addImageProvider(QLatin1String(ShadowImageProvider::kProviderId), new ShadowImageProvider);
+}
+
+QUrl IconImages::source(const QUrl &asset, const QVariant &color) const
+{
+    const QVariant value = plain(color);
+    if (!value.isValid() || value.isNull())
+        return asset;
+    const QColor tint = value.value<QColor>();
+    const std::optional<QString> path = moduleAsset(asset);
+    if (!tint.isValid() || !path)
+        return asset;
+    return providerUrl(IconImageProvider::kProviderId, iconImageId({*path, tint.rgba()}));
+}
+
+bool ShadowImages::hiddenByTheme(const QVariant &kind, bool hideDropShadow) const
+{
+    return hideDropShadow && plain(kind).typeId() == QMetaType::QString;
+}
+
+QVariantMap ShadowImages::patch(const QVariant &kind, bool hidden, qreal width, qreal height, qreal radius,
+                                qreal devicePixelRatio) const
+{
+    std::optional<ShadowPatch> patch;
+    if (!hidden)
+        if (const std::optional<BoxShadow> shadow = shadowForKind(plain(kind), false))
+            patch = shadowPatch(*shadow, radius, QSizeF(width, height), devicePixelRatio);
+    const QMargins borders = patch ? patch->borders() : QMargins();
+    const QMargins margins = patch ? patch->margins : QMargins();
+    return {
+        {QStringLiteral("visible"), patch.has_value()},
+        {QStringLiteral("source"),
+         patch ? providerUrl(ShadowImageProvider::kProviderId, shadowImageId(*patch)) : QUrl()},
+        {QStringLiteral("left"), margins.left()},
+        {QStringLiteral("top"), margins.top()},
+        {QStringLiteral("right"), margins.right()},
+        {QStringLiteral("bottom"), margins.bottom()},
+        {QStringLiteral("borderLeft"), borders.left()},
+        {QStringLiteral("borderTop"), borders.top()},
+        {QStringLiteral("borderRight"), borders.right()},
+        {QStringLiteral("borderBottom"), borders.bottom()},
+    };
+}
+
+} // namespace zuno
