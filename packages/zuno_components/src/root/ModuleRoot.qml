@@ -31,9 +31,10 @@ Item {
         visible: !appTheme.hasError
     }
 
+    // By URL, so the error screen and what it is made of load only when a theme fails.
     Loader {
         anchors.fill: parent
         active: appTheme.hasError
-        sourceComponent: ErrorScreen {}
+        source: "ErrorScreen.qml"
     }
 }
