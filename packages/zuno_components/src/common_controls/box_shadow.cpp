@@ -69,12 +69,17 @@ BoxShadow elevationShadow(int level)
     return shadow;
 }
 
+bool hiddenByTheme(const QVariant &kind, bool hideDropShadow)
+{
+    return hideDropShadow && kind.typeId() == QMetaType::QString;
+}
+
 std::optional<BoxShadow> shadowForKind(const QVariant &kind, bool hideDropShadow)
 {
+    if (hiddenByTheme(kind, hideDropShadow))
+        return std::nullopt;
     std::optional<BoxShadow> shadow;
     if (kind.typeId() == QMetaType::QString) {
-        if (hideDropShadow)
-            return std::nullopt;
         shadow = namedShadow(kind.toString());
     } else if (kind.canConvert<QVariantMap>()) {
         const QVariantMap spec = kind.toMap();

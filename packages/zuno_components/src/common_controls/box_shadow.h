@@ -45,6 +45,9 @@ std::optional<BoxShadow> namedShadow(const QString &name);
 // penumbra and ambient layers.
 BoxShadow elevationShadow(int level);
 
+// hideDropShadow hides the module's named shadows (a `kind` that is a name) and no others.
+bool hiddenByTheme(const QVariant &kind, bool hideDropShadow);
+
 // The shadow a view asks for by `kind`: a name of the module's shadows, a shadow of its own
 // {color, x, y, blur}, or {elevation: level}. The colour theme's hideDropShadow hides the named
 // shadows only. Nothing (no shadow drawn) for a hidden, unknown or empty shadow.

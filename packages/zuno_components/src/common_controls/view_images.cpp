@@ -47,7 +47,7 @@ QUrl IconImages::source(const QUrl &asset, const QVariant &color) const
 
 bool ShadowImages::hiddenByTheme(const QVariant &kind, bool hideDropShadow) const
 {
-    return hideDropShadow && plain(kind).typeId() == QMetaType::QString;
+    return zuno::hiddenByTheme(plain(kind), hideDropShadow);
 }
 
 QVariantMap ShadowImages::patch(const QVariant &kind, bool hidden, qreal width, qreal height, qreal radius,
