@@ -82,15 +82,15 @@ std::optional<BoxShadow> shadowForKind(const QVariant &kind, bool hideDropShadow
     if (kind.typeId() == QMetaType::QString) {
         shadow = namedShadow(kind.toString());
     } else if (kind.canConvert<QVariantMap>()) {
-        const QVariantMap spec = kind.toMap();
-        if (spec.contains(QStringLiteral("elevation"))) {
-            shadow = elevationShadow(spec.value(QStringLiteral("elevation")).toInt());
+        const QVariantMap params = kind.toMap();
+        if (params.contains(QStringLiteral("elevation"))) {
+            shadow = elevationShadow(params.value(QStringLiteral("elevation")).toInt());
         } else {
-            const QColor color = spec.value(QStringLiteral("color")).value<QColor>();
+            const QColor color = params.value(QStringLiteral("color")).value<QColor>();
             if (!color.isValid())
                 return std::nullopt;
-            shadow = boxShadow(color.rgba(), spec.value(QStringLiteral("x")).toReal(),
-                               spec.value(QStringLiteral("y")).toReal(), spec.value(QStringLiteral("blur")).toReal());
+            shadow = boxShadow(color.rgba(), params.value(QStringLiteral("x")).toReal(),
+                               params.value(QStringLiteral("y")).toReal(), params.value(QStringLiteral("blur")).toReal());
         }
     }
     // A shadow without any colour draws nothing.
