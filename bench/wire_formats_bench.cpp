@@ -136,7 +136,7 @@ void BM_ReadAssessments(benchmark::State &state)
     response.status = 200;
     response.body = QByteArray::fromStdString(assessmentsBody());
     const QString label = QStringLiteral("GET /assessments");
-    const auto convert = zuno::resource::arrayOf<zuno::api::Assessment>();
+    const auto convert = zuno::rec::arrayReader<zuno::api::Assessment>();
     for (auto _ : state) {
         auto list = zuno::resource::readResult<QList<zuno::api::Assessment>>(label, response, convert);
         if (list.size() != 5000)

@@ -46,17 +46,26 @@ HttpRequest ZunoApi::postRequest(const QString &path, QByteArray body) const
     return request;
 }
 
+namespace {
+
+// Holds the network across the wait, so a client replaced meanwhile leaves the request intact.
+QCoro::Task<HttpResponse> sendHolding(std::shared_ptr<Network> network, HttpRequest request)
+{
+    co_return co_await network->send(std::move(request));
+}
+
+} // namespace
+
+// The requests are built before any coroutine frame exists: GCC 12 reports a false
+// "maybe uninitialized" on an optional query copied into one.
 QCoro::Task<HttpResponse> ZunoApi::get(QString path, std::optional<QueryItems> query)
 {
-    // Keep the network alive across the wait even if this client is replaced meanwhile.
-    auto network = network_;
-    co_return co_await network->send(getRequest(path, query));
+    return sendHolding(network_, getRequest(path, query));
 }
 
 QCoro::Task<HttpResponse> ZunoApi::post(QString path, QByteArray body)
 {
-    auto network = network_;
-    co_return co_await network->send(postRequest(path, std::move(body)));
+    return sendHolding(network_, postRequest(path, std::move(body)));
 }
 
 AssessmentsResource &ZunoApi::assessmentsResource()

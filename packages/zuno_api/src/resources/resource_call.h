@@ -7,8 +7,8 @@
 //   - any other status is an ApiClientError
 //     "<label> returned status <code> with the following response: \"<body>\"";
 //   - transport failures pass through unchanged.
-// Each call holds its client (a shared_ptr) for the whole request, so a resource of a client
-// that is replaced meanwhile is never touched after the wait.
+// Each request holds its network for the whole wait and nothing touches the client after it,
+// so a client replaced meanwhile is never used after being freed.
 
 #include "api_client_error.h"
 #include "records/record.h"
@@ -45,14 +45,34 @@ T readResult(const QString &label, const HttpResponse &response, const std::func
     }
 }
 
+// The coroutine halves take the started request, not the query: see ZunoApi::get.
+template <class T>
+QCoro::Task<T> readWhenDone(QCoro::Task<HttpResponse> request, QString label, std::function<T(const Json &)> convert)
+{
+    const HttpResponse response = co_await std::move(request);
+    if (response.status != 200)
+        throw statusError(label, response);
+    co_return readResult<T>(label, response, convert);
+}
+
+template <class T>
+QCoro::Task<std::optional<T>> readOptionalWhenDone(QCoro::Task<HttpResponse> request, QString label,
+                                                   std::function<T(const Json &)> convert)
+{
+    const HttpResponse response = co_await std::move(request);
+    if (response.status == 404)
+        co_return std::nullopt;
+    if (response.status != 200)
+        throw statusError(label, response);
+    co_return readResult<T>(label, response, convert);
+}
+
 template <class T>
 QCoro::Task<T> get(std::shared_ptr<ZunoApi> client, QString path, std::optional<QueryItems> query, QString label,
                    std::function<T(const Json &)> convert)
 {
-    const HttpResponse response = co_await client->get(std::move(path), std::move(query));
-    if (response.status != 200)
-        throw statusError(label, response);
-    co_return readResult<T>(label, response, convert);
+    auto request = client->get(std::move(path), std::move(query));
+    return readWhenDone<T>(std::move(request), std::move(label), std::move(convert));
 }
 
 // A lookup of one item: 404 is "none", not a failure.
@@ -61,12 +81,8 @@ QCoro::Task<std::optional<T>> getOptional(std::shared_ptr<ZunoApi> client, QStri
                                           std::optional<QueryItems> query, QString label,
                                           std::function<T(const Json &)> convert)
 {
-    const HttpResponse response = co_await client->get(std::move(path), std::move(query));
-    if (response.status == 404)
-        co_return std::nullopt;
-    if (response.status != 200)
-        throw statusError(label, response);
-    co_return readResult<T>(label, response, convert);
+    auto request = client->get(std::move(path), std::move(query));
+    return readOptionalWhenDone<T>(std::move(request), std::move(label), std::move(convert));
 }
 
 template <class T>
