@@ -12,7 +12,6 @@ constexpr qsizetype kMaxCached = 256;
 QImage IconImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     const QString key = QStringLiteral("%1@%2x%3").arg(id).arg(requestedSize.width()).arg(requestedSize.height());
-    const QMutexLocker lock(&mutex_);
     auto cached = cache_.constFind(key);
     if (cached == cache_.constEnd()) {
         const std::optional<IconRequest> request = parseIconImageId(id);

@@ -2,15 +2,14 @@
 
 #include <QHash>
 #include <QImage>
-#include <QMutex>
 #include <QQuickImageProvider>
 
 namespace zuno {
 
 // The module's SVG icons recoloured without a shader, for TintedIcon:
 // "image://zunoicon/<iconImageId>" at the requested size (sourceSize × device pixel ratio).
-// Each rendering is kept; an id that names no module asset gives no image. The icons load
-// synchronously, but an asynchronous Image would call from a loader thread: the cache is locked.
+// Each rendering is kept; an id that names no module asset gives no image. Called on the GUI
+// thread only (the icons load synchronously).
 class IconImageProvider : public QQuickImageProvider
 {
 public:
@@ -21,7 +20,6 @@ public:
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
 private:
-    QMutex mutex_;
     QHash<QString, QImage> cache_;
 };
 

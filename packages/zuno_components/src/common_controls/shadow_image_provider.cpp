@@ -12,7 +12,6 @@ constexpr qsizetype kMaxCached = 256;
 
 QImage ShadowImageProvider::requestImage(const QString &id, QSize *size, const QSize &)
 {
-    const QMutexLocker lock(&mutex_);
     auto cached = cache_.constFind(id);
     if (cached == cache_.constEnd()) {
         const std::optional<ShadowPatch> patch = parseShadowImageId(id);

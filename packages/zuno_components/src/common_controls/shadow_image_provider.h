@@ -2,14 +2,13 @@
 
 #include <QHash>
 #include <QImage>
-#include <QMutex>
 #include <QQuickImageProvider>
 
 namespace zuno {
 
 // Pre-rendered box shadows for ZunoShadow: "image://zunoshadow/<shadowImageId>". Each image is
-// rendered once per engine and kept; an id that is not a shadow gives no image. The shadows load
-// synchronously, but an asynchronous Image would call from a loader thread: the cache is locked.
+// rendered once per engine and kept; an id that is not a shadow gives no image. Called on the
+// GUI thread only (the shadows load synchronously).
 class ShadowImageProvider : public QQuickImageProvider
 {
 public:
@@ -20,7 +19,6 @@ public:
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
 private:
-    QMutex mutex_;
     QHash<QString, QImage> cache_;
 };
 
