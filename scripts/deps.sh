@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the demo need; skips what is present.
+# Installs the Debian packages the build, the tests and the demo need, or the ones named as
+# arguments (scripts/deps.sh ffmpeg espeak-ng); skips what is present.
 set -euo pipefail
 
-packages=(
+build_packages=(
   g++ cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-declarative-private-dev qt6-shadertools-dev
@@ -18,6 +19,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
 )
+packages=("$@")
+[ ${#packages[@]} -gt 0 ] || packages=("${build_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,23 +9,7 @@ cd "$(dirname "$0")/.."
 assets=packages/zuno_components/assets
 
 # --- tools -----------------------------------------------------------------------------------------
-packages=(librsvg2-bin pngquant espeak-ng ffmpeg)
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "need root or sudo to install: ${missing[*]}" >&2; exit 1; }
-    sudo_cmd=(sudo)
-  fi
-  echo "installing: ${missing[*]}"
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+./scripts/deps.sh librsvg2-bin pngquant espeak-ng ffmpeg
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -9,32 +9,18 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 out="$root/tools/sandbox/media"
 
-install_packages() {
-  local sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "need root or sudo to install: $*" >&2; exit 1; }
-    sudo_cmd=(sudo)
-  fi
-  echo "installing: $*"
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$@"
-}
-
-missing=()
-command -v ffmpeg >/dev/null || missing+=(ffmpeg)
-command -v espeak-ng >/dev/null || missing+=(espeak-ng)
-[ ${#missing[@]} -eq 0 ] || install_packages "${missing[@]}"
+./scripts/deps.sh ffmpeg espeak-ng
 # Speech is encoded with ffmpeg's MP3 encoder when it has one, else with lame.
 use_lame=0
 if ! ffmpeg -hide_banner -encoders 2>/dev/null | grep -q libmp3lame; then
   use_lame=1
-  command -v lame >/dev/null || install_packages lame
+  ./scripts/deps.sh lame
 fi
 
 font="$root/packages/zuno_components/assets/fonts/Montserrat_700Bold.ttf"
 if [ ! -f "$font" ]; then
   font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-  [ -f "$font" ] || install_packages fonts-dejavu-core
+  [ -f "$font" ] || ./scripts/deps.sh fonts-dejavu-core
 fi
 
 work=$(mktemp -d)
