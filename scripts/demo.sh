@@ -24,7 +24,11 @@ base=$(sed -n 's/.*listening on \(http[^ ]*\).*/\1/p' "$log")
 echo "sandbox at $base"
 
 args=("$@")
-if [[ " $* " != *" --config "* ]]; then
+own_config=0
+for arg in "$@"; do
+  case "$arg" in --config | --config=*) own_config=1 ;; esac
+done
+if [ "$own_config" -eq 0 ]; then
   config=$(mktemp --suffix=.json)
   cat >"$config" <<JSON
 {"apiKey": "sandbox-key", "userId": "demo-user", "apiBaseUrl": "$base",
