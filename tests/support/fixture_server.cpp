@@ -74,17 +74,10 @@ FixtureServer::FixtureServer() : server_(std::make_unique<httplib::Server>())
         }
         res.set_content(response.body, response.contentType);
     };
-    for (const char *method : {"GET", "POST", "PUT", "DELETE"}) {
-        const std::string m = method;
-        if (m == "GET")
-            server_->Get(".*", handle);
-        else if (m == "POST")
-            server_->Post(".*", handle);
-        else if (m == "PUT")
-            server_->Put(".*", handle);
-        else
-            server_->Delete(".*", handle);
-    }
+    server_->Get(".*", handle);
+    server_->Post(".*", handle);
+    server_->Put(".*", handle);
+    server_->Delete(".*", handle);
     // One request per connection: a stopped server then never waits for idle keep-alive clients.
     server_->set_keep_alive_max_count(1);
     port_ = server_->bind_to_any_port("127.0.0.1");
