@@ -2,6 +2,8 @@
 
 #include "sandbox.h"
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -127,13 +129,21 @@ int main(int argc, char **argv)
     }
 
     bool served = true;
+    std::atomic<bool> ended{false};
     std::thread server([&] {
         served = sandbox.listen();
+        ended = true;
         // Wake the main thread when serving ends on its own.
         kill(getpid(), SIGTERM);
     });
-    std::printf("zuno-sandbox listening on http://127.0.0.1:%d\n", sandbox.port());
-    std::fflush(stdout);
+    // Until the accept loop runs, a stop would be lost and the program would not end on a signal;
+    // the line also tells a script that connections are accepted.
+    while (!sandbox.isListening() && !ended)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!ended) {
+        std::printf("zuno-sandbox listening on http://127.0.0.1:%d\n", sandbox.port());
+        std::fflush(stdout);
+    }
 
     int received = 0;
     sigwait(&stopSignals, &received);

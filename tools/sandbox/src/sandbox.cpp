@@ -145,6 +145,11 @@ bool Sandbox::listen()
     return impl_->server.listen_after_bind();
 }
 
+bool Sandbox::isListening() const
+{
+    return impl_->server.is_running();
+}
+
 void Sandbox::stop()
 {
     impl_->server.stop();

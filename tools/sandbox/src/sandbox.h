@@ -35,6 +35,9 @@ public:
     int port() const;
     // Serves until stop(); false when serving could not start.
     bool listen();
+    // True while listen() accepts connections. A stop() before that is lost (the server only
+    // stops a running accept loop), so a caller that serves from a thread waits for this first.
+    bool isListening() const;
     void stop();
 
     // Declared media files that are not in the media folder.

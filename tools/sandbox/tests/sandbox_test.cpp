@@ -1,5 +1,6 @@
 // Starts the sandbox on a free loopback port and reads its endpoints over HTTP.
 
+#include "running_sandbox.h"
 #include "sandbox.h"
 
 #include <gtest/gtest.h>
@@ -7,34 +8,29 @@
 #include <nlohmann/json.hpp>
 
 #include <set>
-#include <thread>
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 using zuno::sandbox::Sandbox;
 using zuno::sandbox::SandboxOptions;
+using zuno::sandbox::test::RunningSandbox;
 
 class SandboxTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
-        SandboxOptions options;
-        options.port = 0;
-        options.apiKey = "test-key";
-        options.mediaDir = ZUNO_SANDBOX_SOURCE_MEDIA_DIR;
-        sandbox_ = new Sandbox(options);
-        ASSERT_TRUE(sandbox_->bind());
-        thread_ = new std::thread([] { sandbox_->listen(); });
+        running_ = new RunningSandbox("test-key");
+        sandbox_ = &running_->sandbox();
+        ASSERT_TRUE(sandbox_->isListening());
     }
 
     static void TearDownTestSuite()
     {
-        sandbox_->stop();
-        thread_->join();
-        delete thread_;
-        delete sandbox_;
+        delete running_;
+        running_ = nullptr;
+        sandbox_ = nullptr;
     }
 
     static httplib::Client client()
@@ -66,12 +62,12 @@ protected:
 
     static std::string origin() { return "http://127.0.0.1:" + std::to_string(sandbox_->port()); }
 
+    static RunningSandbox *running_;
     static Sandbox *sandbox_;
-    static std::thread *thread_;
 };
 
+RunningSandbox *SandboxTest::running_ = nullptr;
 Sandbox *SandboxTest::sandbox_ = nullptr;
-std::thread *SandboxTest::thread_ = nullptr;
 
 const std::vector<std::string> kClientAPaths{
     "/api/v1/theme",

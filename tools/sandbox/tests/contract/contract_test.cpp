@@ -1,6 +1,7 @@
 // Every sandbox endpoint read with the module's own clients, readers and repositories: what the
 // demo shows is what the module can read.
 
+#include "running_sandbox.h"
 #include "sandbox.h"
 
 #include "features/health_score/data/health_score_repository_provider.h"
@@ -18,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <thread>
 
 using namespace zuno;
 using zuno::health_score::healthScoreRepositoryProvider;
@@ -32,20 +32,15 @@ class SandboxContractTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        sandbox::SandboxOptions options;
-        options.port = 0;
-        options.apiKey = "contract-key";
-        options.mediaDir = ZUNO_SANDBOX_SOURCE_MEDIA_DIR;
-        server_ = new sandbox::Sandbox(options);
-        ASSERT_TRUE(server_->bind());
-        thread_ = new std::thread([] { server_->listen(); });
+        running_ = new sandbox::test::RunningSandbox("contract-key");
+        server_ = &running_->sandbox();
+        ASSERT_TRUE(server_->isListening());
     }
     static void TearDownTestSuite()
     {
-        server_->stop();
-        thread_->join();
-        delete thread_;
-        delete server_;
+        delete running_;
+        running_ = nullptr;
+        server_ = nullptr;
     }
 
     SandboxContractTest()
@@ -57,14 +52,14 @@ protected:
         container.read(moduleKeysManagerProvider.notifier())->replace(changes);
     }
 
+    static sandbox::test::RunningSandbox *running_;
     static sandbox::Sandbox *server_;
-    static std::thread *thread_;
     QString userId = QStringLiteral("contract-user");
     Container container;
 };
 
+sandbox::test::RunningSandbox *SandboxContractTest::running_ = nullptr;
 sandbox::Sandbox *SandboxContractTest::server_ = nullptr;
-std::thread *SandboxContractTest::thread_ = nullptr;
 
 TEST_F(SandboxContractTest, ThemeAssessmentsAndSubmissionsRead)
 {
