@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 using namespace zuno;
 
@@ -17,11 +18,32 @@ void check(bool holds, const char *what)
     }
 }
 
-// Whatever decodes must encode again, and that encoding must decode to itself byte for byte.
-void roundTrip(const QVariant &value)
+// The decoded message, or none when the input is not a valid encoding. Only this step may throw
+// CodecError; one thrown while re-encoding escapes the entry point and counts as a crash.
+template <class Decode>
+auto decoded(QByteArrayView bytes, Decode decode) -> std::optional<decltype(decode(bytes))>
 {
-    const QByteArray encoded = encodeValue(value);
-    check(encodeValue(decodeValue(encoded)) == encoded, "value encoding is stable");
+    try {
+        return decode(bytes);
+    } catch (const CodecError &) {
+        return std::nullopt;
+    }
+}
+
+// Whatever decodes must encode again, and that encoding must decode and encode to itself byte for
+// byte (inputs need not be canonical, encodings must be).
+template <class Message, class Encode, class Decode>
+void checkStable(const Message &message, Encode encode, Decode decode, const char *what)
+{
+    const QByteArray encoded = encode(message);
+    check(encode(decode(encoded)) == encoded, what);
+}
+
+QByteArray encodeReply(const MethodReply &reply)
+{
+    if (reply.error)
+        return encodeErrorReply(reply.error->code, reply.error->message, reply.error->details);
+    return encodeSuccessReply(reply.value);
 }
 
 } // namespace
@@ -30,26 +52,11 @@ void roundTrip(const QVariant &value)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArrayView bytes(data, qsizetype(size));
-    try {
-        roundTrip(decodeValue(bytes));
-    } catch (const CodecError &) {
-    }
-    try {
-        const MethodCall call = decodeMethodCall(bytes);
-        roundTrip(call.argument);
-        check(decodeMethodCall(encodeMethodCall(call)).method == call.method, "method name survives");
-    } catch (const CodecError &) {
-    }
-    try {
-        const MethodReply reply = decodeReply(bytes);
-        if (reply.error) {
-            const QByteArray encoded = encodeErrorReply(reply.error->code, reply.error->message, reply.error->details);
-            check(encodeValue(decodeReply(encoded).error->details) == encodeValue(reply.error->details),
-                  "error reply survives");
-        } else {
-            roundTrip(reply.value);
-        }
-    } catch (const CodecError &) {
-    }
+    if (const auto value = decoded(bytes, decodeValue))
+        checkStable(*value, encodeValue, decodeValue, "value encoding is stable");
+    if (const auto call = decoded(bytes, decodeMethodCall))
+        checkStable(*call, encodeMethodCall, decodeMethodCall, "call encoding is stable");
+    if (const auto reply = decoded(bytes, decodeReply))
+        checkStable(*reply, encodeReply, decodeReply, "reply encoding is stable");
     return 0;
 }
