@@ -63,11 +63,6 @@ QNetworkReply *Network::start(const HttpRequest &request)
     return reply;
 }
 
-QCoro::Task<void> Network::finished(QNetworkReply *reply)
-{
-    co_await ReplyFinished(reply);
-}
-
 HttpResponse Network::responseOf(QNetworkReply &reply, QByteArray body)
 {
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -91,7 +86,7 @@ QCoro::Task<HttpResponse> Network::send(HttpRequest request)
     if (!request.url.isValid() || request.url.host().isEmpty())
         throw TransportError("invalid address: " + request.url.toString(QUrl::RemoveUserInfo).toStdString());
     QPointer<QNetworkReply> reply = start(request);
-    co_await finished(reply.data());
+    co_await ReplyFinished(reply.data());
     if (!reply)
         throw TransportError("request was dropped");
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(reply.data(),

@@ -64,12 +64,9 @@ public:
     // Sends the request and waits for the whole answer.
     QCoro::Task<HttpResponse> send(HttpRequest request);
 
-    // Starts a request whose body the caller reads as it arrives; the reply is aborted when the
-    // network goes. The caller owns the reply (deleteLater when done).
+    // Starts a request whose body the caller reads as it arrives (and awaits with ReplyFinished);
+    // the reply is aborted when the network goes. The caller owns the reply (deleteLater when done).
     QNetworkReply *start(const HttpRequest &request);
-
-    // Waits until the reply has finished, was aborted or was destroyed (see ReplyFinished).
-    static QCoro::Task<void> finished(QNetworkReply *reply);
 
     // The HTTP answer of a finished reply; throws TransportError when there was none.
     static HttpResponse responseOf(QNetworkReply &reply, QByteArray body);
