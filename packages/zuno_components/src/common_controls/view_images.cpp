@@ -5,22 +5,14 @@
 #include "common_controls/icon_image_provider.h"
 #include "common_controls/shadow_image.h"
 #include "common_controls/shadow_image_provider.h"
+#include "qml/qml_value.h"
 
 #include <QColor>
-#include <QJSValue>
 #include <QQmlEngine>
 
 namespace zuno {
 
 namespace {
-// A value from QML: JavaScript objects may arrive wrapped.
-QVariant plain(const QVariant &value)
-{
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        return value.value<QJSValue>().toVariant();
-    return value;
-}
-
 QUrl providerUrl(const char *provider, const QString &id)
 {
     return QUrl(QStringLiteral("image://%1/%2").arg(QLatin1String(provider), id));
@@ -35,7 +27,7 @@ void addViewImageProviders(QQmlEngine &engine)
 
 QUrl IconImages::source(const QUrl &asset, const QVariant &color) const
 {
-    const QVariant value = plain(color);
+    const QVariant value = fromQml<QVariant>(color);
     if (!value.isValid() || value.isNull())
         return asset;
     const QColor tint = value.value<QColor>();
@@ -47,7 +39,7 @@ QUrl IconImages::source(const QUrl &asset, const QVariant &color) const
 
 bool ShadowImages::hiddenByTheme(const QVariant &kind, bool hideDropShadow) const
 {
-    return zuno::hiddenByTheme(plain(kind), hideDropShadow);
+    return zuno::hiddenByTheme(fromQml<QVariant>(kind), hideDropShadow);
 }
 
 QVariantMap ShadowImages::patch(const QVariant &kind, bool hidden, qreal width, qreal height, qreal radius,
@@ -55,7 +47,7 @@ QVariantMap ShadowImages::patch(const QVariant &kind, bool hidden, qreal width, 
 {
     std::optional<ShadowPatch> patch;
     if (!hidden)
-        if (const std::optional<BoxShadow> shadow = shadowForKind(plain(kind), false))
+        if (const std::optional<BoxShadow> shadow = shadowForKind(fromQml<QVariant>(kind), false))
             patch = shadowPatch(*shadow, radius, QSizeF(width, height), devicePixelRatio);
     const QMargins borders = patch ? patch->borders() : QMargins();
     const QMargins margins = patch ? patch->margins : QMargins();
