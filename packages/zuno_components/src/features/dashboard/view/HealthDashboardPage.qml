@@ -7,29 +7,22 @@ import Zuno.Platform
 
 // The movement health dashboard: the title row with the module's close button and the feature
 // tiles the configuration chooses (dashboardTilesProvider), over a sheet from 200 below the top.
-Rectangle {
+ZunoScaffold {
     id: page
 
-    color: ColorTheme.dashboardLight
+    backgroundColor: ColorTheme.dashboardLight
+    foregroundColor: ColorTheme.dashboardBackground
+    heightTop: 200
+    contentTopPadding: 64
 
     Holder {
         id: tiles
         name: "dashboardTilesProvider"
     }
 
-    Rectangle {
-        y: 200
-        width: parent.width
-        height: Math.max(0, parent.height - 200) + radius
-        radius: ColorTheme.kMediumBorderRadiusCircular
-        color: ColorTheme.orElse(ColorTheme.dashboardBackground, "white")
-    }
-
     Flickable {
         id: scroller
-        y: 64
-        width: parent.width
-        height: parent.height - 64
+        anchors.fill: parent
         contentWidth: width
         contentHeight: column.implicitHeight + 24
         boundsBehavior: Flickable.StopAtBounds
