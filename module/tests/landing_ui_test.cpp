@@ -181,6 +181,26 @@ TEST_F(LandingUiTest, DialogClosedByItsCloseButtonGivesFalse)
     }
 }
 
+// The frame of pages with a back button: its content shows under the back button, which pops a
+// pushed page.
+TEST_F(LandingUiTest, StackScaffoldShowsItsContentUnderABackButton)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openDashboard();
+    runtime->navigator().push(Route{"frame", "StackScaffold", {}, RouteKind::page});
+    ASSERT_TRUE(ui.waitForTextGone(kDashboardTitle));
+    ASSERT_TRUE(ui.tap("Back"));
+    ASSERT_TRUE(ui.waitForText(kDashboardTitle));
+    EXPECT_EQ(runtime->navigator().depth(), 1);
+    EXPECT_EQ(host.popCount(), 0);
+
+    ASSERT_TRUE(ui.loadData("import QtQuick\nimport Zuno\nStackScaffold { ZunoText { text: \"Inside the frame\" } }",
+                            {}, QUrl("qrc:/qt/qml/Zuno/StackScaffoldTest.qml")))
+        << ui.errors().toStdString();
+    EXPECT_TRUE(ui.waitForText("Inside the frame"));
+    EXPECT_EQ(ui.visibleTexts(), (QStringList{"Back", "Inside the frame"}));
+}
+
 TEST_F(LandingUiTest, CachedImageWithoutAnAddressShowsNoImageFound)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();

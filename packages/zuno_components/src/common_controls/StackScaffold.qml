@@ -8,32 +8,17 @@ import Zuno
 Item {
     id: scaffold
 
-    default property alias content: body.data
-    property color backgroundColor: AppTheme.scaffoldBackground
-    property var foregroundColor: null
+    default property alias content: frame.content
+    property alias backgroundColor: frame.backgroundColor
+    property alias foregroundColor: frame.foregroundColor
     property real heightTop: 200
     property bool showPoweredBy: false
 
-    clip: true
-
-    Rectangle {
+    ZunoScaffold {
+        id: frame
         anchors.fill: parent
-        color: scaffold.backgroundColor
-    }
-
-    Rectangle {
-        y: 200
-        width: parent.width
-        height: Math.max(0, parent.height - 200) + radius
-        radius: ColorTheme.kMediumBorderRadiusCircular
-        color: ColorTheme.orElse(scaffold.foregroundColor, "white")
-    }
-
-    Item {
-        id: body
-        y: 72
-        width: parent.width
-        height: parent.height - 72
+        heightTop: 200
+        contentTopPadding: 72
     }
 
     Item {
