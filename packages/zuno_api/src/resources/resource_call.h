@@ -89,10 +89,8 @@ template <class T>
 QCoro::Task<T> post(std::shared_ptr<ZunoApi> client, QString path, Json body, QString label,
                     std::function<T(const Json &)> convert)
 {
-    const HttpResponse response = co_await client->post(std::move(path), QByteArray::fromStdString(body.dump()));
-    if (response.status != 200)
-        throw statusError(label, response);
-    co_return readResult<T>(label, response, convert);
+    auto request = client->post(std::move(path), QByteArray::fromStdString(body.dump()));
+    return readWhenDone<T>(std::move(request), std::move(label), std::move(convert));
 }
 
 // An operation without a result: 200 is done (the body is not read), anything else fails.
