@@ -3,14 +3,9 @@
 namespace zuno {
 
 namespace {
-template <class T>
-void take(T &field, const std::optional<T> &change)
-{
-    if (change)
-        field = *change;
-}
-template <class T>
-void take(std::optional<T> &field, const std::optional<T> &change)
+// A plain or an optional field: an absent change keeps it.
+template <class Field, class T>
+void take(Field &field, const std::optional<T> &change)
 {
     if (change)
         field = *change;
