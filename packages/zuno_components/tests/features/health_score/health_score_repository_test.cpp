@@ -34,6 +34,11 @@ protected:
     }
 
     QString messageOf(const std::function<void()> &call) { return zuno::test::generalFailureMessage(call); }
+    // The call failed, and with the one failure kind of this repository.
+    static bool failedWithMessage(const QString &message)
+    {
+        return message != QStringLiteral("ok") && !message.startsWith(QStringLiteral("<not a general failure"));
+    }
 
     FixtureServer server;
     Container container;
@@ -57,7 +62,7 @@ TEST_F(HealthScoreRepositoryTest, Score)
     for (const std::string bad :
          {R"({"success": true, "result": {"movement_health_score": 73.5}})",
           R"({"success": true, "result": {"movement_health_score": "73"}})", R"({"success": true, "result": [73]})"})
-        EXPECT_NE(messageOf([&] { score(bad); }), QStringLiteral("ok")) << bad;
+        EXPECT_TRUE(failedWithMessage(messageOf([&] { score(bad); }))) << bad;
     EXPECT_TRUE(messageOf([&] {
                     score(R"({"success": false, "error_message": null})");
                 }).contains(QStringLiteral("Error getUserHealthScore")));
@@ -90,7 +95,7 @@ TEST_F(HealthScoreRepositoryTest, BodyFlags)
     }
     Json fractional = neck;
     fractional["body_segment_id"] = 3.0;
-    EXPECT_NE(messageOf([&] { flags(Json::array({fractional})); }), QStringLiteral("ok"));
+    EXPECT_TRUE(failedWithMessage(messageOf([&] { flags(Json::array({fractional})); })));
 
     server.on("GET", "/api/v1/body_segments/user_body_flags", FixtureResponse{200, R"({"success": false})"});
     EXPECT_EQ(messageOf([&] { runTask(repository->getUserBodyFlags(QStringLiteral("u1"))); }),
