@@ -163,7 +163,8 @@ private:
     std::weak_ptr<ElementBase> sink_;
 };
 
-// Like Notifier, for a holder whose build is asynchronous; its state is an AsyncValue.
+// Like Notifier, for a holder whose build is asynchronous; its state is an AsyncValue. A running
+// build keeps its notifier alive by itself; other operations with waits use guard(this).
 template <class T>
 class AsyncNotifier : public NotifierBase
 {
@@ -236,9 +237,12 @@ private:
 namespace detail {
 
 // Starts `task` and stores its outcome in the element, unless the element was rebuilt or
-// disposed meanwhile: a late result is dropped.
+// disposed meanwhile: a late result is dropped. `frameOwner` is what the task's frame refers to
+// (the build callable with its captures and family key, or the notifier); it lives until the task
+// ends, even when the element goes first.
 template <class T, class E>
-QCoro::Task<void> completeAsync(std::weak_ptr<ElementBase> weak, std::uint64_t token, QCoro::Task<T> task)
+QCoro::Task<void> completeAsync(std::weak_ptr<ElementBase> weak, std::uint64_t token, QCoro::Task<T> task,
+                                [[maybe_unused]] std::shared_ptr<const void> frameOwner)
 {
     std::optional<AsyncValue<T>> outcome;
     try {
@@ -295,7 +299,8 @@ class FutureElement final : public AsyncStateElement<T>
 public:
     using Builder = std::function<QCoro::Task<T>(Ref)>;
     FutureElement(Container &owner, ProviderId id, ProviderOptions options, Builder builder)
-        : AsyncStateElement<T>(owner, std::move(id), std::move(options)), builder_(std::move(builder))
+        : AsyncStateElement<T>(owner, std::move(id), std::move(options)),
+          builder_(std::make_shared<const Builder>(std::move(builder)))
     {}
 
 protected:
@@ -305,16 +310,16 @@ protected:
         this->setState(detail::loadingFor(reason, this->peek()), true);
         std::optional<QCoro::Task<T>> task;
         try {
-            task.emplace(builder_(this->buildRef()));
+            task.emplace((*builder_)(this->buildRef()));
         } catch (...) {
             this->setState(AsyncValue<T>::error(std::current_exception()), true);
             return;
         }
-        detail::completeAsync<T, AsyncStateElement<T>>(this->weak_from_this(), token, std::move(*task));
+        detail::completeAsync<T, AsyncStateElement<T>>(this->weak_from_this(), token, std::move(*task), builder_);
     }
 
 private:
-    Builder builder_;
+    std::shared_ptr<const Builder> builder_;
 };
 
 template <class N>
@@ -358,7 +363,7 @@ protected:
             completeAsync(AsyncValue<T>::error(std::current_exception()));
             return;
         }
-        detail::completeAsync<T, AsyncStateElement<T>>(this->weak_from_this(), token, std::move(*task));
+        detail::completeAsync<T, AsyncStateElement<T>>(this->weak_from_this(), token, std::move(*task), notifier_);
     }
 
 private:

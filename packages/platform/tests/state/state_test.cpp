@@ -201,6 +201,48 @@ TEST_F(StateTest, HolderDisposedWhileItsRequestIsInFlight)
     currentGate = nullptr;
 }
 
+// A build that resumes after its holder went still reaches what it was started with: the family
+// key it took by reference, and the members of its notifier.
+QString keyAfterWait;
+inline const auto keyedFetchFamily = FutureProviderFamily<QString, QString>::autoDispose(
+    "keyedFetch", [](Ref, const QString &key) -> QCoro::Task<QString> {
+        co_await currentGate->wait();
+        keyAfterWait = key;
+        co_return key;
+    });
+
+class SlowLoader : public AsyncNotifier<QString>
+{
+public:
+    QCoro::Task<QString> build() override
+    {
+        co_await currentGate->wait();
+        keyAfterWait = label;
+        co_return label;
+    }
+    QString label = QStringLiteral("loader");
+};
+inline const auto slowLoaderProvider = AsyncNotifierProvider<SlowLoader>::autoDispose("slowLoaderProvider");
+
+TEST_F(StateTest, BuildResumingAfterItsHolderWentKeepsItsKeyAndNotifier)
+{
+    const auto disposeThenResume = [&](const auto &holder) {
+        Gate gate;
+        currentGate = &gate;
+        keyAfterWait.clear();
+        {
+            auto sub = container.listen(holder, [](const auto &) {});
+        }
+        processEvents();
+        EXPECT_FALSE(container.exists(holder));
+        gate.open();
+        currentGate = nullptr;
+        return keyAfterWait;
+    };
+    EXPECT_EQ(disposeThenResume(keyedFetchFamily(QStringLiteral("video.mp4"))), QStringLiteral("video.mp4"));
+    EXPECT_EQ(disposeThenResume(slowLoaderProvider), QStringLiteral("loader"));
+}
+
 // ---- disposal -----------------------------------------------------------------------------
 
 int cleanups = 0;
