@@ -181,6 +181,22 @@ TEST_F(LandingUiTest, DialogClosedByItsCloseButtonGivesFalse)
     }
 }
 
+// The filled button takes ctaButtonActivated through the application theme, the primary colour
+// while it is unset.
+TEST_F(LandingUiTest, FilledButtonsTakeTheCallToActionColourWhenSet)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    const auto fill = [&] { return ui.findByName("GO BACK")->property("fill").value<QColor>(); };
+    openDashboard();
+    runtime->navigator().push(Route{"broken", "ErrorScreen", {}, RouteKind::page});
+    ASSERT_TRUE(ui.waitForText("GO BACK"));
+    EXPECT_EQ(fill(), QColor(0x3E, 0x66, 0xB9)) << fill().name().toStdString();
+
+    configure(QStringLiteral(R"({"apiKey": "k", "userId": "u", "startingPage": "movement-health-dashboard",)"
+                             R"( "theme": {"colors": {"cta_button_activated": "#00838F"}}})"));
+    EXPECT_TRUE(ui.waitUntil([&] { return fill() == QColor(0x00, 0x83, 0x8F); })) << fill().name().toStdString();
+}
+
 // The frame of pages with a back button: its content shows under the back button, which pops a
 // pushed page.
 TEST_F(LandingUiTest, StackScaffoldShowsItsContentUnderABackButton)
