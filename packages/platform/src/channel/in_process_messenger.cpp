@@ -16,8 +16,7 @@ namespace detail {
 // One send waiting for its reply.
 struct PendingReply
 {
-    int from = 0;
-    int to = 1;
+    int to = 1; // the receiving side
     std::optional<QByteArray> reply;
     std::coroutine_handle<> waiter;
 };
@@ -102,7 +101,6 @@ void deliver(const std::shared_ptr<InProcessLink> &link, const std::shared_ptr<P
 QCoro::Task<QByteArray> sendOver(std::shared_ptr<InProcessLink> link, int from, QString channel, QByteArray message)
 {
     auto pending = std::make_shared<PendingReply>();
-    pending->from = from;
     pending->to = 1 - from;
     link->pending.push_back(pending);
     later([link, pending, channel = std::move(channel), message = std::move(message)] {
@@ -124,11 +122,10 @@ public:
         auto &side = link_->sides[side_];
         side.open = false;
         const auto handlers = std::exchange(side.handlers, {});
+        // With two sides, every exchange in flight has this endpoint at one end.
         const auto pending = link_->pending;
-        for (const auto &p : pending) {
-            if (p->from == side_ || p->to == side_)
-                complete(*link_, p, {});
-        }
+        for (const auto &p : pending)
+            complete(*link_, p, {});
     }
 
     QCoro::Task<QByteArray> send(QString channel, QByteArray message) override
