@@ -16,18 +16,20 @@ using zuno::test::waitUntil;
 
 namespace {
 
-// A send started now and finished later, for acting while it waits.
+// A call started now and finished later, for acting while it waits.
+template <class T>
 struct Started
 {
-    std::optional<QByteArray> reply;
+    std::optional<T> reply;
     std::exception_ptr error;
     bool done() const { return reply.has_value() || error; }
 };
 
-std::shared_ptr<Started> start(QCoro::Task<QByteArray> task)
+template <class T>
+std::shared_ptr<Started<T>> start(QCoro::Task<T> task)
 {
-    auto started = std::make_shared<Started>();
-    [](std::shared_ptr<Started> s, QCoro::Task<QByteArray> t) -> QCoro::Task<void> {
+    auto started = std::make_shared<Started<T>>();
+    [](std::shared_ptr<Started<T>> s, QCoro::Task<T> t) -> QCoro::Task<void> {
         try {
             s->reply = co_await t;
         } catch (...) {
@@ -146,19 +148,12 @@ TEST(InProcessMessengerTest, MethodCallToADestroyedHostIsAMissingHandler)
     });
     MethodChannel moduleChannel("c", pair->moduleSide());
 
-    auto outcome = std::make_shared<std::exception_ptr>();
-    [](auto outcome, QCoro::Task<QVariant> task) -> QCoro::Task<void> {
-        try {
-            co_await task;
-        } catch (...) {
-            *outcome = std::current_exception();
-        }
-    }(outcome, moduleChannel.invokeMethod("receiveResult", QString("{}")));
+    auto sent = start(moduleChannel.invokeMethod("receiveResult", QString("{}")));
     ASSERT_TRUE(waitUntil([&] { return gate.waiting() == 1; }));
 
     host.reset();
-    ASSERT_TRUE(waitUntil([&] { return bool(*outcome); }));
-    EXPECT_THROW(std::rethrow_exception(*outcome), MissingHandlerError);
+    ASSERT_TRUE(waitUntil([&] { return bool(sent->error); }));
+    EXPECT_THROW(std::rethrow_exception(sent->error), MissingHandlerError);
 }
 
 } // namespace
