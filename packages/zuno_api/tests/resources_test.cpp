@@ -4,6 +4,8 @@
 #include "resources/relief_resource.h"
 #include "zuno_api.h"
 
+#include "client_error_text.h"
+
 #include "support/async.h"
 #include "support/fixture_server.h"
 
@@ -15,6 +17,7 @@
 
 using namespace zuno;
 using rec::Json;
+using zuno::test::clientErrorOf;
 using zuno::test::FixtureResponse;
 using zuno::test::FixtureServer;
 using zuno::test::runTask;
@@ -43,18 +46,6 @@ protected:
     std::shared_ptr<Network> network = std::make_shared<Network>();
     FixtureServer server;
 };
-
-QString clientErrorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ApiClientError &e) {
-        return e.text();
-    } catch (const std::exception &e) {
-        return QStringLiteral("<other error: ") + QString::fromUtf8(e.what()) + QLatin1Char('>');
-    }
-    return QStringLiteral("<no error>");
-}
 
 // Every operation with its request and its label: a status failure and an unreadable 200.
 TEST_F(ResourcesTest, EveryOperationNamesItsLabelInBothFailureTexts)

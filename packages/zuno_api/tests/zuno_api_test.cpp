@@ -3,12 +3,15 @@
 #include "resources/resource_call.h"
 #include "zuno_api.h"
 
+#include "client_error_text.h"
+
 #include "support/async.h"
 #include "support/fixture_server.h"
 
 #include <gtest/gtest.h>
 
 using namespace zuno;
+using zuno::test::clientErrorOf;
 using zuno::test::FixtureResponse;
 using zuno::test::FixtureServer;
 using zuno::test::runTask;
@@ -88,16 +91,6 @@ TEST_F(ZunoApiTest, TransportFailuresAreNotApiClientErrors)
     EXPECT_THROW(runTask(refused->get(QStringLiteral("/api/v1/theme"))), TransportError);
 }
 
-QString failureText(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ApiClientError &e) {
-        return e.text();
-    }
-    return QStringLiteral("<no ApiClientError>");
-}
-
 TEST_F(ZunoApiTest, SharedPatternTexts)
 {
     auto api = client(QStringLiteral("k"), server.baseUrl());
@@ -109,17 +102,17 @@ TEST_F(ZunoApiTest, SharedPatternTexts)
     };
     EXPECT_EQ(item(404, "{}"), std::nullopt);
     EXPECT_EQ(item(200, R"({"result": 5})"), 5);
-    EXPECT_EQ(failureText([&] { item(403, "denied"); }),
+    EXPECT_EQ(clientErrorOf([&] { item(403, "denied"); }),
               QStringLiteral("GET /assessments/7 returned status 403 with the following response: \"denied\""));
-    EXPECT_EQ(failureText([&] { item(200, "not json"); }),
+    EXPECT_EQ(clientErrorOf([&] { item(200, "not json"); }),
               QStringLiteral("GET /assessments/7 returned invalid response \"not json\""));
-    EXPECT_EQ(failureText([&] { item(200, R"({"result": 5.5})"); }),
+    EXPECT_EQ(clientErrorOf([&] { item(200, R"({"result": 5.5})"); }),
               QStringLiteral("GET /assessments/7 returned invalid response \"{\"result\": 5.5}\""));
-    EXPECT_EQ(failureText([&] { item(200, R"({"other": 5})"); }),
+    EXPECT_EQ(clientErrorOf([&] { item(200, R"({"other": 5})"); }),
               QStringLiteral("GET /assessments/7 returned invalid response \"{\"other\": 5}\""));
 
     server.on("POST", "/api/v1/assessment_values", FixtureResponse{201, "created"});
-    EXPECT_EQ(failureText([&] {
+    EXPECT_EQ(clientErrorOf([&] {
                   runTask(resource::postWithoutResult(api, QStringLiteral("/api/v1/assessment_values"),
                                                       rec::Json::array(),
                                                       QStringLiteral("POST /api/v1/assessment_values")));
@@ -139,10 +132,10 @@ TEST_F(ZunoApiTest, ThemeResource)
     ASSERT_TRUE(theme().has_value());
     EXPECT_EQ((*theme())["colors"]["zuno_navy"], "#000000");
     server.on("GET", "/api/v1/theme", FixtureResponse{200, R"({"result": []})"});
-    EXPECT_EQ(failureText([&] { theme(); }),
+    EXPECT_EQ(clientErrorOf([&] { theme(); }),
               QStringLiteral("GET /theme/ returned invalid response \"{\"result\": []}\""));
     server.on("GET", "/api/v1/theme", FixtureResponse{500, "oops"});
-    EXPECT_EQ(failureText([&] { theme(); }),
+    EXPECT_EQ(clientErrorOf([&] { theme(); }),
               QStringLiteral("GET /theme/ returned status 500 with the following response: \"oops\""));
 }
 
