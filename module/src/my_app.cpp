@@ -5,8 +5,14 @@
 
 namespace zuno {
 
-MyApp::MyApp(Container &container, Navigator &navigator, QObject *parent)
-    : QObject(parent), container_(container), navigator_(navigator)
+namespace {
+Route firstRouteOf(const ModuleKeys &keys)
+{
+    return initialRoute(keys.startingPage, keys.assessmentId, keys.reliefId);
+}
+} // namespace
+
+MyApp::MyApp(Container &container, Navigator &navigator) : container_(container), navigator_(navigator)
 {
     const auto rebuild = [this](const auto &) { build(); };
     startingPage_ = container_.listen(moduleKeysManagerProvider.select(&ModuleKeys::startingPage), rebuild);
@@ -22,15 +28,13 @@ QString MyApp::navigatorKey() const
 
 Route MyApp::firstRoute(Container &container)
 {
-    const ModuleKeys keys = container.read(moduleKeysManagerProvider);
-    return initialRoute(keys.startingPage, keys.assessmentId, keys.reliefId);
+    return firstRouteOf(container.read(moduleKeysManagerProvider));
 }
 
 void MyApp::build()
 {
     const ModuleKeys keys = container_.read(moduleKeysManagerProvider);
-    if (navigator_.setKey(zuno::navigatorKey(keys.startingPage), firstRoute(container_)))
-        Q_EMIT navigatorKeyChanged();
+    navigator_.setKey(zuno::navigatorKey(keys.startingPage), firstRouteOf(keys));
 }
 
 } // namespace zuno

@@ -3,7 +3,6 @@
 #include "navigation/navigator.h"
 #include "state/state.h"
 
-#include <QObject>
 #include <QString>
 
 namespace zuno {
@@ -12,23 +11,18 @@ namespace zuno {
 // keeps the navigator's key at "key-" + starting page. A new starting page discards the page
 // stack and opens the page the route generator assigns to it; the same starting page keeps the
 // stack as it is (a changed id alone opens nothing).
-class MyApp : public QObject
+class MyApp
 {
-    Q_OBJECT
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString navigatorKey READ navigatorKey NOTIFY navigatorKeyChanged)
-
 public:
-    MyApp(Container &container, Navigator &navigator, QObject *parent = nullptr);
+    MyApp(Container &container, Navigator &navigator);
+    MyApp(const MyApp &) = delete;
+    MyApp &operator=(const MyApp &) = delete;
 
     static QString title() { return QStringLiteral("ZUNO SDK Module"); }
     QString navigatorKey() const;
 
     // The route the navigator opens first, for the configuration of now.
     static Route firstRoute(Container &container);
-
-Q_SIGNALS:
-    void navigatorKeyChanged();
 
 private:
     void build();
