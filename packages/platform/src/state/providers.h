@@ -17,13 +17,13 @@ class NotifierHandle;
 
 namespace detail {
 
-// Holder kinds: what element a provider makes and what watchers see.
-template <class T>
-struct PlainKind
+// Holder kinds: what element a provider makes, what watchers see and what it is built from.
+template <class E, class V, class B>
+struct KindOf
 {
-    using Element = ValueElement<T>;
-    using Value = T;
-    using Builder = std::function<T(Ref)>;
+    using Element = E;
+    using Value = V;
+    using Builder = B;
     static std::shared_ptr<ElementBase> make(Container &c, ProviderId id, ProviderOptions o, Builder b)
     {
         return std::make_shared<Element>(c, std::move(id), std::move(o), std::move(b));
@@ -31,41 +31,24 @@ struct PlainKind
 };
 
 template <class T>
-struct FutureKind
-{
-    using Element = FutureElement<T>;
-    using Value = AsyncValue<T>;
-    using Builder = std::function<QCoro::Task<T>(Ref)>;
-    static std::shared_ptr<ElementBase> make(Container &c, ProviderId id, ProviderOptions o, Builder b)
-    {
-        return std::make_shared<Element>(c, std::move(id), std::move(o), std::move(b));
-    }
-};
+struct PlainKind : KindOf<ValueElement<T>, T, std::function<T(Ref)>>
+{};
+
+template <class T>
+struct FutureKind : KindOf<FutureElement<T>, AsyncValue<T>, std::function<QCoro::Task<T>(Ref)>>
+{};
 
 template <class N>
-struct NotifierKind
+struct NotifierKind : KindOf<NotifierElement<N>, typename N::State, std::function<std::shared_ptr<N>()>>
 {
-    using Element = NotifierElement<N>;
-    using Value = typename N::State;
     using Notifier = N;
-    using Builder = std::function<std::shared_ptr<N>()>;
-    static std::shared_ptr<ElementBase> make(Container &c, ProviderId id, ProviderOptions o, Builder b)
-    {
-        return std::make_shared<Element>(c, std::move(id), std::move(o), std::move(b));
-    }
 };
 
 template <class N>
 struct AsyncNotifierKind
+    : KindOf<AsyncNotifierElement<N>, AsyncValue<typename N::State>, std::function<std::shared_ptr<N>()>>
 {
-    using Element = AsyncNotifierElement<N>;
-    using Value = AsyncValue<typename N::State>;
     using Notifier = N;
-    using Builder = std::function<std::shared_ptr<N>()>;
-    static std::shared_ptr<ElementBase> make(Container &c, ProviderId id, ProviderOptions o, Builder b)
-    {
-        return std::make_shared<Element>(c, std::move(id), std::move(o), std::move(b));
-    }
 };
 
 template <class Kind>
@@ -212,6 +195,69 @@ inline ProviderOptions options(const char *name, bool autoDispose, std::vector<c
     o.dependencies = std::move(deps);
     return o;
 }
+
+// Providers whose build the declaration gives.
+template <class Kind>
+struct BuiltProviders
+{
+    using Type = BasicProvider<Kind>;
+    using Builder = typename Kind::Builder;
+    static Type keepAlive(const char *name, Builder b) { return Type(options(name, false), std::move(b)); }
+    static Type autoDispose(const char *name, Builder b) { return Type(options(name, true), std::move(b)); }
+};
+
+// Notifier providers: the build makes the notifier.
+template <class Kind>
+struct NotifierProviders
+{
+    using Type = BasicProvider<Kind>;
+    static Type keepAlive(const char *name) { return Type(options(name, false), makeNotifier); }
+    static Type autoDispose(const char *name) { return Type(options(name, true), makeNotifier); }
+
+private:
+    static std::shared_ptr<typename Kind::Notifier> makeNotifier()
+    {
+        return std::make_shared<typename Kind::Notifier>();
+    }
+};
+
+// Families whose build the declaration gives; it receives the member's key.
+template <class Kind, class Arg>
+struct BuiltFamilies
+{
+    using Type = BasicFamily<Kind, Arg>;
+    using Builder = std::function<std::invoke_result_t<typename Kind::Builder, Ref>(Ref, const Arg &)>;
+    static typename Type::Bind bind(Builder b)
+    {
+        return [b](const Arg &arg) { return [b, arg](Ref ref) { return b(std::move(ref), arg); }; };
+    }
+    static Type keepAlive(const char *name, Builder b) { return Type(options(name, false), bind(std::move(b))); }
+    static Type autoDispose(const char *name, Builder b) { return Type(options(name, true), bind(std::move(b))); }
+};
+
+// Notifier families: each member's notifier receives its key before its first build.
+template <class Kind>
+struct NotifierFamilies
+{
+    using N = typename Kind::Notifier;
+    using Arg = typename N::Argument;
+    using Type = BasicFamily<Kind, Arg>;
+    static Type keepAlive(const char *name) { return Type(options(name, false), factory()); }
+    static Type autoDispose(const char *name) { return Type(options(name, true), factory()); }
+
+private:
+    static typename Type::Bind factory()
+    {
+        return [](const Arg &arg) {
+            return [arg]() {
+                auto notifier = std::make_shared<N>();
+                notifier->setArg(arg);
+                return notifier;
+            };
+        };
+    }
+};
+
 } // namespace detail
 
 // Holders a scope may override, listed by a holder that must then live in that scope too.
@@ -222,12 +268,12 @@ std::vector<const void *> dependsOn(const P &...providers)
 }
 
 template <class T>
-struct Provider
+struct Provider : detail::BuiltProviders<detail::PlainKind<T>>
 {
-    using Type = BasicProvider<detail::PlainKind<T>>;
-    using Builder = typename detail::PlainKind<T>::Builder;
-    static Type keepAlive(const char *name, Builder b) { return Type(detail::options(name, false), std::move(b)); }
-    static Type autoDispose(const char *name, Builder b) { return Type(detail::options(name, true), std::move(b)); }
+    using Base = detail::BuiltProviders<detail::PlainKind<T>>;
+    using Base::autoDispose;
+    using typename Base::Builder;
+    using typename Base::Type;
     static Type autoDispose(const char *name, std::vector<const void *> deps, Builder b)
     {
         return Type(detail::options(name, true, std::move(deps)), std::move(b));
@@ -242,118 +288,34 @@ struct Provider
 };
 
 template <class T>
-struct FutureProvider
-{
-    using Type = BasicProvider<detail::FutureKind<T>>;
-    using Builder = typename detail::FutureKind<T>::Builder;
-    static Type keepAlive(const char *name, Builder b) { return Type(detail::options(name, false), std::move(b)); }
-    static Type autoDispose(const char *name, Builder b) { return Type(detail::options(name, true), std::move(b)); }
-};
+struct FutureProvider : detail::BuiltProviders<detail::FutureKind<T>>
+{};
 
 template <class N>
-struct NotifierProvider
-{
-    using Type = BasicProvider<detail::NotifierKind<N>>;
-    static Type keepAlive(const char *name)
-    {
-        return Type(detail::options(name, false), [] { return std::make_shared<N>(); });
-    }
-    static Type autoDispose(const char *name)
-    {
-        return Type(detail::options(name, true), [] { return std::make_shared<N>(); });
-    }
-};
+struct NotifierProvider : detail::NotifierProviders<detail::NotifierKind<N>>
+{};
 
 template <class N>
-struct AsyncNotifierProvider
-{
-    using Type = BasicProvider<detail::AsyncNotifierKind<N>>;
-    static Type keepAlive(const char *name)
-    {
-        return Type(detail::options(name, false), [] { return std::make_shared<N>(); });
-    }
-    static Type autoDispose(const char *name)
-    {
-        return Type(detail::options(name, true), [] { return std::make_shared<N>(); });
-    }
-};
+struct AsyncNotifierProvider : detail::NotifierProviders<detail::AsyncNotifierKind<N>>
+{};
 
 template <class T, class Arg>
-struct ProviderFamily
-{
-    using Type = BasicFamily<detail::PlainKind<T>, Arg>;
-    using Builder = std::function<T(Ref, const Arg &)>;
-    static typename Type::Bind bind(Builder b)
-    {
-        return [b](const Arg &arg) { return [b, arg](Ref ref) { return b(std::move(ref), arg); }; };
-    }
-    static Type keepAlive(const char *name, Builder b)
-    {
-        return Type(detail::options(name, false), bind(std::move(b)));
-    }
-    static Type autoDispose(const char *name, Builder b)
-    {
-        return Type(detail::options(name, true), bind(std::move(b)));
-    }
-};
+struct ProviderFamily : detail::BuiltFamilies<detail::PlainKind<T>, Arg>
+{};
 
 template <class T, class Arg>
-struct FutureProviderFamily
-{
-    using Type = BasicFamily<detail::FutureKind<T>, Arg>;
-    using Builder = std::function<QCoro::Task<T>(Ref, const Arg &)>;
-    static typename Type::Bind bind(Builder b)
-    {
-        return [b](const Arg &arg) { return [b, arg](Ref ref) { return b(std::move(ref), arg); }; };
-    }
-    static Type keepAlive(const char *name, Builder b)
-    {
-        return Type(detail::options(name, false), bind(std::move(b)));
-    }
-    static Type autoDispose(const char *name, Builder b)
-    {
-        return Type(detail::options(name, true), bind(std::move(b)));
-    }
-};
-
-namespace detail {
-template <class N>
-auto notifierFactory()
-{
-    using Arg = typename N::Argument;
-    return [](const Arg &arg) {
-        return [arg]() {
-            auto notifier = std::make_shared<N>();
-            notifier->setArg(arg);
-            return notifier;
-        };
-    };
-}
-} // namespace detail
+struct FutureProviderFamily : detail::BuiltFamilies<detail::FutureKind<T>, Arg>
+{};
 
 // N derives from FamilyNotifier<Notifier<T>, Arg>.
 template <class N>
-struct NotifierProviderFamily
-{
-    using Type = BasicFamily<detail::NotifierKind<N>, typename N::Argument>;
-    static Type keepAlive(const char *name) { return Type(detail::options(name, false), detail::notifierFactory<N>()); }
-    static Type autoDispose(const char *name)
-    {
-        return Type(detail::options(name, true), detail::notifierFactory<N>());
-    }
-};
+struct NotifierProviderFamily : detail::NotifierFamilies<detail::NotifierKind<N>>
+{};
 
 // N derives from FamilyNotifier<AsyncNotifier<T>, Arg>.
 template <class N>
-struct AsyncNotifierProviderFamily
-{
-    using Type = BasicFamily<detail::AsyncNotifierKind<N>, typename N::Argument>;
-    static Type keepAlive(const char *name) { return Type(detail::options(name, false), detail::notifierFactory<N>()); }
-    static Type autoDispose(const char *name)
-    {
-        return Type(detail::options(name, true), detail::notifierFactory<N>());
-    }
-};
+struct AsyncNotifierProviderFamily : detail::NotifierFamilies<detail::AsyncNotifierKind<N>>
+{};
 
 // ---- selections and notifier handles ------------------------------------------------------
 
@@ -386,29 +348,27 @@ private:
     std::conditional_t<std::is_copy_constructible_v<P>, P, const P &> provider_;
 };
 
-template <class Kind>
-struct Access<BasicProvider<Kind>>
+namespace detail {
+// A provider or a family member: read as its holder's value; every change counts.
+template <class X>
+struct NodeAccess
 {
-    using X = BasicProvider<Kind>;
     static const ProviderNode &node(const X &x) { return x; }
     static auto reader(const X &)
     {
-        return [](ElementBase &e) { return detail::valueOf<Kind>(e); };
+        return [](ElementBase &e) { return valueOf<typename X::KindType>(e); };
     }
     static std::function<bool()> changeDetector(ElementBase &, const X &) { return {}; }
 };
+} // namespace detail
+
+template <class Kind>
+struct Access<BasicProvider<Kind>> : detail::NodeAccess<BasicProvider<Kind>>
+{};
 
 template <class Kind, class Arg>
-struct Access<FamilyMember<Kind, Arg>>
-{
-    using X = FamilyMember<Kind, Arg>;
-    static const ProviderNode &node(const X &x) { return x; }
-    static auto reader(const X &)
-    {
-        return [](ElementBase &e) { return detail::valueOf<Kind>(e); };
-    }
-    static std::function<bool()> changeDetector(ElementBase &, const X &) { return {}; }
-};
+struct Access<FamilyMember<Kind, Arg>> : detail::NodeAccess<FamilyMember<Kind, Arg>>
+{};
 
 template <class P, class F>
 struct Access<Selection<P, F>>
