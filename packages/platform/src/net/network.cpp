@@ -91,7 +91,9 @@ QCoro::Task<HttpResponse> Network::send(HttpRequest request)
         throw TransportError("request was dropped");
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(reply.data(),
                                                                     [](QNetworkReply *r) { r->deleteLater(); });
-    co_return responseOf(*reply, reply->readAll());
+    // An aborted or timed-out reply is closed; reading it would only make Qt print a warning.
+    QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
+    co_return responseOf(*reply, std::move(body));
 }
 
 } // namespace zuno
