@@ -7,27 +7,28 @@ std::string message(const std::string &path, const std::string &problem)
 {
     return path.empty() ? problem : "\"" + path + "\": " + problem;
 }
+
+// The enclosing key or index followed by the inner path: "parts" + "[1].label", "a" + "b" -> "a.b".
+std::string joined(std::string outer, const std::string &inner)
+{
+    if (!inner.empty())
+        outer += inner.front() == '[' ? inner : "." + inner;
+    return outer;
+}
 } // namespace
 
 JsonReadError::JsonReadError(std::string path, std::string problem)
     : std::runtime_error(message(path, problem)), path_(std::move(path)), problem_(std::move(problem))
-{
-}
+{}
 
 JsonReadError JsonReadError::within(std::string_view key) const
 {
-    std::string path(key);
-    if (!path_.empty())
-        path += path_.front() == '[' ? path_ : "." + path_;
-    return JsonReadError(std::move(path), problem_);
+    return JsonReadError(joined(std::string(key), path_), problem_);
 }
 
 JsonReadError JsonReadError::at(std::size_t index) const
 {
-    std::string path = "[" + std::to_string(index) + "]";
-    if (!path_.empty())
-        path += path_.front() == '[' ? path_ : "." + path_;
-    return JsonReadError(std::move(path), problem_);
+    return JsonReadError(joined("[" + std::to_string(index) + "]", path_), problem_);
 }
 
 std::string describe(const Json &value)
