@@ -49,9 +49,9 @@ std::optional<E> enumFromText(std::string_view text)
 }
 
 template <Record T>
-T readRecord(const Json &json);
+T fromJson(const Json &json);
 template <Record T>
-Json writeRecord(const T &record);
+Json toJson(const T &record);
 
 // How a value type is read from and written to JSON, with the strict type rules of the formats:
 // an integer field given 14.0 fails; a string where a number is expected fails.
@@ -177,8 +177,8 @@ struct Codec<QList<E>>
 template <Record T>
 struct Codec<T>
 {
-    static T read(const Json &json) { return readRecord<T>(json); }
-    static Json write(const T &value) { return writeRecord(value); }
+    static T read(const Json &json) { return rec::fromJson<T>(json); }
+    static Json write(const T &value) { return rec::toJson(value); }
 };
 
 } // namespace zuno::rec

@@ -136,7 +136,7 @@ void writeField(Json &out, const Rec &record, const Field<Rec, M, Rule, C> &f)
 
 // Reads a record from a JSON object by its field list; the first mismatch aborts the read.
 template <Record T>
-T readRecord(const Json &json)
+T fromJson(const Json &json)
 {
     if (!json.is_object())
         throwMismatch("an object", json);
@@ -147,23 +147,11 @@ T readRecord(const Json &json)
 
 // Writes every key of the field list, in its order.
 template <Record T>
-Json writeRecord(const T &record)
+Json toJson(const T &record)
 {
     Json out = Json::object();
     std::apply([&](const auto &...f) { (detail::writeField(out, record, f), ...); }, T::fields());
     return out;
-}
-
-template <Record T>
-T fromJson(const Json &json)
-{
-    return readRecord<T>(json);
-}
-
-template <Record T>
-Json toJson(const T &record)
-{
-    return writeRecord(record);
 }
 
 // Converters of a JSON value into a record, or an array into a list of them (the "result" of
@@ -171,17 +159,13 @@ Json toJson(const T &record)
 template <Record T>
 std::function<T(const Json &)> objectReader()
 {
-    return [](const Json &json) { return readRecord<T>(json); };
+    return [](const Json &json) { return fromJson<T>(json); };
 }
 
 template <Record T>
 std::function<QList<T>(const Json &)> arrayReader()
 {
-    return [](const Json &json) {
-        if (!json.is_array())
-            throwMismatch("an array", json);
-        return Codec<QList<T>>::read(json);
-    };
+    return [](const Json &json) { return Codec<QList<T>>::read(json); };
 }
 
 // ---- text form and QML conversion --------------------------------------------------------
