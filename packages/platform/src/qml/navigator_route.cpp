@@ -99,8 +99,8 @@ NavigatorRouteAttached::NavigatorRouteAttached(QObject *attachee) : QObject(atta
             if (RouteLayer *layer = detail::enclosing<RouteLayer>(parent()))
                 follow(layer);
         });
-    follow(qobject_cast<RouteLayer *>(attachee) ? qobject_cast<RouteLayer *>(attachee)
-                                                : detail::enclosing<RouteLayer>(attachee));
+    auto *own = qobject_cast<RouteLayer *>(attachee);
+    follow(own ? own : detail::enclosing<RouteLayer>(attachee));
 }
 
 void NavigatorRouteAttached::follow(RouteLayer *layer)
@@ -145,8 +145,7 @@ int NavigatorRouteAttached::index() const
 
 bool NavigatorRouteAttached::isCurrent() const
 {
-    const Navigator *nav = navigator();
-    return nav && nav->topRouteId() == layer()->routeId();
+    return layer() && layer()->current();
 }
 
 NavigatorRouteAttached *NavigatorRoute::qmlAttachedProperties(QObject *object)

@@ -113,7 +113,7 @@ private:
     RouteLayer *layer() const;
     void follow(RouteLayer *layer);
 
-    mutable QPointer<RouteLayer> layer_;
+    QPointer<RouteLayer> layer_;
     QMetaObject::Connection layerChanged_;
     QMetaObject::Connection topChanged_;
 };
