@@ -45,9 +45,7 @@ Navigator::~Navigator()
 {
     // Finish the pending pushes once this object is gone, so a continuation that checks a
     // QPointer to the navigator finds it null instead of a half-destroyed object.
-    auto orphans = std::make_shared<std::vector<Completion>>();
-    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-        orphans->push_back({it->result, QVariant()});
+    auto orphans = std::make_shared<std::vector<Completion>>(leaving(0));
     connect(this, &QObject::destroyed, [orphans]() { complete(std::move(*orphans)); });
 }
 
@@ -61,16 +59,23 @@ std::shared_ptr<detail::PendingRouteResult> Navigator::append(Route route)
     return result;
 }
 
-void Navigator::removeFrom(int from, std::vector<Completion> &out)
+std::vector<Navigator::Completion> Navigator::leaving(int from) const
 {
-    const int last = depth() - 1;
-    if (from > last)
-        return;
-    for (int i = last; i >= from; --i)
+    std::vector<Completion> out;
+    for (int i = depth() - 1; i >= from; --i)
         out.push_back({entries_[static_cast<std::size_t>(i)].result, QVariant()});
-    beginRemoveRows({}, from, last);
+    return out;
+}
+
+std::vector<Navigator::Completion> Navigator::removeFrom(int from)
+{
+    std::vector<Completion> out = leaving(from);
+    if (out.empty())
+        return out;
+    beginRemoveRows({}, from, depth() - 1);
     entries_.erase(entries_.begin() + from, entries_.end());
     endRemoveRows();
+    return out;
 }
 
 void Navigator::announce(int previousTopId)
@@ -116,8 +121,7 @@ void Navigator::pop(const QVariant &result)
     if (!canPop())
         return;
     const int previousTop = topRouteId();
-    std::vector<Completion> popped;
-    removeFrom(depth() - 1, popped);
+    std::vector<Completion> popped = removeFrom(depth() - 1);
     popped.front().value = result;
     announce(previousTop);
     complete(std::move(popped));
@@ -135,8 +139,7 @@ void Navigator::popUntil(const QString &name)
     if (keep == depth() - 1)
         return;
     const int previousTop = topRouteId();
-    std::vector<Completion> popped;
-    removeFrom(keep + 1, popped);
+    std::vector<Completion> popped = removeFrom(keep + 1);
     announce(previousTop);
     complete(std::move(popped));
 }
@@ -149,9 +152,7 @@ bool Navigator::canPop() const
 void Navigator::reset(Route route)
 {
     const int previousTop = topRouteId();
-    std::vector<Completion> discarded;
-    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-        discarded.push_back({it->result, QVariant()});
+    std::vector<Completion> discarded = leaving(0);
     beginResetModel();
     entries_.clear();
     entries_.push_back({std::move(route), nextId_++, std::make_shared<detail::PendingRouteResult>()});

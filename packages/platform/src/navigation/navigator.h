@@ -131,8 +131,10 @@ private:
     };
 
     std::shared_ptr<detail::PendingRouteResult> append(Route route);
-    // Removes routes [from, end), top first into `out`.
-    void removeFrom(int from, std::vector<Completion> &out);
+    // Null completions of routes [from, end), top first.
+    std::vector<Completion> leaving(int from) const;
+    // Removes routes [from, end); returns their completions, top first.
+    std::vector<Completion> removeFrom(int from);
     void announce(int previousTopId);
     static void complete(std::vector<Completion> completions);
 
