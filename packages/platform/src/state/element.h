@@ -132,7 +132,6 @@ protected:
     // Computes the value; called on creation and on every rebuild.
     virtual void performBuild(RebuildReason reason) = 0;
     void notifyListeners();
-    void bumpGeneration() { ++generation_; }
 
 private:
     friend class Container;
