@@ -28,7 +28,11 @@ JsonReadError JsonReadError::within(std::string_view key) const
 
 JsonReadError JsonReadError::at(std::size_t index) const
 {
-    return JsonReadError(joined("[" + std::to_string(index) + "]", path_), problem_);
+    // Appended piece by piece: GCC 12 gives a false -Wrestrict for "[" + std::to_string(index).
+    std::string outer(1, '[');
+    outer += std::to_string(index);
+    outer += ']';
+    return JsonReadError(joined(std::move(outer), path_), problem_);
 }
 
 std::string describe(const Json &value)
