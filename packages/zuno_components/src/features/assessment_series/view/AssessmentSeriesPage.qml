@@ -3,5 +3,5 @@ import QtQuick
 // Not built yet: shows its route name and a way back.
 PlaceholderPage {
     routeName: "assessment-series"
-    property int serieId
+    property double serieId
 }

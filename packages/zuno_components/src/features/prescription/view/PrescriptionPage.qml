@@ -4,5 +4,5 @@ import QtQuick
 PlaceholderPage {
     routeName: "prescription"
     property int index: -1
-    property int prescribedExerciseId
+    property double prescribedExerciseId
 }

@@ -3,5 +3,5 @@ import QtQuick
 // Not built yet: shows its route name and a way back.
 PlaceholderPage {
     routeName: "relief"
-    property int reliefId
+    property double reliefId
 }
