@@ -1,5 +1,8 @@
 #include "root/views.h"
 
+#include "features/assessment/provider/assessment_holders.h"
+#include "features/assessment_series/provider/assessment_series_holders.h"
+#include "features/assessments/provider/assessments_holders.h"
 #include "features/dashboard/provider/dashboard_tiles.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
@@ -49,6 +52,9 @@ void registerViews()
         holders.add(QStringLiteral("viewTextThemeProvider"), viewTextThemeProvider);
         holders.add(QStringLiteral("viewAppThemeProvider"), viewAppThemeProvider);
         holders.add(QStringLiteral("dashboardTilesProvider"), dashboardTilesProvider);
+        registerAssessmentsHolders();
+        registerAssessmentHolders();
+        registerAssessmentSeriesHolders();
         loadFonts();
         return true;
     }();
