@@ -43,23 +43,23 @@ Slider {
         width: slider.availableWidth
         height: 24
 
-        ZunoShadow {
-            target: track
-            targetRadius: track.radius
-            kind: "card"
-        }
-
         Rectangle {
-            id: track
             anchors.fill: parent
             radius: Math.min(ColorTheme.kBigBorderRadiusCircular, height / 2)
             color: slider.enabled ? slider.backgroundColour : "#E5E5E5"
+
+            ZunoShadow {
+                target: parent
+                targetRadius: parent.radius
+                kind: "card"
+                z: -1
+            }
         }
 
         Rectangle {
             width: slider.handle.x - slider.leftPadding + slider.handle.width / 2 + 12
             height: parent.height
-            radius: track.radius
+            radius: Math.min(ColorTheme.kBigBorderRadiusCircular, height / 2)
             visible: slider.position > 0 || slider.handle.x > slider.leftPadding
             gradient: Gradient {
                 orientation: Gradient.Horizontal

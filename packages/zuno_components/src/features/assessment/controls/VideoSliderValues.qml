@@ -19,7 +19,8 @@ Column {
     readonly property bool ready: player.mediaStatus === MediaPlayer.LoadedMedia
                                   || player.mediaStatus === MediaPlayer.BufferedMedia
                                   || player.mediaStatus === MediaPlayer.EndOfMedia
-    readonly property int seconds: Math.floor(player.duration / 1000)
+    // The length in whole seconds, fractions dropped.
+    property int seconds: 0
 
     spacing: 30
 
@@ -30,6 +31,7 @@ Column {
         audioOutput: AudioOutput {
             muted: true
         }
+        onDurationChanged: scrub.seconds = Math.floor(player.duration / 1000)
     }
 
     VideoOutput {

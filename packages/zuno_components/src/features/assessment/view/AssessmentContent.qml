@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuno
 import Zuno.Platform
@@ -7,12 +9,15 @@ import Zuno.Platform
 // The information sheet opens by itself 700 ms after the first frame. With `customAction` a
 // press hands the values object to it instead of submitting.
 ZunoScaffold {
-    id: content
+    id: assessmentContent
 
     required property var assessment
-    property var customAction: null
+    // Set by a caller with an action of its own: a press then emits customAction with the
+    // values object, and nothing is submitted.
+    property bool hasCustomAction: false
+    signal customAction(var values)
     readonly property var view: state.hasValue && !state.hasError ? state.value : null
-    readonly property string status: content.view ? content.view.status : ""
+    readonly property string status: assessmentContent.view ? assessmentContent.view.status : ""
     readonly property int routeId: NavigatorRoute.route ? NavigatorRoute.route.routeId : -1
 
     backgroundColor: ColorTheme.assessmentsLight
@@ -23,15 +28,15 @@ ZunoScaffold {
     Holder {
         id: state
         name: "assessmentContentProvider"
-        argument: content.assessment
+        argument: assessmentContent.assessment
     }
 
-    onStatusChanged: if (content.status === "success" && content.customAction === null)
-        state.invoke("showComplete", [content.routeId])
+    onStatusChanged: if (assessmentContent.status === "success" && !assessmentContent.hasCustomAction)
+        state.invoke("showComplete", [assessmentContent.routeId])
 
     function confirm() {
-        if (content.customAction !== null)
-            content.customAction(state.invoke("mapValues"));
+        if (assessmentContent.hasCustomAction)
+            assessmentContent.customAction(state.invoke("mapValues"));
         else
             state.invoke("confirm");
     }
@@ -40,13 +45,13 @@ ZunoScaffold {
     Timer {
         id: infoDelay
         interval: 700
-        onTriggered: state.invoke("showInfo", [content.routeId])
+        onTriggered: state.invoke("showInfo", [assessmentContent.routeId])
     }
     Connections {
-        target: content.Window.window
-        enabled: !infoDelay.running && !content.infoScheduled
+        target: assessmentContent.Window.window
+        enabled: !infoDelay.running && !assessmentContent.infoScheduled
         function onFrameSwapped() {
-            content.infoScheduled = true;
+            assessmentContent.infoScheduled = true;
             infoDelay.start();
         }
     }
@@ -54,34 +59,34 @@ ZunoScaffold {
 
     appBar: Component {
         AssessmentAppBar {
-            title: content.view ? content.view.title : ""
+            title: assessmentContent.view ? assessmentContent.view.title : ""
 
             CustomBackButton {}
 
             trailing: RoundedButton {
                 iconSource: "assets/icon_info.svg"
                 text: "Info"
-                onClicked: state.invoke("showInfo", [content.routeId])
+                onClicked: state.invoke("showInfo", [assessmentContent.routeId])
             }
         }
     }
 
     AssessmentInputContent {
         anchors.fill: parent
-        assessment: content.assessment
-        inputKey: content.view ? content.view.inputKey : ""
-        inputControl: content.view ? content.view.inputControl : ""
-        actionText: content.view ? content.view.actionText : ""
-        showAction: content.view ? content.view.showAction : false
-        inProgress: content.view ? content.view.inProgress : false
-        directions: content.view ? content.view.directions : ""
+        assessment: assessmentContent.assessment
+        inputKey: assessmentContent.view ? assessmentContent.view.inputKey : ""
+        inputControl: assessmentContent.view ? assessmentContent.view.inputControl : ""
+        actionText: assessmentContent.view ? assessmentContent.view.actionText : ""
+        showAction: assessmentContent.view ? assessmentContent.view.showAction : false
+        inProgress: assessmentContent.view ? assessmentContent.view.inProgress : false
+        directions: assessmentContent.view ? assessmentContent.view.directions : ""
         hasDirections: true
         question: Component {
             QuestionText {
-                runs: content.view ? content.view.question : []
+                runs: assessmentContent.view ? assessmentContent.view.question : []
             }
         }
         onPicked: value => state.invoke("addAnswer", [value])
-        onConfirmed: content.confirm()
+        onConfirmed: assessmentContent.confirm()
     }
 }

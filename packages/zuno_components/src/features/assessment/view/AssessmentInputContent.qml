@@ -76,7 +76,6 @@ Item {
                 id: control
                 objectName: "input-" + body.inputKey
                 width: parent.width
-                height: item ? item.implicitHeight : 0
             }
 
             Item {
@@ -97,8 +96,14 @@ Item {
             "compact": body.compact
         });
     }
-    onInputKeyChanged: Qt.callLater(body.loadControl)
-    onInputControlChanged: Qt.callLater(body.loadControl)
+    // Once per turn, after the key and the assessment have both changed.
+    Timer {
+        id: reload
+        interval: 0
+        onTriggered: body.loadControl()
+    }
+    onInputKeyChanged: reload.restart()
+    onInputControlChanged: reload.restart()
     Component.onCompleted: body.loadControl()
 
     Connections {
