@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Zuno
 import Zuno.Platform
@@ -11,7 +9,7 @@ import Zuno.Platform
 ZunoScaffold {
     id: assessmentContent
 
-    required property var assessment
+    property var assessment: null
     // Set by a caller with an action of its own: a press then emits customAction with the
     // values object, and nothing is submitted.
     property bool hasCustomAction: false

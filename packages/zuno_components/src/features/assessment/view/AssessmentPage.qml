@@ -9,28 +9,29 @@ Item {
 
     // A double: the route carries a 64-bit id.
     property double assessmentId
+    readonly property var assessment: loaded.hasValue ? loaded.value : null
 
     Holder {
-        id: assessment
+        id: loaded
         name: "getAssessmentProvider"
         argument: page.assessmentId
     }
 
     AssessmentLoading {
         anchors.fill: parent
-        visible: assessment.loading
+        visible: loaded.loading
     }
 
     Loader {
         anchors.fill: parent
-        active: assessment.hasValue && !assessment.hasError
+        active: loaded.hasValue && !loaded.hasError
         sourceComponent: AssessmentContent {
-            assessment: assessment.value
+            assessment: page.assessment
         }
     }
 
     ErrorScreen {
         anchors.fill: parent
-        visible: assessment.hasError
+        visible: loaded.hasError
     }
 }

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Zuno
 
@@ -58,14 +56,13 @@ ZunoScaffold {
                 implicitHeight: title.implicitHeight
 
                 // A soft shadow under the title: drawn as a faint copy one unit lower.
-                ZunoText {
+                Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 1
                     visible: !ColorTheme.hideDropShadow
-                    textStyle: TextTheme.headlineLarge
+                    font: title.font
                     color: "#29000000"
                     text: title.text
-                    Accessible.ignored: true
                 }
 
                 ZunoText {
