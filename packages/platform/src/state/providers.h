@@ -76,6 +76,8 @@ public:
 
     ProviderId id() const override { return {this, nullptr}; }
     const ProviderOptions &options() const override { return options_; }
+    // The name given in the declaration; what QML and error messages call the holder.
+    const char *name() const { return options_.name; }
     std::shared_ptr<ElementBase> createElement(Container &owner) const override
     {
         return Kind::make(owner, id(), options_, builder_);
@@ -166,6 +168,7 @@ public:
     BasicFamily &operator=(const BasicFamily &) = delete;
 
     Member operator()(Arg arg) const { return Member(this, &options_, &bind_, std::move(arg)); }
+    const char *name() const { return options_.name; }
 
     // A scope's own builder for every member of the family.
     Override overrideWith(Bind bind) const

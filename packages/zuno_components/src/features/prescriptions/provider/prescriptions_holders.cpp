@@ -8,14 +8,14 @@ namespace zuno {
 void registerPrescriptionsHolders()
 {
     auto &holders = HolderRegistry::instance();
-    holders.add(QStringLiteral("prescriptionSectionsProvider"), prescriptionSectionsProvider);
+    holders.add(prescriptionSectionsProvider);
     // [index, prescribedExerciseId] of the tapped tile.
-    holders.addOperation(QStringLiteral("prescriptionSectionsProvider"), QStringLiteral("openPrescription"),
+    holders.addOperation(prescriptionSectionsProvider, QStringLiteral("openPrescription"),
                          [](Container &c, const QVariant &, const QVariantList &args) {
                              openPrescription(c, {fromQml<qint64>(args.value(1)), fromQml<int>(args.value(0))});
                              return QVariant();
                          });
-    holders.addFamily(QStringLiteral("getPrescribedExerciseProvider"), getPrescribedExerciseProvider,
+    holders.addFamily(getPrescribedExerciseProvider,
                       [](const QVariant &id) { return fromQml<qint64>(id); });
 }
 

@@ -8,9 +8,10 @@ import Zuno
 Item {
     id: page
 
-    // The sections of prescriptionSectionsProvider: {title, tiles: [{title, imageUrl, index,
-    // prescribedExerciseId}]}.
-    property var bodySegmentExercises: []
+    // The sections of prescriptionSectionsProvider as a model, one row per section: {title,
+    // tiles: [{title, imageUrl, index, prescribedExerciseId}]}.
+    property var bodySegmentExercises: null
+    property bool empty: true
 
     signal open(int index, double prescribedExerciseId)
 
@@ -69,7 +70,7 @@ Item {
                 Column {
                     width: parent.width
                     spacing: 36
-                    visible: page.bodySegmentExercises.length > 0
+                    visible: !page.empty
 
                     Repeater {
                         model: page.bodySegmentExercises
@@ -84,7 +85,7 @@ Item {
                                 x: 24
                                 width: parent.width - 48
                                 textStyle: TextTheme.labelSmall
-                                text: section.modelData.title
+                                text: section.record.title
                             }
 
                             ListView {
@@ -95,7 +96,7 @@ Item {
                                 leftMargin: 24
                                 rightMargin: 24
                                 clip: true
-                                model: section.modelData.tiles
+                                model: section.record.tiles
                                 boundsBehavior: Flickable.StopAtBounds
 
                                 delegate: PrescribedExeciseItem {
@@ -112,7 +113,7 @@ Item {
 
                 PrescriptionsEmptyList {
                     width: parent.width
-                    visible: page.bodySegmentExercises.length === 0
+                    visible: page.empty
                 }
             }
         }

@@ -25,7 +25,8 @@ Item {
     PrescriptionsContentList {
         anchors.fill: parent
         visible: sections.hasValue && !sections.hasError && !sections.loading
-        bodySegmentExercises: sections.hasValue ? sections.value : []
+        bodySegmentExercises: sections.model
+        empty: !sections.hasValue || sections.value.length === 0
         onOpen: (index, prescribedExerciseId) => sections.invoke("openPrescription",
                                                                  [index, prescribedExerciseId])
     }
