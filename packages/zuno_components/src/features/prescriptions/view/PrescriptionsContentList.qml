@@ -77,7 +77,7 @@ Item {
 
                         delegate: Column {
                             id: section
-                            required property var modelData
+                            required property var record
                             width: column.width
                             spacing: 12
 
