@@ -1,6 +1,7 @@
 #include "root/views.h"
 
 #include "features/dashboard/provider/dashboard_tiles.h"
+#include "features/prescriptions/provider/prescriptions_holders.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
 #include "qml/holder_registry.h"
@@ -49,6 +50,7 @@ void registerViews()
         holders.add(viewTextThemeProvider);
         holders.add(viewAppThemeProvider);
         holders.add(dashboardTilesProvider);
+        registerPrescriptionsHolders();
         loadFonts();
         return true;
     }();
