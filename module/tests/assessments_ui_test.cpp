@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <QAccessible>
+#include <QBuffer>
+#include <QImage>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -59,6 +61,14 @@ class AssessmentsUiTest : public ModuleUiTest
 protected:
     AssessmentsUiTest()
     {
+        // The tiles' picture: a small PNG, so every picture load finishes.
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        server.on("GET", "/thumb.png", FixtureResponse{200, png.toStdString(), "image/png"});
         server.on("GET", "/api/v1/assessments", [this](const RecordedRequest &) { return ok(assessmentList()); });
         for (int i = 0; i < 40; ++i) {
             server.on("GET", "/api/v1/assessments/" + std::to_string(100 + i),
@@ -93,6 +103,12 @@ protected:
                 answered.insert(std::stoi(id));
             return FixtureResponse{200, "{}"};
         });
+    }
+
+    // Pictures still on their way finish before the window goes.
+    ~AssessmentsUiTest() override
+    {
+        ui.waitUntil([] { return false; }, std::chrono::milliseconds(300));
     }
 
     static FixtureResponse ok(const Json &result) { return FixtureResponse{200, Json{{"result", result}}.dump()}; }
@@ -176,11 +192,12 @@ protected:
     }
     std::string texts() const { return ui.visibleTexts().join(" | ").toStdString(); }
 
-    FixtureServer server;
     mutable std::mutex mutex;
     std::set<int> answered;
     bool failSubmissions = false;
     int extraTiles = 0;
+    // After what its handlers read, so it stops first.
+    FixtureServer server;
 };
 
 TEST_F(AssessmentsUiTest, ListShowsCategoriesTilesAndTheCounter)

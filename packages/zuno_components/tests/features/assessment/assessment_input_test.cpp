@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace zuno;
 using namespace zuno::test;
 using api::AssessmentType;
@@ -157,16 +159,22 @@ TEST_F(AssessmentInputTest, AFailureKeepsTheValuesAndCountsNothing)
         {"created is not accepted", FixtureResponse{201, "{}"}},
         {"connection dropped", FixtureResponse{200, "", "application/json", true}},
     };
+    content.list = {makeAssessment(17)}; // set once: the server's thread reads it
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         container = std::make_unique<Container>();
         watching = {};
         configureFor(*container, content.server.baseUrl());
         content.server.on("POST", "/api/v1/assessment_values", c.response);
-        content.list = {makeAssessment(17)};
         auto list = container->listen(assessmentsProvider, [](const AsyncValue<AssessmentCategories> &) {});
         ASSERT_TRUE(waitUntil([&] { return container->read(assessmentsProvider).hasValue(); }));
-        const auto before = content.server.requestCount();
+        const auto listFetches = [&] {
+            const auto all = content.server.requests();
+            return std::count_if(all.begin(), all.end(), [](const auto &r) { return r.method == "GET"; });
+        };
+        // Requests of the previous case's container may still be arriving.
+        waitUntil([] { return false; }, std::chrono::milliseconds(200));
+        const auto before = listFetches();
 
         const api::Assessment a = makeAssessment(17, AssessmentType::multipleChoice, true);
         run(a, {"2", "confirm", "3", "confirm"});
@@ -175,7 +183,7 @@ TEST_F(AssessmentInputTest, AFailureKeepsTheValuesAndCountsNothing)
         EXPECT_TRUE(assessmentContentView(state(a)).showAction) << "the button comes back";
         EXPECT_EQ(container->read(usageDataManagerProvider).assessmentsSubmitted, 0);
         processEvents();
-        EXPECT_EQ(content.server.requestCount(), before + 1) << "the list is not fetched again";
+        EXPECT_EQ(listFetches(), before) << "the list is not fetched again";
 
         // Confirming again sends the same values.
         content.server.on("POST", "/api/v1/assessment_values", FixtureResponse{200, "{}"});

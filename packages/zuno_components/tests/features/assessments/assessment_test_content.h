@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,23 +69,32 @@ inline assessments::AssessmentCategory category(qint64 id, QList<assessments::As
 // user values of `answered`.
 struct AssessmentServer
 {
+    // What the server answers with; its handlers share it, so a request still being answered
+    // while the test ends reads nothing freed.
+    struct Content
+    {
+        std::vector<api::Assessment> list;
+        std::vector<qint64> answered;
+        rec::Json dimensions =
+            rec::Json{{"assessment_series", rec::Json::array()}, {"assessment_categories", rec::Json::array()}};
+    };
+    std::shared_ptr<Content> content = std::make_shared<Content>();
+    std::vector<api::Assessment> &list = content->list;
+    std::vector<qint64> &answered = content->answered;
+    rec::Json &dimensions = content->dimensions;
     FixtureServer server;
-    std::vector<api::Assessment> list;
-    std::vector<qint64> answered;
-    rec::Json dimensions =
-        rec::Json{{"assessment_series", rec::Json::array()}, {"assessment_categories", rec::Json::array()}};
 
     AssessmentServer()
     {
-        server.on("GET", "/api/v1/assessments", [this](const RecordedRequest &) {
+        server.on("GET", "/api/v1/assessments", [c = content](const RecordedRequest &) {
             rec::Json result = rec::Json::array();
-            for (const auto &a : list)
+            for (const auto &a : c->list)
                 result.push_back(rec::toJson(a));
             return FixtureResponse{200, rec::Json{{"result", result}}.dump()};
         });
-        server.on("GET", "/api/v1/assessment_values", [this](const RecordedRequest &request) {
+        server.on("GET", "/api/v1/assessment_values", [c = content](const RecordedRequest &request) {
             rec::Json result = rec::Json::array();
-            for (qint64 id : answered)
+            for (qint64 id : c->answered)
                 result.push_back({{"id", id},
                                   {"user_id", request.queryItems.empty() ? "" : request.queryItems[0].second},
                                   {"zuno_user_id", 1},
@@ -93,8 +103,8 @@ struct AssessmentServer
                                   {"value", "1"}});
             return FixtureResponse{200, rec::Json{{"result", result}}.dump()};
         });
-        server.on("GET", "/api/v1/assessments_dimensions", [this](const RecordedRequest &) {
-            return FixtureResponse{200, rec::Json{{"result", dimensions}}.dump()};
+        server.on("GET", "/api/v1/assessments_dimensions", [c = content](const RecordedRequest &) {
+            return FixtureResponse{200, rec::Json{{"result", c->dimensions}}.dump()};
         });
     }
 

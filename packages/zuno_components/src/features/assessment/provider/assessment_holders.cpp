@@ -25,17 +25,15 @@ std::shared_ptr<AssessmentInput> inputOf(Container &c, const QVariant &argument)
 void registerAssessmentHolders()
 {
     auto &holders = HolderRegistry::instance();
-    holders.addFamily(QStringLiteral("getAssessmentProvider"), getAssessmentProvider,
-                      [](const QVariant &id) { return fromQml<qint64>(id); });
-    holders.addFamily(QStringLiteral("assessmentContentProvider"), assessmentContentProvider, assessmentOf);
+    holders.addFamily(getAssessmentProvider, [](const QVariant &id) { return fromQml<qint64>(id); });
+    holders.addFamily(assessmentContentProvider, assessmentOf);
 
-    const QString content = QStringLiteral("assessmentContentProvider");
-    holders.addOperation(content, QStringLiteral("addAnswer"),
+    holders.addOperation(assessmentContentProvider, QStringLiteral("addAnswer"),
                          [](Container &c, const QVariant &argument, const QVariantList &args) {
                              inputOf(c, argument)->addAnswer(fromQml<std::optional<QString>>(args.value(0)));
                              return QVariant();
                          });
-    holders.addOperation(content, QStringLiteral("confirm"),
+    holders.addOperation(assessmentContentProvider, QStringLiteral("confirm"),
                          [](Container &c, const QVariant &argument, const QVariantList &) {
                              const auto input = inputOf(c, argument);
                              if (input->state().isValid() && input->state().status != FormSubmissionStatus::inProgress)
@@ -43,35 +41,36 @@ void registerAssessmentHolders()
                              return QVariant();
                          });
     // The values object a caller's own action receives in place of a submission.
-    holders.addOperation(content, QStringLiteral("mapValues"),
+    holders.addOperation(assessmentContentProvider, QStringLiteral("mapValues"),
                          [](Container &c, const QVariant &argument, const QVariantList &) {
                              return rec::toVariant(inputOf(c, argument)->state().mapValues());
                          });
-    holders.addOperation(content, QStringLiteral("showInfo"),
+    holders.addOperation(assessmentContentProvider, QStringLiteral("showInfo"),
                          [](Container &c, const QVariant &argument, const QVariantList &args) {
                              Navigator *navigator = c.read(navigatorProvider);
                              return QVariant(navigator && showAssessmentInfo(*navigator, fromQml<int>(args.value(0)),
                                                                              assessmentOf(argument)));
                          });
     holders.addOperation(
-        content, QStringLiteral("showComplete"), [](Container &c, const QVariant &argument, const QVariantList &args) {
+        assessmentContentProvider, QStringLiteral("showComplete"),
+        [](Container &c, const QVariant &argument, const QVariantList &args) {
             Navigator *navigator = c.read(navigatorProvider);
             return QVariant(navigator &&
                             showAssessmentComplete(*navigator, fromQml<int>(args.value(0)), assessmentOf(argument)));
         });
 
-    const QString next = QStringLiteral("nextAssessmentIdProvider");
-    holders.addOperation(next, QStringLiteral("continue"),
+    holders.addOperation(nextAssessmentIdProvider, QStringLiteral("continue"),
                          [](Container &c, const QVariant &argument, const QVariantList &) {
                              if (const auto nextId = c.read(nextAssessmentIdProvider(fromQml<qint64>(argument))))
                                  continueToNextAssessment(c, *nextId);
                              return QVariant();
                          });
-    holders.addOperation(next, QStringLiteral("seeAll"), [](Container &c, const QVariant &, const QVariantList &) {
-        if (Navigator *navigator = c.read(navigatorProvider))
-            seeAllAssessments(*navigator);
-        return QVariant();
-    });
+    holders.addOperation(nextAssessmentIdProvider, QStringLiteral("seeAll"),
+                         [](Container &c, const QVariant &, const QVariantList &) {
+                             if (Navigator *navigator = c.read(navigatorProvider))
+                                 seeAllAssessments(*navigator);
+                             return QVariant();
+                         });
 }
 
 } // namespace zuno

@@ -9,14 +9,13 @@ namespace zuno {
 void registerAssessmentsHolders()
 {
     auto &holders = HolderRegistry::instance();
-    holders.add(QStringLiteral("assessmentsProvider"), assessmentsProvider);
-    holders.add(QStringLiteral("assessmentsCounterProvider"), assessmentsCounterProvider);
-    holders.add(QStringLiteral("assessmentsCounterTextProvider"), assessmentsCounterTextProvider);
-    holders.addFamily(QStringLiteral("nextAssessmentIdProvider"), nextAssessmentIdProvider,
-                      [](const QVariant &id) { return fromQml<qint64>(id); });
+    holders.add(assessmentsProvider);
+    holders.add(assessmentsCounterProvider);
+    holders.add(assessmentsCounterTextProvider);
+    holders.addFamily(nextAssessmentIdProvider, [](const QVariant &id) { return fromQml<qint64>(id); });
 
     // A tap on the tile at (category, tile) of the list on offer.
-    holders.addOperation(QStringLiteral("assessmentsProvider"), QStringLiteral("openTile"),
+    holders.addOperation(assessmentsProvider, QStringLiteral("openTile"),
                          [](Container &c, const QVariant &, const QVariantList &args) {
                              const auto list = c.read(assessmentsProvider);
                              const AssessmentCategories *categories = list.valueOrNull();
