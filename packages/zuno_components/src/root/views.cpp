@@ -1,6 +1,9 @@
 #include "root/views.h"
 
 #include "features/dashboard/provider/dashboard_tiles.h"
+#include "features/health_score/domain/health_score_holders.h"
+#include "features/relief/domain/relief_holders.h"
+#include "features/workout/pregenerated/pregenerated_holders.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
 #include "qml/holder_registry.h"
@@ -49,6 +52,9 @@ void registerViews()
         holders.add(QStringLiteral("viewTextThemeProvider"), viewTextThemeProvider);
         holders.add(QStringLiteral("viewAppThemeProvider"), viewAppThemeProvider);
         holders.add(QStringLiteral("dashboardTilesProvider"), dashboardTilesProvider);
+        workout::registerPregeneratedHolders();
+        health_score::registerHealthScoreHolders();
+        relief::registerReliefHolders();
         loadFonts();
         return true;
     }();

@@ -1,0 +1,26 @@
+#include "root/relief_actions.h"
+
+#include "navigation/navigator_provider.h"
+#include "qml/platform_qml.h"
+#include "qml/qml_value.h"
+#include "routing/pages.h"
+
+#include <QQmlEngine>
+
+namespace zuno {
+
+Container *ReliefActions::container() const
+{
+    return rootContainer(qmlEngine(this));
+}
+
+void ReliefActions::openFlow(const QVariant &reliefId)
+{
+    Container *c = container();
+    if (!c)
+        return;
+    if (Navigator *navigator = c->read(navigatorProvider))
+        navigator->push(ReliefFlowPage::route(fromQml<qint64>(reliefId))); // the page's result is not awaited
+}
+
+} // namespace zuno
