@@ -30,8 +30,9 @@ QCoro::Task<HealthScoreState> HealthScoreController::build()
 void HealthScoreController::setList(bool showAll)
 {
     const HealthScoreState &current = state().requireValue();
-    setState(AsyncValue<HealthScoreState>::data(
-        current.copyWith({.userBodyFlags = showAll ? originalUserBodyFlags_ : shortList_})));
+    HealthScoreState::Changes changes;
+    changes.userBodyFlags = showAll ? originalUserBodyFlags_ : shortList_;
+    setState(AsyncValue<HealthScoreState>::data(current.copyWith(changes)));
 }
 
 } // namespace zuno::health_score

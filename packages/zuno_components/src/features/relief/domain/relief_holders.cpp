@@ -40,10 +40,10 @@ void registerReliefHolders()
 {
     auto &holders = HolderRegistry::instance();
     const auto reliefId = [](const QVariant &v) { return fromQml<qint64>(v); };
-    holders.addFamily(QStringLiteral("reliefFlowControllerProvider"), reliefFlowControllerProvider, reliefId);
-    holders.addFamily(QStringLiteral("reliefStepProvider"), reliefStepProvider, reliefId);
+    holders.addFamily(reliefFlowControllerProvider, reliefId);
+    holders.addFamily(reliefStepProvider, reliefId);
     // A finished step: the assessment step passes its values object, the others nothing.
-    holders.addOperation(QStringLiteral("reliefFlowControllerProvider"), QStringLiteral("fetchNextPage"),
+    holders.addOperation(reliefFlowControllerProvider, QStringLiteral("fetchNextPage"),
                          [](Container &c, const QVariant &argument, const QVariantList &args) {
                              std::optional<QMap<QString, QString>> values;
                              const QVariant given = args.value(0);
@@ -52,7 +52,7 @@ void registerReliefHolders()
                              controller(c, argument)->fetchNextPage(std::move(values));
                              return QVariant();
                          });
-    holders.addOperation(QStringLiteral("reliefFlowControllerProvider"), QStringLiteral("restart"),
+    holders.addOperation(reliefFlowControllerProvider, QStringLiteral("restart"),
                          [](Container &c, const QVariant &argument, const QVariantList &) {
                              controller(c, argument)->restart();
                              return QVariant();

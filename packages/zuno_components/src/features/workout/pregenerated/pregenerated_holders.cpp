@@ -44,16 +44,15 @@ WorkoutTemplate workoutTemplateFromQml(const QVariant &value)
 void registerPregeneratedHolders()
 {
     auto &holders = HolderRegistry::instance();
-    holders.add(QStringLiteral("workoutPregeneratedControllerProvider"), workoutPregeneratedControllerProvider);
-    holders.addScoped(QStringLiteral("currentMiniWorkoutProvider"), currentMiniWorkoutProvider,
-                      [](const QVariant &v) { return workoutTemplateFromQml(v); });
+    holders.add(workoutPregeneratedControllerProvider);
+    holders.addScoped(currentMiniWorkoutProvider, [](const QVariant &v) { return workoutTemplateFromQml(v); });
     // A tap on an item: the item's own template, from the scope it is built in.
-    holders.addOperation(QStringLiteral("currentMiniWorkoutProvider"), QStringLiteral("open"),
+    holders.addOperation(currentMiniWorkoutProvider, QStringLiteral("open"),
                          [](Container &c, const QVariant &, const QVariantList &) {
                              openMiniWorkout(c, c.read(currentMiniWorkoutProvider).id);
                              return QVariant();
                          });
-    holders.add(QStringLiteral("pregeneratedContentKindProvider"), pregeneratedContentKindProvider);
+    holders.add(pregeneratedContentKindProvider);
 }
 
 } // namespace zuno::workout
