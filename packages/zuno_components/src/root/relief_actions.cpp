@@ -1,17 +1,15 @@
 #include "root/relief_actions.h"
 
 #include "navigation/navigator_provider.h"
-#include "qml/platform_qml.h"
+#include "qml/holder_scope.h"
 #include "qml/qml_value.h"
 #include "routing/pages.h"
-
-#include <QQmlEngine>
 
 namespace zuno {
 
 Container *ReliefActions::container() const
 {
-    return rootContainer(qmlEngine(this));
+    return containerFor(parent());
 }
 
 void ReliefActions::openFlow(const QVariant &reliefId)

@@ -2,6 +2,7 @@
 
 #include "features/dashboard/provider/dashboard_tiles.h"
 #include "features/health_score/domain/health_score_holders.h"
+#include "features/prescriptions/provider/prescriptions_holders.h"
 #include "features/relief/domain/relief_holders.h"
 #include "features/workout/pregenerated/pregenerated_holders.h"
 #include "persistence/module_keys.h"
@@ -55,6 +56,7 @@ void registerViews()
         workout::registerPregeneratedHolders();
         health_score::registerHealthScoreHolders();
         relief::registerReliefHolders();
+        registerPrescriptionsHolders();
         loadFonts();
         return true;
     }();
