@@ -86,7 +86,7 @@ TEST_F(LandingUiTest, TilesPushTheirPagesAndBackReturns)
     configure(withTheme(R"(, "startingPage": "directory")"));
     ASSERT_TRUE(ui.waitForText("Test your moves"));
     ASSERT_TRUE(ui.tap("Open Prescriptions"));
-    ASSERT_TRUE(ui.waitForText("prescriptions"));
+    ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().depth() == 2; }));
     EXPECT_EQ(runtime->navigator().top(), PrescriptionsPage::route());
     EXPECT_EQ(runtime->navigator().depth(), 2);
 }

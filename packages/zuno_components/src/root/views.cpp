@@ -1,6 +1,7 @@
 #include "root/views.h"
 
 #include "features/dashboard/provider/dashboard_tiles.h"
+#include "features/prescriptions/provider/prescriptions_holders.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
 #include "qml/holder_registry.h"
@@ -40,15 +41,16 @@ void registerViews()
         registerPlatformQml();
         qml_register_types_Zuno();
         auto &holders = HolderRegistry::instance();
-        holders.add(QStringLiteral("moduleKeysManagerProvider"), moduleKeysManagerProvider);
-        holders.add(QStringLiteral("usageDataManagerProvider"), usageDataManagerProvider);
-        holders.add(QStringLiteral("colorThemeNotifierProvider"), colorThemeNotifierProvider);
-        holders.add(QStringLiteral("textThemeNotifierProvider"), textThemeNotifierProvider);
-        holders.add(QStringLiteral("appThemeProvider"), appThemeProvider);
-        holders.add(QStringLiteral("viewColorThemeProvider"), viewColorThemeProvider);
-        holders.add(QStringLiteral("viewTextThemeProvider"), viewTextThemeProvider);
-        holders.add(QStringLiteral("viewAppThemeProvider"), viewAppThemeProvider);
-        holders.add(QStringLiteral("dashboardTilesProvider"), dashboardTilesProvider);
+        holders.add(moduleKeysManagerProvider);
+        holders.add(usageDataManagerProvider);
+        holders.add(colorThemeNotifierProvider);
+        holders.add(textThemeNotifierProvider);
+        holders.add(appThemeProvider);
+        holders.add(viewColorThemeProvider);
+        holders.add(viewTextThemeProvider);
+        holders.add(viewAppThemeProvider);
+        holders.add(dashboardTilesProvider);
+        registerPrescriptionsHolders();
         loadFonts();
         return true;
     }();
