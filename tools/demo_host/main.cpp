@@ -31,7 +31,11 @@ int main(int argc, char **argv)
                                    QStringLiteral("DIR"));
     QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size (default 375x812)."),
                             QStringLiteral("WxH"), QStringLiteral("375x812"));
-    parser.addOptions({config, screenshots, size});
+    QCommandLineOption tour(QStringLiteral("tour"),
+                            QStringLiteral("Opens every starting page in turn, saves a named PNG of each "
+                                           "(and of one step into each flow) and exits."),
+                            QStringLiteral("DIR"));
+    parser.addOptions({config, screenshots, size, tour});
     parser.process(app);
 
     DemoHost::Options options;
@@ -45,6 +49,7 @@ int main(int argc, char **argv)
         options.config = QString::fromUtf8(file.readAll());
     }
     options.screenshotsDir = parser.value(screenshots);
+    options.tourDir = parser.value(tour);
     const QStringList parts = parser.value(size).split(QLatin1Char('x'));
     if (parts.size() != 2 || parts[0].toInt() <= 0 || parts[1].toInt() <= 0) {
         std::fprintf(stderr, "--size takes WxH, for example 375x812\n");
