@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QSocketNotifier>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -27,6 +29,8 @@ public:
         QString screenshotsDir;
         QString tourDir; // the headless tour's screenshots (tour.h); empty: no tour
         QSize size{375, 812};
+        // Accessible names of controls to press, one after the other, each once it is shown.
+        QStringList press;
     };
 
     explicit DemoHost(Options options);
@@ -39,8 +43,11 @@ private:
     QCoro::Task<void> sendConfiguration(QString text);
     void readStandardInput();
     void screenshot(const QString &routeName);
+    void pressNext();
 
     Options options_;
+    // Set once the host is leaving: an exchange that ends with the host is not an error.
+    std::shared_ptr<bool> leaving_ = std::make_shared<bool>(false);
     zuno::InProcessMessengerPair channelPair_;
     zuno::MethodChannel channel_;
     std::unique_ptr<zuno::ZunoModule> module_;
@@ -48,4 +55,5 @@ private:
     QByteArray pendingInput_;
     int screenshotCount_ = 0;
     std::unique_ptr<Tour> tour_;
+    QTimer pressTimer_;
 };
