@@ -1,6 +1,7 @@
 #include "root/views.h"
 
 #include "features/dashboard/provider/dashboard_tiles.h"
+#include "features/workout/provider/workout_holders.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
 #include "qml/holder_registry.h"
@@ -49,6 +50,7 @@ void registerViews()
         holders.add(QStringLiteral("viewTextThemeProvider"), viewTextThemeProvider);
         holders.add(QStringLiteral("viewAppThemeProvider"), viewAppThemeProvider);
         holders.add(QStringLiteral("dashboardTilesProvider"), dashboardTilesProvider);
+        workout::registerWorkoutHolders();
         loadFonts();
         return true;
     }();

@@ -1,6 +1,31 @@
 import QtQuick
+import Zuno
+import Zuno.Platform
 
-// Not built yet: shows its route name and a way back.
-PlaceholderPage {
-    routeName: "session-builder"
+// The session builder: the loading skeleton, the error page, or the four question tiles.
+Item {
+    id: page
+
+    Holder {
+        id: questionTiles
+        name: "sessionBuilderTilesProvider"
+    }
+
+    SessionBuilderLoading {
+        anchors.fill: parent
+        visible: questionTiles.loading
+    }
+
+    ErrorScreen {
+        anchors.fill: parent
+        visible: questionTiles.hasError
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: questionTiles.hasValue && !questionTiles.hasError
+        sourceComponent: SessionBuilderInput {
+            tiles: questionTiles.value
+        }
+    }
 }
