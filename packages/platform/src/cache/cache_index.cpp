@@ -20,6 +20,11 @@ QString CacheIndex::pathOf(const QString &name) const
     return directory_ + QLatin1Char('/') + name;
 }
 
+QString CacheIndex::filePathOf(const QString &key, qint64 size) const
+{
+    return pathOf(storedFileName(key, size));
+}
+
 void CacheIndex::open()
 {
     if (opened_)
@@ -31,104 +36,136 @@ void CacheIndex::open()
     struct Found
     {
         qint64 modifiedMs;
-        QString name;
+        QString key;
         qint64 size;
     };
     std::vector<Found> found;
     const auto infos = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo &info : infos) {
         const QString name = info.fileName();
-        if (isPartialFileName(name))
+        if (isPartialFileName(name) || isCacheFileName(name)) {
+            // A bare key is an earlier layout without a kept length: it cannot be checked.
             QFile::remove(info.filePath());
-        else if (isCacheFileName(name))
-            found.push_back({info.lastModified().toMSecsSinceEpoch(), name, info.size()});
+        } else if (const auto stored = parseStoredFileName(name)) {
+            if (info.size() != stored->length)
+                QFile::remove(info.filePath());
+            else
+                found.push_back({info.lastModified().toMSecsSinceEpoch(), stored->key, stored->length});
+        }
         // Anything else is not ours and stays untouched.
     }
     std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
-        return std::tie(a.modifiedMs, a.name) < std::tie(b.modifiedMs, b.name);
+        return std::tie(a.modifiedMs, a.key) < std::tie(b.modifiedMs, b.key);
     });
     for (const Found &f : found) {
-        const auto order = ++clock_;
-        entries_[f.name] = Entry{f.size, order};
-        byOrder_[order] = f.name;
+        // Two lengths of one key (a crash between writes): the more recent one stays.
+        if (auto it = entries_.find(f.key); it != entries_.end()) {
+            QFile::remove(filePathOf(f.key, it->second.size));
+            forget(f.key);
+        }
+        Entry entry{f.size, 0};
+        markUsed(f.key, entry);
+        entries_[f.key] = entry;
         total_ += f.size;
     }
 }
 
-std::optional<qint64> CacheIndex::use(const QString &name)
+std::optional<qint64> CacheIndex::use(const QString &key)
 {
-    if (!contains(name))
+    if (!contains(key))
         return std::nullopt;
-    Entry &entry = entries_.at(name);
-    markUsed(name, entry);
+    Entry &entry = entries_.at(key);
+    markUsed(key, entry);
     // The modification time is the recency the next run sees.
-    QFile file(pathOf(name));
+    QFile file(filePathOf(key, entry.size));
     if (file.open(QIODevice::ReadOnly))
         file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
     return entry.size;
 }
 
-bool CacheIndex::contains(const QString &name)
+bool CacheIndex::contains(const QString &key)
 {
-    auto it = entries_.find(name);
+    auto it = entries_.find(key);
     if (it == entries_.end())
         return false;
-    // Someone may have cleared the directory behind our back.
-    const QFileInfo info(pathOf(name));
-    if (!info.isFile()) {
-        forget(name);
+    // Someone may have cleared the directory behind our back, or the file may have been cut.
+    const QString path = filePathOf(key, it->second.size);
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() != it->second.size) {
+        QFile::remove(path);
+        forget(key);
         return false;
-    }
-    if (info.size() != it->second.size) {
-        total_ += info.size() - it->second.size;
-        it->second.size = info.size();
     }
     return true;
 }
 
-void CacheIndex::add(const QString &name, qint64 size)
+void CacheIndex::add(const QString &key, qint64 size)
 {
-    forget(name);
+    if (auto it = entries_.find(key); it != entries_.end() && it->second.size != size)
+        QFile::remove(filePathOf(key, it->second.size));
+    forget(key);
     Entry entry{size, 0};
-    markUsed(name, entry);
-    entries_[name] = entry;
+    markUsed(key, entry);
+    entries_[key] = entry;
     total_ += size;
 }
 
-void CacheIndex::remove(const QString &name)
+void CacheIndex::remove(const QString &key)
 {
-    QFile::remove(pathOf(name));
-    forget(name);
+    if (auto it = entries_.find(key); it != entries_.end())
+        QFile::remove(filePathOf(key, it->second.size));
+    forget(key);
+}
+
+void CacheIndex::pin(const QString &key)
+{
+    ++pins_[key];
+}
+
+void CacheIndex::unpin(const QString &key)
+{
+    auto it = pins_.find(key);
+    if (it != pins_.end() && --it->second <= 0)
+        pins_.erase(it);
+}
+
+int CacheIndex::pinCount(const QString &key) const
+{
+    const auto it = pins_.find(key);
+    return it == pins_.end() ? 0 : it->second;
 }
 
 bool CacheIndex::evict(qint64 cap, const QString &keep)
 {
     auto it = byOrder_.begin();
     while (total_ > cap && it != byOrder_.end()) {
-        const QString name = it->second;
+        const QString key = it->second;
         ++it;
-        if (name == keep)
+        if (key == keep || pins_.count(key))
             continue;
-        remove(name);
+        remove(key);
     }
-    if (total_ > cap && entries_.count(keep)) {
+    const auto kept = entries_.find(keep);
+    if (kept == entries_.end())
+        return false;
+    if (kept->second.size > cap && !pins_.count(keep)) {
         remove(keep);
         return false;
     }
-    return entries_.count(keep) > 0;
+    return true;
 }
 
-void CacheIndex::markUsed(const QString &name, Entry &entry)
+void CacheIndex::markUsed(const QString &key, Entry &entry)
 {
     if (entry.order != 0)
         byOrder_.erase(entry.order);
     entry.order = ++clock_;
-    byOrder_[entry.order] = name;
+    byOrder_[entry.order] = key;
 }
 
-void CacheIndex::forget(const QString &name)
+void CacheIndex::forget(const QString &key)
 {
-    auto it = entries_.find(name);
+    auto it = entries_.find(key);
     if (it == entries_.end())
         return;
     byOrder_.erase(it->second.order);

@@ -5,14 +5,18 @@
 #include "cache/download_failure.h"
 #include "net/reply_finished.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHashFunctions>
 #include <QNetworkReply>
 #include <QPointer>
 
 #include <coroutine>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -31,6 +35,11 @@ struct DownloadCache::Transfer
     std::unique_ptr<QFile> file; // the partial file while the download runs
     qint64 received = 0;
     Problem problem = Problem::None;
+
+    // Fetches waiting for it, how many of them gave up, and whether a background download wants it.
+    int wanted = 0;
+    int abandoned = 0;
+    bool background = false;
 
     bool done = false;
     std::optional<CachedFile> result;
@@ -52,6 +61,31 @@ struct DownloadCache::Transfer
 struct DownloadCache::State
 {
     State(QString directory, qint64 cap) : index(std::move(directory)), maxBytes(cap) {}
+
+    // The one state of a directory in this process, made on first use. GUI thread only.
+    static std::shared_ptr<State> forDirectory(const QString &directory, qint64 cap)
+    {
+        static std::unordered_map<QString, std::weak_ptr<State>> states;
+        const QString key = QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
+        for (auto it = states.begin(); it != states.end();)
+            it = it->second.expired() ? states.erase(it) : std::next(it);
+        if (auto existing = states[key].lock()) {
+            existing->maxBytes = cap;
+            return existing;
+        }
+        auto state = std::make_shared<State>(directory, cap);
+        states[key] = state;
+        return state;
+    }
+
+    void release(const QString &key)
+    {
+        index.unpin(key);
+        // Held files may have kept the total over the cap; the newest file stays all the same, as
+        // it would have after its own download.
+        if (index.pinCount(key) == 0 && index.totalSize() > maxBytes)
+            index.evict(maxBytes, index.newest());
+    }
 
     CacheIndex index;
     qint64 maxBytes;
@@ -110,6 +144,23 @@ std::filesystem::path fsPath(const QString &path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
+// Puts written bytes on the disk itself, so a rename after it never names a file whose data a
+// power loss could still cut.
+bool syncToDisk(QFile &file)
+{
+    return file.flush() && ::fsync(file.handle()) == 0;
+}
+
+// Makes a rename in the directory durable.
+void syncDirectory(const QString &directory)
+{
+    const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 // Checks a finished download and moves it into place; throws when it is not complete.
 CachedFile keep(State &state, Transfer &t)
 {
@@ -131,17 +182,19 @@ CachedFile keep(State &state, Transfer &t)
         throw DownloadFailure(QStringLiteral("The download was redirected to an address that is not downloaded"));
     if (response.announcedLength >= 0 && t.received != response.announcedLength)
         throw DownloadFailure(QStringLiteral("The download is incomplete"));
-    if (!t.file->flush())
+    if (!syncToDisk(*t.file))
         throw DownloadFailure(QStringLiteral("Could not write the cache file"));
     t.file->close();
 
-    const QString target = state.index.pathOf(t.name);
+    // The length checked above goes into the name, so it lands in the same step as the data.
+    const QString target = state.index.filePathOf(t.name, t.received);
     std::error_code error;
     // Replaces in one step, so a reader never sees half a file.
     std::filesystem::rename(fsPath(t.file->fileName()), fsPath(target), error);
     if (error)
         throw DownloadFailure(QStringLiteral("Could not write the cache file"));
     t.file.reset();
+    syncDirectory(state.index.directory());
     state.index.add(t.name, t.received);
     if (!state.index.evict(state.maxBytes, t.name))
         throw DownloadFailure(QStringLiteral("The file is larger than the cache"));
@@ -187,17 +240,26 @@ QCoro::Task<void> runTransfer(std::weak_ptr<State> weakState, std::shared_ptr<Tr
         QFile::remove(t->file->fileName());
         t->file.reset();
     }
+    // Held while the waiters resume: one of them dropping a lease must not evict the file before
+    // the others took theirs.
+    if (state && result)
+        state->index.pin(t->name);
     t->complete(std::move(result), error);
+    if (state && result)
+        state->release(t->name);
 }
 
 } // namespace
 
 DownloadCache::DownloadCache(std::shared_ptr<Network> network, QString directory, qint64 maxBytes)
-    : network_(std::move(network)), state_(std::make_shared<State>(std::move(directory), maxBytes))
+    : network_(std::move(network)), state_(State::forDirectory(directory, maxBytes))
 {}
 
 DownloadCache::~DownloadCache()
 {
+    // Another cache of the directory still waits on these downloads.
+    if (state_.use_count() > 1)
+        return;
     auto running = std::move(state_->inFlight);
     state_.reset();
     // Each aborted download resumes now, finds the state gone, and fails its waiters.
@@ -228,7 +290,18 @@ void DownloadCache::downloadInBackground(QUrl url)
     state_->index.open();
     if (state_->index.contains(cacheFileName(url)))
         return;
-    transferFor(url);
+    transferFor(url)->background = true;
+}
+
+void DownloadCache::abandon(const QUrl &url)
+{
+    const auto it = state_->inFlight.find(cacheFileName(url));
+    if (it == state_->inFlight.end())
+        return;
+    Transfer &t = *it->second;
+    ++t.abandoned;
+    if (!t.background && t.abandoned >= t.wanted && t.reply && !t.reply->isFinished())
+        t.reply->abort();
 }
 
 QCoro::Task<CachedFile> DownloadCache::fetch(QUrl url)
@@ -239,12 +312,63 @@ QCoro::Task<CachedFile> DownloadCache::fetch(QUrl url)
         throw DownloadFailure(QStringLiteral("Only http and https addresses are downloaded"));
     // From here on only the transfer is used: the cache may be gone when it resumes.
     const auto transfer = transferFor(url);
+    ++transfer->wanted;
     co_await TransferDone(transfer);
     if (transfer->error)
         std::rethrow_exception(transfer->error);
     // A copy: co_return of an lvalue moves from it, and other waiters read the same result.
     CachedFile file = *transfer->result;
     co_return file;
+}
+
+CacheLease DownloadCache::leaseFor(const std::shared_ptr<State> &state, const CachedFile &file)
+{
+    const QString key = cacheFileName(file.url);
+    state->index.pin(key);
+    return CacheLease(std::shared_ptr<const CachedFile>(new CachedFile(file),
+                                                        [weak = std::weak_ptr<State>(state), key](const CachedFile *f) {
+                                                            delete f;
+                                                            if (const auto s = weak.lock())
+                                                                s->release(key);
+                                                        }));
+}
+
+QCoro::Task<std::optional<CacheLease>> DownloadCache::lease(QUrl url)
+{
+    const auto local = findLocal(url);
+    if (!local)
+        co_return std::nullopt;
+    co_return leaseFor(state_, *local);
+}
+
+QCoro::Task<CacheLease> DownloadCache::fetchLeased(QUrl url)
+{
+    if (auto local = findLocal(url))
+        co_return leaseFor(state_, *local);
+    if (!isDownloadable(url))
+        throw DownloadFailure(QStringLiteral("Only http and https addresses are downloaded"));
+    const auto transfer = transferFor(url);
+    // Held weakly across the wait: the cache may be gone when the transfer resumes us.
+    const std::weak_ptr<State> weakState = state_;
+    ++transfer->wanted;
+    co_await TransferDone(transfer);
+    if (transfer->error)
+        std::rethrow_exception(transfer->error);
+    const auto state = weakState.lock();
+    if (!state)
+        throw DownloadFailure(QStringLiteral("The download cache was closed"));
+    co_return leaseFor(state, *transfer->result);
+}
+
+std::optional<CacheLease> DownloadCache::pin(const CachedFile &file)
+{
+    if (!isDownloadable(file.url))
+        return std::nullopt;
+    state_->index.open();
+    const QString key = cacheFileName(file.url);
+    if (file.path != state_->index.filePathOf(key, file.size) || !state_->index.contains(key))
+        return std::nullopt;
+    return leaseFor(state_, file);
 }
 
 std::optional<CachedFile> DownloadCache::findLocal(const QUrl &url)
@@ -256,7 +380,7 @@ std::optional<CachedFile> DownloadCache::findLocal(const QUrl &url)
     const auto size = state_->index.use(name);
     if (!size)
         return std::nullopt;
-    return CachedFile{url, state_->index.pathOf(name), *size};
+    return CachedFile{url, state_->index.filePathOf(name, *size), *size};
 }
 
 std::shared_ptr<DownloadCache::Transfer> DownloadCache::transferFor(const QUrl &url)

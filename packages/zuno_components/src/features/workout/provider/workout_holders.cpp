@@ -14,41 +14,40 @@ namespace zuno::workout {
 void registerWorkoutHolders()
 {
     auto &holders = HolderRegistry::instance();
-    const QString input = QStringLiteral("buildrSessionInputControllerProvider");
-    const QString loading = QStringLiteral("buildrSessionLoadingControllerProvider");
-    holders.add(input, buildrSessionInputControllerProvider);
-    holders.add(QStringLiteral("sessionBuilderTilesProvider"), sessionBuilderTilesProvider);
-    holders.add(QStringLiteral("validWorkoutBuildrProvider"), validWorkoutBuildrProvider);
-    holders.add(loading, buildrSessionLoadingControllerProvider);
-    holders.add(QStringLiteral("totalWorkoutExercisesCountProvider"), totalWorkoutExercisesCountProvider);
-    holders.add(QStringLiteral("sessionOverviewProvider"), sessionOverviewProvider);
+    holders.add(buildrSessionInputControllerProvider);
+    holders.add(sessionBuilderTilesProvider);
+    holders.add(validWorkoutBuildrProvider);
+    holders.add(buildrSessionLoadingControllerProvider);
+    holders.add(totalWorkoutExercisesCountProvider);
+    holders.add(sessionOverviewProvider);
 
     // toggleAnswer(questionId, answerId, multipleChoice)
     holders.addOperation(
-        input, QStringLiteral("toggleAnswer"), [](Container &c, const QVariant &, const QVariantList &args) {
+        buildrSessionInputControllerProvider, QStringLiteral("toggleAnswer"),
+        [](Container &c, const QVariant &, const QVariantList &args) {
             QuestionAnswer answer;
             answer.questionId = fromQml<qint64>(args.value(0));
             answer.id = fromQml<qint64>(args.value(1));
             c.read(buildrSessionInputControllerProvider.notifier())->toggleAnswer(answer, fromQml<bool>(args.value(2)));
             return QVariant();
         });
-    holders.addOperation(input, QStringLiteral("buildSession"),
+    holders.addOperation(buildrSessionInputControllerProvider, QStringLiteral("buildSession"),
                          [](Container &c, const QVariant &, const QVariantList &) {
                              buildSession(c);
                              return QVariant();
                          });
-    holders.addOperation(loading, QStringLiteral("showOverview"),
+    holders.addOperation(buildrSessionLoadingControllerProvider, QStringLiteral("showOverview"),
                          [](Container &c, const QVariant &, const QVariantList &) {
                              showSessionOverview(c);
                              return QVariant();
                          });
-    holders.addOperation(loading, QStringLiteral("startSession"),
+    holders.addOperation(buildrSessionLoadingControllerProvider, QStringLiteral("startSession"),
                          [](Container &c, const QVariant &, const QVariantList &) {
                              startWorkoutSession(c);
                              return QVariant();
                          });
     // showExerciseVideo(name, videoUrl): the exercise item's info button.
-    holders.addOperation(loading, QStringLiteral("showExerciseVideo"),
+    holders.addOperation(buildrSessionLoadingControllerProvider, QStringLiteral("showExerciseVideo"),
                          [](Container &c, const QVariant &, const QVariantList &args) {
                              if (Navigator *navigator = c.read(navigatorProvider))
                                  ZunoDialog::show(*navigator, QStringLiteral("ExerciseVideoDialog"),

@@ -15,7 +15,7 @@ Rectangle {
     Holder {
         id: generation
         name: "buildrSessionLoadingControllerProvider"
-        onStateChanged: page.showOverviewWhenReady()
+        onStatusChanged: page.showOverviewWhenReady()
         Component.onCompleted: page.showOverviewWhenReady()
     }
 
