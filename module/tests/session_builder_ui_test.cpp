@@ -100,6 +100,16 @@ protected:
             settle();
             ASSERT_TRUE(ui.tap(answer));
             ASSERT_TRUE(ui.waitUntil([&] { return checked(answer); })) << answer.toStdString();
+            shoot(qPrintable(QStringLiteral("session_builder_") + tile.toLower().replace(QLatin1Char(' '), QLatin1Char('_'))));
+        }
+    }
+    // With ZUNO_SCREENSHOT_DIR set, keeps a picture of the window under that name.
+    void shoot(const char *name)
+    {
+        const QString dir = qEnvironmentVariable("ZUNO_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            settle();
+            ui.saveScreenshot(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
         }
     }
     // Lets a tile finish opening (200 ms), so its answers are where a tap lands.
@@ -169,8 +179,11 @@ TEST_F(SessionBuilderUiTest, TheOverviewReplacesTheLoadingPage)
     answerAll();
     ASSERT_TRUE(ui.waitUntil([&] { return buildEnabled(); }));
     ASSERT_TRUE(ui.tap("BUILD SESSION"));
+    ASSERT_TRUE(ui.waitForText("building your session"));
+    shoot("session_loading");
     passThePause();
     ASSERT_TRUE(ui.waitForText("Get Started")) << ui.visibleTexts().join(" | ").toStdString();
+    shoot("session_overview");
     EXPECT_EQ(runtime->navigator().top(), SessionDetailsPage::route());
     EXPECT_EQ(runtime->navigator().depth(), 2) << "the loading page was replaced";
     for (const char *text : {"Upper Body", "Core Strength Builder", "20 minutes", "3 exercises", "Strength", "None",
@@ -204,6 +217,7 @@ TEST_F(SessionBuilderUiTest, AFailedGenerationOffersGoBackToFreshQuestions)
     ASSERT_TRUE(ui.tap("BUILD SESSION"));
     passThePause();
     ASSERT_TRUE(ui.waitForText("Workout not found with attributes selected"));
+    shoot("session_loading_failed");
     ASSERT_TRUE(ui.tap("GO BACK"));
     ASSERT_TRUE(ui.waitForText("Session Builder"));
     EXPECT_EQ(host.popCount(), 0);

@@ -133,13 +133,14 @@ Item {
                     model: item.question.answers.length
 
                     delegate: CustomRectableButton {
+                        id: answer
                         required property int index
-                        readonly property var modelData: item.question.answers[index]
+                        readonly property var modelData: item.question.answers[answer.index]
                         buttonWidth: Math.min(item.tile.answerWidth, body.width)
                         buttonHeight: item.tile.answerHeight
-                        text: modelData.description
-                        selected: modelData.selected
-                        onTap: item.answerTapped(modelData.id)
+                        text: answer.modelData.description
+                        selected: answer.modelData.selected
+                        onTap: item.answerTapped(answer.modelData.id)
                     }
                 }
             }

@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Zuno
 import Zuno.Platform
 
@@ -13,42 +13,19 @@ ZunoScaffold {
     // A new key closes every tile.
     property int currentKey: 0
     property int openIndex: -1
+    readonly property Holder questions: Holder {
+        name: "buildrSessionInputControllerProvider"
+    }
+    readonly property Holder valid: Holder {
+        name: "validWorkoutBuildrProvider"
+    }
 
     onCurrentKeyChanged: input.openIndex = -1
 
     backgroundColor: ColorTheme.sessionLight
     foregroundColor: ColorTheme.sessionsBackground
     heightTop: 200
-    appBar: Component {
-        Item {
-            implicitHeight: back.height
-            CustomBackButton {
-                id: back
-            }
-        }
-    }
-    floatingActionButton: Component {
-        FilledButton {
-            objectName: "buildSession"
-            text: "BUILD SESSION"
-            backgroundColor: ColorTheme.session
-            enabled: valid.hasValue && valid.value === true
-            onClicked: {
-                input.currentKey += 1;
-                questions.invoke("buildSession");
-            }
-        }
-    }
 
-    Holder {
-        id: questions
-        name: "buildrSessionInputControllerProvider"
-    }
-
-    Holder {
-        id: valid
-        name: "validWorkoutBuildrProvider"
-    }
 
     Flickable {
         id: scroller
@@ -86,16 +63,35 @@ ZunoScaffold {
                 model: input.tiles.length
 
                 delegate: QuestionTile {
+                    id: questionTile
                     required property int index
-                    readonly property var modelData: input.tiles[index]
                     width: column.width
-                    tile: modelData
-                    open: input.openIndex === index
-                    onToggled: input.openIndex = input.openIndex === index ? -1 : index
-                    onAnswerTapped: answerId => questions.invoke("toggleAnswer",
-                        [modelData.question.id, answerId, modelData.question.multipleChoice])
+                    tile: input.tiles[questionTile.index]
+                    open: input.openIndex === questionTile.index
+                    onToggled: input.openIndex = input.openIndex === questionTile.index ? -1 : questionTile.index
+                    onAnswerTapped: answerId => input.questions.invoke("toggleAnswer",
+                        [questionTile.tile.question.id, answerId, questionTile.tile.question.multipleChoice])
                 }
             }
+        }
+    }
+
+    CustomBackButton {
+        x: 24
+        y: 48
+    }
+
+    FilledButton {
+        objectName: "buildSession"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        text: "BUILD SESSION"
+        backgroundColor: ColorTheme.session
+        enabled: input.valid.hasValue && input.valid.value === true
+        onClicked: {
+            input.currentKey += 1;
+            input.questions.invoke("buildSession");
         }
     }
 }

@@ -6,26 +6,23 @@ import Zuno.Platform
 Item {
     id: page
 
-    Holder {
-        id: questionTiles
+    readonly property Holder questionTiles: Holder {
         name: "sessionBuilderTilesProvider"
     }
 
     SessionBuilderLoading {
         anchors.fill: parent
-        visible: questionTiles.loading
+        visible: page.questionTiles.loading
     }
 
     ErrorScreen {
         anchors.fill: parent
-        visible: questionTiles.hasError
+        visible: page.questionTiles.hasError
     }
 
-    Loader {
+    SessionBuilderInput {
         anchors.fill: parent
-        active: questionTiles.hasValue && !questionTiles.hasError
-        sourceComponent: SessionBuilderInput {
-            tiles: questionTiles.value
-        }
+        visible: page.questionTiles.hasValue && !page.questionTiles.hasError
+        tiles: page.questionTiles.hasValue ? page.questionTiles.value : []
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
@@ -9,41 +10,22 @@ import Zuno.Platform
 ZunoScaffold {
     id: page
 
-    readonly property var overview: summary.hasValue && !summary.hasError ? summary.value : null
+    readonly property Holder generation: Holder {
+        name: "buildrSessionLoadingControllerProvider"
+    }
+    readonly property Holder summary: Holder {
+        name: "sessionOverviewProvider"
+    }
+    readonly property var overview: page.summary.hasValue && !page.summary.hasError ? page.summary.value : null
 
     backgroundColor: ColorTheme.sessionLight
     foregroundColor: ColorTheme.sessionsBackground
     heightTop: 200
-    appBar: Component {
-        Item {
-            implicitHeight: back.height
-            CustomBackButton {
-                id: back
-            }
-        }
-    }
-    floatingActionButton: Component {
-        FilledButton {
-            text: "Get Started"
-            backgroundColor: ColorTheme.orElse(ColorTheme.ctaButtonActivated, ColorTheme.session)
-            enabled: page.overview !== null
-            onClicked: generation.invoke("startSession")
-        }
-    }
 
-    Holder {
-        id: generation
-        name: "buildrSessionLoadingControllerProvider"
-    }
-
-    Holder {
-        id: summary
-        name: "sessionOverviewProvider"
-    }
 
     ErrorScreen {
         anchors.fill: parent
-        visible: summary.hasError
+        visible: page.summary.hasError
     }
 
     Flickable {
@@ -133,16 +115,33 @@ ZunoScaffold {
                         model: block.modelData.exercises
 
                         delegate: ListItemExercise {
+                            id: exercise
                             required property var modelData
                             width: block.width
-                            title: modelData.name
-                            imageUrl: modelData.imageUrl
-                            onPressed: generation.invoke("showExerciseVideo", [modelData.name, modelData.videoUrl])
+                            title: exercise.modelData.name
+                            imageUrl: exercise.modelData.imageUrl
+                            onPressed: page.generation.invoke("showExerciseVideo",
+                                [exercise.modelData.name, exercise.modelData.videoUrl])
                         }
                     }
                 }
             }
         }
+    }
+
+    CustomBackButton {
+        x: 24
+        y: 48
+    }
+
+    FilledButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        text: "Get Started"
+        backgroundColor: ColorTheme.orElse(ColorTheme.ctaButtonActivated, ColorTheme.session)
+        enabled: page.overview !== null
+        onClicked: page.generation.invoke("startSession")
     }
 
     component InfoBox: Rectangle {
