@@ -28,7 +28,8 @@ TEST_F(ModuleUiTest, StartingPageOpensItsPage)
         {R"(, "startingPage": "assessments")", "assessments"},
         {R"(, "startingPage": "assessment")", "apiKey & userId params are required"},
         {R"(, "startingPage": "assessment", "assessmentId": 3)", "assessment"},
-        {R"(, "startingPage": "prescriptions")", "prescriptions"},
+        // No server is configured: the list fails.
+        {R"(, "startingPage": "prescriptions")", "Something went wrong."},
         // No server configured: the builder's questions fail to load.
         {R"(, "startingPage": "session-builder")", "Something went wrong."},
         {R"(, "startingPage": "minis")", "minis"},

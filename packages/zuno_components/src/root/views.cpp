@@ -1,6 +1,7 @@
 #include "root/views.h"
 
 #include "features/dashboard/provider/dashboard_tiles.h"
+#include "features/prescriptions/provider/prescriptions_holders.h"
 #include "features/workout/provider/workout_holders.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
@@ -50,6 +51,7 @@ void registerViews()
         holders.add(viewTextThemeProvider);
         holders.add(viewAppThemeProvider);
         holders.add(dashboardTilesProvider);
+        registerPrescriptionsHolders();
         workout::registerWorkoutHolders();
         loadFonts();
         return true;
