@@ -134,7 +134,8 @@ TEST_F(LandingUiTest, AFailingThemeShowsTheErrorScreenOverTheKeptPages)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     openDashboard();
-    ASSERT_TRUE(ui.tap("Your Sessions"));
+    // A page pushed above the dashboard (a stand-in that needs no server).
+    runtime->navigator().push(Route{"minis", "PlaceholderPage", {{"routeName", "minis"}}, RouteKind::page});
     ASSERT_TRUE(ui.waitForText("minis"));
 
     configure(QStringLiteral(R"({"apiKey": "k", "userId": "u", "startingPage": "movement-health-dashboard",)"
@@ -155,7 +156,9 @@ TEST_F(LandingUiTest, AFailingThemeShowsTheErrorScreenOverTheKeptPages)
 TEST_F(LandingUiTest, DialogClosedByItsCloseButtonGivesFalse)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    // Over a page without a close button of its own (a stand-in that needs no server).
     configure(withTheme(R"(, "startingPage": "minis")"));
+    runtime->navigator().reset(Route{"minis", "PlaceholderPage", {{"routeName", "minis"}}, RouteKind::page});
     ASSERT_TRUE(ui.waitForText("minis"));
 
     const QVariantMap content{{"content", "If you leave now, this session won't be saved."}};

@@ -1,7 +1,10 @@
 #include "root/views.h"
 
 #include "features/dashboard/provider/dashboard_tiles.h"
+#include "features/health_score/domain/health_score_holders.h"
 #include "features/prescriptions/provider/prescriptions_holders.h"
+#include "features/relief/domain/relief_holders.h"
+#include "features/workout/pregenerated/pregenerated_holders.h"
 #include "features/workout/provider/workout_holders.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
@@ -51,6 +54,9 @@ void registerViews()
         holders.add(viewTextThemeProvider);
         holders.add(viewAppThemeProvider);
         holders.add(dashboardTilesProvider);
+        workout::registerPregeneratedHolders();
+        health_score::registerHealthScoreHolders();
+        relief::registerReliefHolders();
         registerPrescriptionsHolders();
         workout::registerWorkoutHolders();
         loadFonts();
