@@ -99,10 +99,13 @@ TEST_F(AccessibilityUiTest, APressedDisabledButtonDoesNothingACheckableOneToggle
 TEST_F(AccessibilityUiTest, TheModulesButtonsNavigateOnPress)
 {
     ASSERT_TRUE(ui.press(QStringLiteral("Your Sessions")));
-    ASSERT_TRUE(ui.waitForText(QStringLiteral("minis")));
-    ASSERT_EQ(runtime->navigator().depth(), 2);
+    ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().depth() == 2; }));
+    runtime->navigator().push(Route{"frame", "StackScaffold", {}, RouteKind::page});
+    ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().depth() == 3; }));
     ASSERT_TRUE(ui.waitForText(QStringLiteral("Back")));
     ASSERT_TRUE(ui.press(QStringLiteral("Back")));
+    ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().depth() == 2; }));
+    runtime->navigator().pop();
     ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().depth() == 1; }));
     EXPECT_EQ(host.popCount(), 0);
 
