@@ -4,7 +4,11 @@
 #include "features/assessment_series/provider/assessment_series_holders.h"
 #include "features/assessments/provider/assessments_holders.h"
 #include "features/dashboard/provider/dashboard_tiles.h"
+#include "features/health_score/domain/health_score_holders.h"
 #include "features/prescriptions/provider/prescriptions_holders.h"
+#include "features/relief/domain/relief_holders.h"
+#include "features/workout/pregenerated/pregenerated_holders.h"
+#include "features/workout/provider/workout_holders.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
 #include "qml/holder_registry.h"
@@ -53,7 +57,11 @@ void registerViews()
         holders.add(viewTextThemeProvider);
         holders.add(viewAppThemeProvider);
         holders.add(dashboardTilesProvider);
+        workout::registerPregeneratedHolders();
+        health_score::registerHealthScoreHolders();
+        relief::registerReliefHolders();
         registerPrescriptionsHolders();
+        workout::registerWorkoutHolders();
         registerAssessmentsHolders();
         registerAssessmentHolders();
         registerAssessmentSeriesHolders();
