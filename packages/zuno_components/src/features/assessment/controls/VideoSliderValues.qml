@@ -27,10 +27,8 @@ Column {
     MediaPlayer {
         id: player
         source: scrub.videoUrl
+        // No audio output: the clip is only scrubbed, never heard.
         videoOutput: output
-        audioOutput: AudioOutput {
-            muted: true
-        }
         onDurationChanged: scrub.seconds = Math.floor(player.duration / 1000)
         // The first frame is shown by starting the player and holding it at once.
         onMediaStatusChanged: if (player.mediaStatus === MediaPlayer.LoadedMedia && !scrub.primed) {
