@@ -5,6 +5,7 @@
 #include "features/prescriptions/provider/prescriptions_holders.h"
 #include "features/relief/domain/relief_holders.h"
 #include "features/workout/pregenerated/pregenerated_holders.h"
+#include "features/workout/provider/workout_holders.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
 #include "qml/holder_registry.h"
@@ -57,6 +58,7 @@ void registerViews()
         health_score::registerHealthScoreHolders();
         relief::registerReliefHolders();
         registerPrescriptionsHolders();
+        workout::registerWorkoutHolders();
         loadFonts();
         return true;
     }();

@@ -1,0 +1,150 @@
+#include "tour.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QJsonObject fields(std::initializer_list<std::pair<QString, QJsonValue>> entries)
+{
+    QJsonObject out;
+    for (const auto &[key, value] : entries)
+        out.insert(key, value);
+    return out;
+}
+
+QJsonArray sampleCategories()
+{
+    return QJsonArray{QJsonObject{{"name", "Strength"}, {"tags", QJsonArray{"strength"}}},
+                      QJsonObject{{"name", "Mobility"}, {"tags", QJsonArray{"mobility", "stretch"}}}};
+}
+
+bool shown(QQuickItem *item)
+{
+    for (QQuickItem *i = item; i; i = i->parentItem())
+        if (!i->isVisible() || i->opacity() <= 0)
+            return false;
+    return true;
+}
+
+Tour::Step opening(const char *shot, QJsonObject changes)
+{
+    return Tour::Step{QString::fromLatin1(shot), std::move(changes), QString(), 1500};
+}
+
+Tour::Step tapping(const char *shot, const char *text, int waitMs = 1500)
+{
+    return Tour::Step{QString::fromLatin1(shot), QJsonObject(), QString::fromUtf8(text), waitMs};
+}
+
+} // namespace
+
+Tour::Tour(QQuickWindow &window, const QString &baseConfig, QString directory,
+           std::function<void(const QString &)> configure)
+    : window_(window), base_(QJsonDocument::fromJson(baseConfig.toUtf8()).object()), directory_(std::move(directory)),
+      configure_(std::move(configure)), steps_(steps())
+{
+    // The steps that show sessions state their own categories.
+    base_.remove(QStringLiteral("workout_categories"));
+}
+
+QList<Tour::Step> Tour::steps()
+{
+    return {
+        opening("01-directory", fields({{"startingPage", "directory"}})),
+        opening("02-movement-health-dashboard", fields({{"startingPage", "movement-health-dashboard"}})),
+        tapping("03-health-score", "zuno Health Score"),
+        tapping("04-health-score-see-all", "SEE ALL"),
+        opening("05-assessments", fields({{"startingPage", "assessments"}})),
+        tapping("06-assessments-deep-squat", "Deep Squat"),
+        opening("07-assessment-1", fields({{"startingPage", "assessment"}, {"assessmentId", 1}})),
+        opening("08-prescriptions", fields({{"startingPage", "prescriptions"}})),
+        tapping("09-prescriptions-cat-cow", "Cat-Cow"),
+        opening("10-session-builder", fields({{"startingPage", "session-builder"}})),
+        opening("11-minis-with-categories",
+                fields({{"startingPage", "minis"}, {"workout_categories", sampleCategories()}})),
+        tapping("12-minis-session-loading", "Morning Mobility Flow", 1000),
+        opening("13-workout-301", fields({{"startingPage", "workout"}, {"workoutId", 301}})),
+        opening("14-minis-without-categories",
+                fields({{"startingPage", "minis"}, {"workout_categories", QJsonArray{}}})),
+        opening("15-relief-welcome", fields({{"startingPage", "relief"}, {"reliefId", 1}})),
+        tapping("16-relief-first-step", "GET STARTED"),
+        opening("17-dashboard-user-without-score",
+                fields({{"startingPage", "movement-health-dashboard"}, {"userId", "user-without-score"}})),
+        tapping("18-health-score-without-score", "zuno Health Score"),
+    };
+}
+
+void Tour::start()
+{
+    QDir().mkpath(directory_);
+    run(0);
+}
+
+void Tour::run(int index)
+{
+    if (index >= steps_.size()) {
+        std::fprintf(stdout, "tour: %d screenshots in %s\n", static_cast<int>(steps_.size()), qPrintable(directory_));
+        std::fflush(stdout);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        return;
+    }
+    const Step &step = steps_[index];
+    bool acted = true;
+    if (!step.changes.isEmpty()) {
+        QJsonObject config = base_;
+        for (auto it = step.changes.begin(); it != step.changes.end(); ++it)
+            config.insert(it.key(), it.value());
+        configure_(QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact)));
+    }
+    if (!step.tap.isEmpty())
+        acted = tap(step.tap);
+    if (!acted) {
+        std::fprintf(stderr, "tour: nothing shows \"%s\"; %s skipped\n", qPrintable(step.tap), qPrintable(step.shot));
+        run(index + 1);
+        return;
+    }
+    QTimer::singleShot(step.waitMs, this, [this, index] {
+        const QString file = QDir(directory_).filePath(steps_[index].shot + QStringLiteral(".png"));
+        window_.grabWindow().save(file);
+        run(index + 1);
+    });
+}
+
+QQuickItem *Tour::findText(QQuickItem *root, const QString &text)
+{
+    if (!root)
+        return nullptr;
+    const QVariant own = root->property("text");
+    if (own.isValid() && own.toString() == text && shown(root) && root->width() > 0)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = findText(child, text))
+            return found;
+    return nullptr;
+}
+
+bool Tour::tap(const QString &text)
+{
+    QQuickItem *item = findText(window_.contentItem(), text);
+    if (!item)
+        return false;
+    const QPointF local(item->width() / 2, item->height() / 2);
+    const QPointF scene = item->mapToScene(local);
+    const QPointF global = window_.mapToGlobal(scene.toPoint());
+    QMouseEvent press(QEvent::MouseButtonPress, scene, scene, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, scene, scene, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QGuiApplication::sendEvent(&window_, &press);
+    QGuiApplication::sendEvent(&window_, &release);
+    return true;
+}
