@@ -45,7 +45,11 @@ TEST_F(ModuleUiTest, AppBarFollowsTheThemesAppBarRules)
         ASSERT_TRUE(ui.waitForText(QStringLiteral("Health Score")));
         QQuickItem *bar = ui.findByObjectName(QStringLiteral("bar"));
         QQuickItem *title = ui.findByName(QStringLiteral("Health Score"));
-        EXPECT_EQ(ui.findByObjectName(QStringLiteral("appBarFill"))->property("color").value<QColor>(), c.background);
+        const auto background = [&] {
+            return ui.findByObjectName(QStringLiteral("appBarFill"))->property("color").value<QColor>();
+        };
+        // A theme blends in over 200 ms.
+        EXPECT_TRUE(ui.waitUntil([&] { return background() == c.background; })) << background().name().toStdString();
         EXPECT_EQ(bar->property("foreground").value<QColor>(), c.foreground);
         EXPECT_EQ(title->property("color").value<QColor>(), c.foreground);
         EXPECT_EQ(bar->property("drawnElevation").toInt(), c.elevation);

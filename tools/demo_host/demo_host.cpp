@@ -41,6 +41,8 @@ DemoHost::~DemoHost()
     channelPair_.reset();
     for (int turn = 0; turn < 4; ++turn)
         QCoreApplication::sendPostedEvents();
+    // And what the views handed to deleteLater as they went (no event loop runs them any more).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void DemoHost::start()
