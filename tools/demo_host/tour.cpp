@@ -1,13 +1,12 @@
 #include "tour.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMouseEvent>
-#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -27,14 +26,6 @@ QJsonArray sampleCategories()
 {
     return QJsonArray{QJsonObject{{"name", "Strength"}, {"tags", QJsonArray{"strength"}}},
                       QJsonObject{{"name", "Mobility"}, {"tags", QJsonArray{"mobility", "stretch"}}}};
-}
-
-bool shown(QQuickItem *item)
-{
-    for (QQuickItem *i = item; i; i = i->parentItem())
-        if (!i->isVisible() || i->opacity() <= 0)
-            return false;
-    return true;
 }
 
 Tour::Step opening(const char *shot, QJsonObject changes)
@@ -88,6 +79,7 @@ QList<Tour::Step> Tour::steps()
 void Tour::start()
 {
     QDir().mkpath(directory_);
+    QAccessible::setActive(true);
     run(0);
 }
 
@@ -121,30 +113,27 @@ void Tour::run(int index)
     });
 }
 
-QQuickItem *Tour::findText(QQuickItem *root, const QString &text)
+namespace {
+// The shown, enabled control of this accessible name (a button's label, a tile's name).
+QAccessibleInterface *findControl(QAccessibleInterface *iface, const QString &name)
 {
-    if (!root)
+    if (!iface || iface->state().invisible)
         return nullptr;
-    const QVariant own = root->property("text");
-    if (own.isValid() && own.toString() == text && shown(root) && root->width() > 0)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findText(child, text))
+    if (iface->text(QAccessible::Name) == name && iface->actionInterface() && !iface->state().disabled)
+        return iface;
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface *found = findControl(iface->child(i), name))
             return found;
     return nullptr;
 }
+} // namespace
 
-bool Tour::tap(const QString &text)
+// As a screen reader presses: through the control's accessible press action.
+bool Tour::tap(const QString &name)
 {
-    QQuickItem *item = findText(window_.contentItem(), text);
-    if (!item)
+    QAccessibleInterface *control = findControl(QAccessible::queryAccessibleInterface(&window_), name);
+    if (!control)
         return false;
-    const QPointF local(item->width() / 2, item->height() / 2);
-    const QPointF scene = item->mapToScene(local);
-    const QPointF global = window_.mapToGlobal(scene.toPoint());
-    QMouseEvent press(QEvent::MouseButtonPress, scene, scene, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, scene, scene, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QGuiApplication::sendEvent(&window_, &press);
-    QGuiApplication::sendEvent(&window_, &release);
+    control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     return true;
 }

@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class QQuickItem;
 class QQuickWindow;
 
 // The headless tour: every starting page opened in turn, and one step into each flow, each
@@ -21,7 +20,7 @@ public:
     {
         QString shot;        // file name without ".png"
         QJsonObject changes; // configuration fields to send (none: no new configuration)
-        QString tap;         // a text to tap (empty: none)
+        QString tap;         // the accessible name of a control to press (empty: none)
         int waitMs = 1500;   // before the screenshot
     };
 
@@ -33,12 +32,9 @@ public:
     static QList<Step> steps();
     void start();
 
-    // The shown item whose text is `text` (a text or a control's label), or null.
-    static QQuickItem *findText(QQuickItem *root, const QString &text);
-
 private:
     void run(int index);
-    bool tap(const QString &text);
+    bool tap(const QString &name);
 
     QQuickWindow &window_;
     QJsonObject base_;
