@@ -79,10 +79,13 @@ RoundedContainer {
         width: 25
         height: 25
 
-        IconStatus {
+        // Made only for a completed tile: most tiles of a long list are not.
+        Loader {
             anchors.fill: parent
-            size: 25
-            isComplete: tile.isComplete
+            active: tile.isComplete
+            sourceComponent: IconStatus {
+                size: 25
+            }
         }
     }
 }

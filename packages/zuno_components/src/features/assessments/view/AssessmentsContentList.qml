@@ -1,6 +1,7 @@
 import QtQuick
 import Zuno
 import Zuno.Platform
+import Qt.labs.qmlmodels
 
 // The list itself: the header with the counter, then per category its heading (none when the
 // name is empty) and its tiles (assessmentRowsProvider). The rows come as a list model changed
@@ -67,40 +68,60 @@ ZunoScaffold {
             }
         }
 
-        delegate: Item {
-            id: row
+        // One delegate per kind of row, so a tile row holds only the tile.
+        delegate: DelegateChooser {
+            role: "kind"
 
-            required property int index
-            required property string kind
-            required property string text
-            required property string description
-            required property string imageUrl
-            required property bool isComplete
-            required property double category
-            required property double tile
+            DelegateChoice {
+                roleValue: "heading"
+                delegate: Item {
+                    required property string text
+                    x: 24
+                    width: list.width - 48
+                    height: headingText.implicitHeight + 12
 
-            x: 24
-            width: list.width - 48
-            height: row.kind === "tile" ? 98 + 12 : row.kind === "heading" ? heading.implicitHeight + 12 : 36 - 12
-
-            ZunoText {
-                id: heading
-                visible: row.kind === "heading"
-                width: parent.width
-                textStyle: TextTheme.labelMedium
-                color: ColorTheme.zunoBlack
-                text: row.kind === "heading" ? row.text : ""
+                    ZunoText {
+                        id: headingText
+                        width: parent.width
+                        textStyle: TextTheme.labelMedium
+                        color: ColorTheme.zunoBlack
+                        text: parent.text
+                    }
+                }
             }
 
-            AssessmentListItemInfo {
-                visible: row.kind === "tile"
-                width: parent.width
-                height: 98
-                title: row.text
-                description: row.description
-                imageUrl: row.imageUrl
-                isComplete: row.isComplete
-                onTap: scaffold.openTile(row.category, row.tile)
+            DelegateChoice {
+                roleValue: "tile"
+                delegate: Item {
+                    id: row
+                    required property string text
+                    required property string description
+                    required property string imageUrl
+                    required property bool isComplete
+                    required property double category
+                    required property double tile
+                    x: 24
+                    width: list.width - 48
+                    height: 98 + 12
+
+                    AssessmentListItemInfo {
+                        width: parent.width
+                        height: 98
+                        title: row.text
+                        description: row.description
+                        imageUrl: row.imageUrl
+                        isComplete: row.isComplete
+                        onTap: scaffold.openTile(row.category, row.tile)
+                    }
+                }
+            }
+
+            DelegateChoice {
+                roleValue: "gap"
+                delegate: Item {
+                    width: list.width
+                    height: 36 - 12
+                }
             }
         }
     }
