@@ -1,6 +1,7 @@
 #include "root/views.h"
 
 #include "features/dashboard/provider/dashboard_tiles.h"
+#include "features/exercise_audio/provider/exercise_audio_holders.h"
 #include "features/prescriptions/provider/prescriptions_holders.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
@@ -51,6 +52,7 @@ void registerViews()
         holders.add(viewAppThemeProvider);
         holders.add(dashboardTilesProvider);
         registerPrescriptionsHolders();
+        registerExerciseAudioHolders();
         loadFonts();
         return true;
     }();
