@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QSocketNotifier>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -24,6 +26,8 @@ public:
         QString config; // the first "getResult"
         QString screenshotsDir;
         QSize size{375, 812};
+        // Accessible names of controls to press, one after the other, each once it is shown.
+        QStringList press;
     };
 
     explicit DemoHost(Options options);
@@ -36,12 +40,16 @@ private:
     QCoro::Task<void> sendConfiguration(QString text);
     void readStandardInput();
     void screenshot(const QString &routeName);
+    void pressNext();
 
     Options options_;
+    // Set once the host is leaving: an exchange that ends with the host is not an error.
+    std::shared_ptr<bool> leaving_ = std::make_shared<bool>(false);
     zuno::InProcessMessengerPair channelPair_;
     zuno::MethodChannel channel_;
     std::unique_ptr<zuno::ZunoModule> module_;
     std::unique_ptr<QSocketNotifier> input_;
     QByteArray pendingInput_;
     int screenshotCount_ = 0;
+    QTimer pressTimer_;
 };

@@ -2,13 +2,13 @@
 
 #include "cache/cache_file_name.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 namespace zuno {
@@ -25,21 +25,12 @@ QString CacheIndex::filePathOf(const QString &key, qint64 size) const
     return pathOf(storedFileName(key, size));
 }
 
-void CacheIndex::open()
+std::vector<CacheIndex::Found> CacheIndex::scan(const QString &directory)
 {
-    if (opened_)
-        return;
-    opened_ = true;
-    QDir dir(directory_);
-    if (!dir.exists() && !QDir().mkpath(directory_))
-        return;
-    struct Found
-    {
-        qint64 modifiedMs;
-        QString key;
-        qint64 size;
-    };
     std::vector<Found> found;
+    QDir dir(directory);
+    if (!dir.exists() && !QDir().mkpath(directory))
+        return found;
     const auto infos = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo &info : infos) {
         const QString name = info.fileName();
@@ -57,12 +48,27 @@ void CacheIndex::open()
     std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
         return std::tie(a.modifiedMs, a.key) < std::tie(b.modifiedMs, b.key);
     });
+    // Two lengths of one key (a crash between writes): the more recent one stays.
+    std::vector<Found> kept;
+    std::unordered_set<QString> seen;
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        if (!seen.insert(it->key).second)
+            QFile::remove(dir.filePath(storedFileName(it->key, it->size)));
+        else
+            kept.push_back(*it);
+    }
+    std::reverse(kept.begin(), kept.end());
+    return kept;
+}
+
+void CacheIndex::open(const std::vector<Found> &found)
+{
+    if (opened_)
+        return;
+    opened_ = true;
     for (const Found &f : found) {
-        // Two lengths of one key (a crash between writes): the more recent one stays.
-        if (auto it = entries_.find(f.key); it != entries_.end()) {
-            QFile::remove(filePathOf(f.key, it->second.size));
-            forget(f.key);
-        }
+        if (entries_.count(f.key))
+            continue;
         Entry entry{f.size, 0};
         markUsed(f.key, entry);
         entries_[f.key] = entry;
@@ -70,33 +76,24 @@ void CacheIndex::open()
     }
 }
 
-std::optional<qint64> CacheIndex::use(const QString &key)
+std::optional<qint64> CacheIndex::sizeOf(const QString &key) const
 {
-    if (!contains(key))
+    const auto it = entries_.find(key);
+    if (it == entries_.end())
         return std::nullopt;
-    Entry &entry = entries_.at(key);
-    markUsed(key, entry);
-    // The modification time is the recency the next run sees.
-    QFile file(filePathOf(key, entry.size));
-    if (file.open(QIODevice::ReadOnly))
-        file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
-    return entry.size;
+    return it->second.size;
 }
 
-bool CacheIndex::contains(const QString &key)
+void CacheIndex::markUsed(const QString &key)
 {
-    auto it = entries_.find(key);
-    if (it == entries_.end())
-        return false;
-    // Someone may have cleared the directory behind our back, or the file may have been cut.
-    const QString path = filePathOf(key, it->second.size);
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() != it->second.size) {
-        QFile::remove(path);
+    if (auto it = entries_.find(key); it != entries_.end())
+        markUsed(key, it->second);
+}
+
+void CacheIndex::forgetIfSize(const QString &key, qint64 size)
+{
+    if (auto it = entries_.find(key); it != entries_.end() && it->second.size == size)
         forget(key);
-        return false;
-    }
-    return true;
 }
 
 void CacheIndex::add(const QString &key, qint64 size)

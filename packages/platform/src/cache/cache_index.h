@@ -8,12 +8,14 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace zuno {
 
 // What the cache directory holds, kept in memory: each complete file's size, how recently it
 // was used and whether someone holds it. File modification times carry the recency across runs.
 // Entries are named by key (cacheFileName); the file of a key is storedFileName(key, size).
+// Only scan() touches the disk for reading; it runs off the GUI thread, the rest on it.
 class CacheIndex
 {
 public:
@@ -25,16 +27,27 @@ public:
     // The path of a key's complete file of `size` bytes.
     QString filePathOf(const QString &key, qint64 size) const;
 
-    // Reads the directory the first time it is called: creates it when missing, removes partial
-    // files an earlier run left and complete files whose size is not the length kept with them
-    // (cut short), and lists the others, oldest use first.
-    void open();
+    struct Found
+    {
+        qint64 modifiedMs;
+        QString key;
+        qint64 size;
+    };
+    // Reads a directory: creates it when missing, removes partial files an earlier run left and
+    // complete files whose size is not the length kept with them (cut short), and lists the
+    // others, oldest use first. Touches nothing of an index: it may run on any thread.
+    static std::vector<Found> scan(const QString &directory);
+    // Takes what scan() found, once.
+    void open(const std::vector<Found> &found);
+    bool isOpen() const { return opened_; }
 
-    // The size of a complete file, marking it as just used; none when it is not (or no longer)
-    // on disk.
-    std::optional<qint64> use(const QString &key);
-    // Whether a complete file is there, without counting as a use.
-    bool contains(const QString &key);
+    // The size of a complete file the index knows; none when it knows none.
+    std::optional<qint64> sizeOf(const QString &key) const;
+    bool contains(const QString &key) const { return entries_.count(key) > 0; }
+    // Marks a file as just used.
+    void markUsed(const QString &key);
+    // Forgets a file found missing or cut on disk, unless it was written anew meanwhile.
+    void forgetIfSize(const QString &key, qint64 size);
 
     // A file that was just written, as the most recently used.
     void add(const QString &key, qint64 size);

@@ -62,8 +62,11 @@ public:
     struct Transfer;
 
 private:
-    std::optional<CachedFile> findLocal(const QUrl &url);
-    std::shared_ptr<Transfer> transferFor(const QUrl &url);
+    static QCoro::Task<std::optional<CachedFile>> findLocal(std::shared_ptr<State> state, QUrl url);
+    static QCoro::Task<void> startInBackground(std::shared_ptr<State> state, std::shared_ptr<Network> network,
+                                               QUrl url);
+    static std::shared_ptr<Transfer> transferFor(const std::shared_ptr<State> &state,
+                                                 const std::shared_ptr<Network> &network, const QUrl &url);
     static CacheLease leaseFor(const std::shared_ptr<State> &state, const CachedFile &file);
 
     std::shared_ptr<Network> network_;

@@ -78,6 +78,7 @@ TEST_F(CacheLeaseTest, NothingToLeaseGivesNone)
     EXPECT_EQ(server.requestCount(), 0u);
     const CachedFile file = runTask(cache->fetch(a));
     ASSERT_TRUE(QFile::remove(file.path));
+    EXPECT_EQ(runTask(cache->lookup(a)), std::nullopt); // the lookup notices
     EXPECT_EQ(cache->pin(file), std::nullopt);
     EXPECT_EQ(cache->pin(CachedFile{a, cacheDir + QStringLiteral("/elsewhere"), file.size}), std::nullopt);
     EXPECT_THROW(runTask(cache->fetchLeased(QUrl(QStringLiteral("file:///etc/passwd")))), DownloadFailure);

@@ -529,4 +529,32 @@ TEST_F(HolderTest, EachPropertyHasItsOwnChangeSignal)
     fetchGate = nullptr;
 }
 
+TEST_F(HolderTest, ItemsMovedOutOfTheirParentChainStillFindTheirScope)
+{
+    auto root = create(R"(import QtQuick.Window
+    import QtQuick.Controls
+    Window {
+        width: 200; height: 200
+        HolderScope {
+            overrides: ({ "currentTileProvider": { id: 4, title: "Popup" } })
+            Popup {
+                id: popup
+                Column { Holder { objectName: "inPopup"; name: "tileHeadingProvider" } }
+            }
+            Item {
+                parent: Overlay.overlay
+                Holder { objectName: "inOverlay"; name: "tileHeadingProvider" }
+            }
+            Component.onCompleted: popup.open()
+        }
+    })");
+    ASSERT_TRUE(root);
+    for (const char *name : {"inPopup", "inOverlay"}) {
+        SCOPED_TRACE(name);
+        Holder *h = root->findChild<Holder *>(QLatin1String(name));
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->value(), QVariant(QStringLiteral("POPUP"))) << h->errorText().toStdString();
+    }
+}
+
 } // namespace holder_test

@@ -2,7 +2,10 @@
 
 #include "features/dashboard/provider/dashboard_tiles.h"
 #include "features/exercise_audio/provider/exercise_audio_holders.h"
+#include "features/health_score/domain/health_score_holders.h"
 #include "features/prescriptions/provider/prescriptions_holders.h"
+#include "features/relief/domain/relief_holders.h"
+#include "features/workout/pregenerated/pregenerated_holders.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
 #include "qml/holder_registry.h"
@@ -51,6 +54,9 @@ void registerViews()
         holders.add(viewTextThemeProvider);
         holders.add(viewAppThemeProvider);
         holders.add(dashboardTilesProvider);
+        workout::registerPregeneratedHolders();
+        health_score::registerHealthScoreHolders();
+        relief::registerReliefHolders();
         registerPrescriptionsHolders();
         registerExerciseAudioHolders();
         loadFonts();
