@@ -1,7 +1,7 @@
 #include "features/exercise_audio/domain/exercise_playback.h"
 #include "features/exercise_audio/provider/audio_settings.h"
 
-#include "media/app_lifecycle.h"
+#include "lifecycle/app_lifecycle.h"
 #include "media/audio_session.h"
 #include "media/recording_audio_player.h"
 #include "timer/manual_timer_driver.h"
@@ -36,7 +36,7 @@ public:
 class ExercisePlaybackTest : public ::testing::Test
 {
 protected:
-    ~ExercisePlaybackTest() override { AppLifecycle::instance().simulate(AppLifecycle::State::resumed); }
+    ~ExercisePlaybackTest() override { AppLifecycle::instance()->send(LifecycleState::resumed); }
 
     ExercisePlayback &open(ExercisePlaybackProfile profile, std::unique_ptr<AudioPlayer> player = nullptr)
     {
@@ -267,10 +267,10 @@ TEST_F(ExercisePlaybackTest, TheBackgroundStopsTheAudioAndNothingResumesIt)
     newCalls();
     video.calls.clear();
 
-    AppLifecycle::instance().simulate(AppLifecycle::State::paused);
+    AppLifecycle::instance()->send(LifecycleState::paused);
     EXPECT_EQ(newCalls(), QStringList{"stop"});
     driver->advance(5s); // the time away counts
-    AppLifecycle::instance().simulate(AppLifecycle::State::resumed);
+    AppLifecycle::instance()->send(LifecycleState::resumed);
     EXPECT_TRUE(newCalls().isEmpty()) << "nothing resumes on return";
     EXPECT_TRUE(video.calls.isEmpty()) << "the video follows its own options";
     EXPECT_TRUE(p.isRunning());

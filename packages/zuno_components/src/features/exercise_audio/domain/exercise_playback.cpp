@@ -1,6 +1,6 @@
 #include "features/exercise_audio/domain/exercise_playback.h"
 
-#include "media/app_lifecycle.h"
+#include "lifecycle/app_lifecycle.h"
 #include "media/audio_session.h"
 #include "timer/system_timer_driver.h"
 
@@ -67,8 +67,11 @@ ExercisePlayback::ExercisePlayback(ExercisePlaybackProfile profile, ExerciseAudi
             handler();
         }
     });
-    QObject::connect(&AppLifecycle::instance(), &AppLifecycle::paused, lifecycle_.get(),
-                     [this] { applicationPaused(); });
+    QObject::connect(AppLifecycle::instance(), &AppLifecycle::stateChanged, lifecycle_.get(),
+                     [this](LifecycleState state) {
+                         if (state == LifecycleState::paused)
+                             applicationPaused();
+                     });
 }
 
 ExercisePlayback::~ExercisePlayback()

@@ -33,10 +33,7 @@ bool PrescriptionPreview::closeDialog()
     done_ = true;
     timer_.stop();
     Navigator *navigator = container_.read(navigatorProvider);
-    if (!navigator || navigator->topRouteId() != setup_.routeId)
-        return false;
-    navigator->pop();
-    return true;
+    return navigator && navigator->closeRoute(setup_.routeId);
 }
 
 void PrescriptionPreview::next()
