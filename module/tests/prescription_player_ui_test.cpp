@@ -34,8 +34,16 @@ std::string exerciseJson(int id, const char *name)
         .toStdString();
 }
 
+// Made before the module, which is given them.
+struct TestClockAndAudio
+{
+    std::shared_ptr<ManualTimerDriver> manual = std::make_shared<ManualTimerDriver>();
+    std::shared_ptr<TimerDriver> driver = manual;
+    std::shared_ptr<RecordingAudioPlayer::Log> audio = std::make_shared<RecordingAudioPlayer::Log>();
+};
+
 // The clock and the audio player are the test's; the rest is the module as a host opens it.
-class PrescriptionPlayerUiTest : public ModuleUiTest
+class PrescriptionPlayerUiTest : protected TestClockAndAudio, public ModuleUiTest
 {
 protected:
     PrescriptionPlayerUiTest()
@@ -75,9 +83,6 @@ protected:
     std::string shown() const { return ui.visibleTexts().join(" | ").toStdString(); }
     Navigator &navigator() { return runtime->navigator(); }
 
-    std::shared_ptr<ManualTimerDriver> manual = std::make_shared<ManualTimerDriver>();
-    std::shared_ptr<TimerDriver> driver = manual;
-    std::shared_ptr<RecordingAudioPlayer::Log> audio = std::make_shared<RecordingAudioPlayer::Log>();
     FixtureServer server;
 };
 
