@@ -25,15 +25,17 @@ TEST_F(ModuleUiTest, StartingPageOpensItsPage)
         const char *shown;
     };
     const std::vector<Case> cases = {
-        {R"(, "startingPage": "assessments")", "assessments"},
+        // No server is configured: the list and the assessment fail.
+        {R"(, "startingPage": "assessments")", "Something went wrong."},
         {R"(, "startingPage": "assessment")", "apiKey & userId params are required"},
-        {R"(, "startingPage": "assessment", "assessmentId": 3)", "assessment"},
+        {R"(, "startingPage": "assessment", "assessmentId": 3)", "Something went wrong."},
         // No server is configured: the list fails.
         {R"(, "startingPage": "prescriptions")", "Something went wrong."},
-        {R"(, "startingPage": "session-builder")", "session-builder"},
+        // No server configured: the builder's questions fail to load.
+        {R"(, "startingPage": "session-builder")", "Something went wrong."},
         // No server configured: the sessions page ends on the error screen.
         {R"(, "startingPage": "minis")", "Something went wrong."},
-        {R"(, "startingPage": "workout")", "buildr-session-loading"},
+        {R"(, "startingPage": "workout")", "building your session"},
         {R"(, "startingPage": "movement-health-dashboard")", "Movement\nHealth Dashboard"},
         {R"(, "startingPage": "relief", "reliefId": 7)", "Welcome message"},
         {R"(, "startingPage": "Relief", "reliefId": 7)", "Test your moves"},

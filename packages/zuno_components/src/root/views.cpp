@@ -1,11 +1,15 @@
 #include "root/views.h"
 
+#include "features/assessment/provider/assessment_holders.h"
+#include "features/assessment_series/provider/assessment_series_holders.h"
+#include "features/assessments/provider/assessments_holders.h"
 #include "features/dashboard/provider/dashboard_tiles.h"
 #include "features/exercise_audio/provider/exercise_audio_holders.h"
 #include "features/health_score/domain/health_score_holders.h"
 #include "features/prescriptions/provider/prescriptions_holders.h"
 #include "features/relief/domain/relief_holders.h"
 #include "features/workout/pregenerated/pregenerated_holders.h"
+#include "features/workout/provider/workout_holders.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
 #include "qml/holder_registry.h"
@@ -59,6 +63,10 @@ void registerViews()
         relief::registerReliefHolders();
         registerPrescriptionsHolders();
         registerExerciseAudioHolders();
+        workout::registerWorkoutHolders();
+        registerAssessmentsHolders();
+        registerAssessmentHolders();
+        registerAssessmentSeriesHolders();
         loadFonts();
         return true;
     }();
