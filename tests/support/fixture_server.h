@@ -40,6 +40,8 @@ struct FixtureResponse
     bool dropConnection = false;
     // Waits this long before answering (a slow server).
     int delayMs = 0;
+    // A 200 that answers a Range request with 206 and the part asked for (a media server).
+    bool ranges = false;
 };
 
 // A loopback HTTP server for tests: answers per method and path and records every request.

@@ -1,5 +1,6 @@
 #include "root/views.h"
 
+#include "common_controls/video/video_holders.h"
 #include "features/dashboard/provider/dashboard_tiles.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
@@ -49,6 +50,7 @@ void registerViews()
         holders.add(QStringLiteral("viewTextThemeProvider"), viewTextThemeProvider);
         holders.add(QStringLiteral("viewAppThemeProvider"), viewAppThemeProvider);
         holders.add(QStringLiteral("dashboardTilesProvider"), dashboardTilesProvider);
+        registerVideoHolders();
         loadFonts();
         return true;
     }();
