@@ -15,10 +15,12 @@
 
 #include <QQmlEngine>
 
+#include <iterator>
+
 namespace zuno {
 
 ModuleRuntime::ModuleRuntime(BinaryMessenger &messenger, HostPlatform &platform, const ModuleSettings &settings,
-                             QQmlEngine &engine)
+                             QQmlEngine &engine, std::vector<Override> overrides)
     : messenger_(messenger), navigator_(DirectoryPage::route(), navigatorKey(QStringLiteral("directory")))
 {
     std::vector<Override> services{
@@ -33,6 +35,7 @@ ModuleRuntime::ModuleRuntime(BinaryMessenger &messenger, HostPlatform &platform,
             return std::make_shared<DownloadCache>(ref.watch(networkProvider), directory, maxBytes);
         }));
     }
+    std::move(overrides.begin(), overrides.end(), std::back_inserter(services));
     container_ = std::make_unique<Container>(std::move(services));
     // The channel's handler is registered before the first frame.
     container_->read(invokeMethodChannelProvider);

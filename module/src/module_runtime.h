@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <vector>
 
 class QQmlEngine;
 
@@ -20,8 +21,9 @@ namespace zuno {
 class ModuleRuntime
 {
 public:
+    // `overrides` replace holders after the host's services (tests: clocks, recording players).
     ModuleRuntime(BinaryMessenger &messenger, HostPlatform &platform, const ModuleSettings &settings,
-                  QQmlEngine &engine);
+                  QQmlEngine &engine, std::vector<Override> overrides = {});
     ~ModuleRuntime();
     ModuleRuntime(const ModuleRuntime &) = delete;
     ModuleRuntime &operator=(const ModuleRuntime &) = delete;

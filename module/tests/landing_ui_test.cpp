@@ -1,4 +1,6 @@
 #include "module_ui_fixture.h"
+#include "navigation/navigator_provider.h"
+#include "qml/holder_registry.h"
 #include "routing/pages.h"
 #include "routing/zuno_dialog.h"
 
@@ -86,7 +88,7 @@ TEST_F(LandingUiTest, TilesPushTheirPagesAndBackReturns)
     configure(withTheme(R"(, "startingPage": "directory")"));
     ASSERT_TRUE(ui.waitForText("Test your moves"));
     ASSERT_TRUE(ui.tap("Open Prescriptions"));
-    ASSERT_TRUE(ui.waitForText("prescriptions"));
+    ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().depth() == 2; }));
     EXPECT_EQ(runtime->navigator().top(), PrescriptionsPage::route());
     EXPECT_EQ(runtime->navigator().depth(), 2);
 }
@@ -224,6 +226,30 @@ TEST_F(LandingUiTest, CachedImageWithoutAnAddressShowsNoImageFound)
                             QUrl("qrc:/qt/qml/Zuno/CachedImageTest.qml")))
         << ui.errors().toStdString();
     EXPECT_TRUE(ui.waitForText("No image found"));
+}
+
+// QML's actions run in the container of the scope they are called in: a tile inside a scope that
+// gives the navigator a value of its own opens its page on that navigator.
+TEST_F(LandingUiTest, ActionsRespectTheScopeTheyAreCalledIn)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openDashboard();
+    HolderRegistry::instance().addScoped(
+        navigatorProvider, [](const QVariant &v) { return qobject_cast<Navigator *>(v.value<QObject *>()); });
+    Navigator inner(Route{"inner-first", "StackScaffold", {}, RouteKind::page});
+    ASSERT_TRUE(ui.loadData("import QtQuick\nimport Zuno\nimport Zuno.Platform\n"
+                            "HolderScope { required property var inner; overrides: ({ navigatorProvider: inner })\n"
+                            "  width: 375; height: 812\n"
+                            "  HealthDashboardTile { width: 300; tile: ({ itemKey: \"assessments\", icon: \"\",\n"
+                            "    title: \"Scoped tile\", text: \"\" }) } }",
+                            {{QStringLiteral("inner"), QVariant::fromValue(static_cast<QObject *>(&inner))}},
+                            QUrl("qrc:/qt/qml/Zuno/ScopedTileTest.qml")))
+        << ui.errors().toStdString();
+    ASSERT_TRUE(ui.tap("Scoped tile"));
+    EXPECT_EQ(inner.depth(), 2) << "the scope's navigator opens the page";
+    EXPECT_EQ(runtime->navigator().depth(), 1) << "the module's does not";
+    ui.unload();
+    HolderRegistry::instance().add(navigatorProvider);
 }
 
 } // namespace

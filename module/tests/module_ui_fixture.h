@@ -17,9 +17,10 @@ namespace zuno::test {
 class ModuleUiTest : public ::testing::Test
 {
 protected:
-    ModuleUiTest()
+    // `overrides`: holders the test replaces (clocks, recording players).
+    explicit ModuleUiTest(std::vector<Override> overrides = {})
     {
-        runtime.emplace(host.moduleMessenger(), host.platform(), ModuleSettings{}, ui.engine());
+        runtime.emplace(host.moduleMessenger(), host.platform(), ModuleSettings{}, ui.engine(), std::move(overrides));
         root = ui.load(ModuleRuntime::rootUrl());
     }
     ~ModuleUiTest() override

@@ -28,7 +28,8 @@ TEST_F(ModuleUiTest, StartingPageOpensItsPage)
         {R"(, "startingPage": "assessments")", "assessments"},
         {R"(, "startingPage": "assessment")", "apiKey & userId params are required"},
         {R"(, "startingPage": "assessment", "assessmentId": 3)", "assessment"},
-        {R"(, "startingPage": "prescriptions")", "prescriptions"},
+        // No server is configured: the list fails.
+        {R"(, "startingPage": "prescriptions")", "Something went wrong."},
         {R"(, "startingPage": "session-builder")", "session-builder"},
         {R"(, "startingPage": "minis")", "minis"},
         {R"(, "startingPage": "workout")", "buildr-session-loading"},

@@ -60,6 +60,8 @@ FixtureServer::FixtureServer() : server_(std::make_unique<httplib::Server>())
         if (response.delayMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMs));
         res.status = response.status;
+        for (const auto &[name, value] : response.headers)
+            res.set_header(name, value);
         if (response.dropConnection) {
             // Announce more than is sent: the client sees a truncated body.
             const std::string body = response.body;

@@ -40,6 +40,8 @@ struct FixtureResponse
     bool dropConnection = false;
     // Waits this long before answering (a slow server).
     int delayMs = 0;
+    // Further headers, such as "Location" of a redirect.
+    std::vector<std::pair<std::string, std::string>> headers = {};
     // A 200 that answers a Range request with 206 and the part asked for (a media server).
     bool ranges = false;
 };

@@ -4,7 +4,7 @@ namespace zuno::envelope {
 
 Json resultOf(const QByteArray &body, const QString &operationName)
 {
-    Json envelope = Json::parse(body.constBegin(), body.constEnd());
+    Json envelope = rec::parseJson(body);
     if (!envelope.is_object())
         rec::throwMismatch("an object", envelope);
     const auto success = envelope.find("success");

@@ -19,7 +19,8 @@ namespace zuno::envelope {
 
 using rec::Json;
 
-// Steps 2 to 5 on a received body; throws on failure (not yet wrapped as in step 6).
+// Steps 2 to 5 on a received body (as UTF-8, see HttpResponse::utf8Text); throws on failure (not
+// yet wrapped as in step 6).
 Json resultOf(const QByteArray &body, const QString &operationName);
 
 template <class T>
@@ -29,7 +30,7 @@ QCoro::Task<T> get(std::shared_ptr<const HttpClient> client, QString path, Query
     std::exception_ptr failure;
     try {
         const HttpResponse response = co_await client->get(std::move(path), std::move(query));
-        co_return convert(resultOf(response.body, operationName));
+        co_return convert(resultOf(response.utf8Text(), operationName));
     } catch (...) {
         failure = std::current_exception();
     }

@@ -23,6 +23,28 @@ bool isCacheFileName(const QString &name)
     return true;
 }
 
+QString storedFileName(const QString &key, qint64 length)
+{
+    return key + QLatin1Char('-') + QString::number(length);
+}
+
+std::optional<StoredName> parseStoredFileName(const QString &name)
+{
+    const qsizetype dash = name.indexOf(QLatin1Char('-'));
+    if (dash != 64 || !isCacheFileName(name.left(dash)))
+        return std::nullopt;
+    const QString digits = name.mid(dash + 1);
+    if (digits.isEmpty() || digits.size() > 18)
+        return std::nullopt;
+    for (const QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    // One spelling per length: "007" is not ours.
+    if (digits.size() > 1 && digits.front() == QLatin1Char('0'))
+        return std::nullopt;
+    return StoredName{name.left(dash), digits.toLongLong()};
+}
+
 QString newPartialFileName()
 {
     return QStringLiteral("download-%1.part").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));

@@ -2,13 +2,13 @@
 
 #include "cache/cache_file_name.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 namespace zuno {
@@ -20,115 +20,149 @@ QString CacheIndex::pathOf(const QString &name) const
     return directory_ + QLatin1Char('/') + name;
 }
 
-void CacheIndex::open()
+QString CacheIndex::filePathOf(const QString &key, qint64 size) const
+{
+    return pathOf(storedFileName(key, size));
+}
+
+std::vector<CacheIndex::Found> CacheIndex::scan(const QString &directory)
+{
+    std::vector<Found> found;
+    QDir dir(directory);
+    if (!dir.exists() && !QDir().mkpath(directory))
+        return found;
+    const auto infos = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &info : infos) {
+        const QString name = info.fileName();
+        if (isPartialFileName(name) || isCacheFileName(name)) {
+            // A bare key is an earlier layout without a kept length: it cannot be checked.
+            QFile::remove(info.filePath());
+        } else if (const auto stored = parseStoredFileName(name)) {
+            if (info.size() != stored->length)
+                QFile::remove(info.filePath());
+            else
+                found.push_back({info.lastModified().toMSecsSinceEpoch(), stored->key, stored->length});
+        }
+        // Anything else is not ours and stays untouched.
+    }
+    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        return std::tie(a.modifiedMs, a.key) < std::tie(b.modifiedMs, b.key);
+    });
+    // Two lengths of one key (a crash between writes): the more recent one stays.
+    std::vector<Found> kept;
+    std::unordered_set<QString> seen;
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        if (!seen.insert(it->key).second)
+            QFile::remove(dir.filePath(storedFileName(it->key, it->size)));
+        else
+            kept.push_back(*it);
+    }
+    std::reverse(kept.begin(), kept.end());
+    return kept;
+}
+
+void CacheIndex::open(const std::vector<Found> &found)
 {
     if (opened_)
         return;
     opened_ = true;
-    QDir dir(directory_);
-    if (!dir.exists() && !QDir().mkpath(directory_))
-        return;
-    struct Found
-    {
-        qint64 modifiedMs;
-        QString name;
-        qint64 size;
-    };
-    std::vector<Found> found;
-    const auto infos = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo &info : infos) {
-        const QString name = info.fileName();
-        if (isPartialFileName(name))
-            QFile::remove(info.filePath());
-        else if (isCacheFileName(name))
-            found.push_back({info.lastModified().toMSecsSinceEpoch(), name, info.size()});
-        // Anything else is not ours and stays untouched.
-    }
-    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
-        return std::tie(a.modifiedMs, a.name) < std::tie(b.modifiedMs, b.name);
-    });
     for (const Found &f : found) {
-        const auto order = ++clock_;
-        entries_[f.name] = Entry{f.size, order};
-        byOrder_[order] = f.name;
+        if (entries_.count(f.key))
+            continue;
+        Entry entry{f.size, 0};
+        markUsed(f.key, entry);
+        entries_[f.key] = entry;
         total_ += f.size;
     }
 }
 
-std::optional<qint64> CacheIndex::use(const QString &name)
+std::optional<qint64> CacheIndex::sizeOf(const QString &key) const
 {
-    if (!contains(name))
-        return std::nullopt;
-    Entry &entry = entries_.at(name);
-    markUsed(name, entry);
-    // The modification time is the recency the next run sees.
-    QFile file(pathOf(name));
-    if (file.open(QIODevice::ReadOnly))
-        file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
-    return entry.size;
-}
-
-bool CacheIndex::contains(const QString &name)
-{
-    auto it = entries_.find(name);
+    const auto it = entries_.find(key);
     if (it == entries_.end())
-        return false;
-    // Someone may have cleared the directory behind our back.
-    const QFileInfo info(pathOf(name));
-    if (!info.isFile()) {
-        forget(name);
-        return false;
-    }
-    if (info.size() != it->second.size) {
-        total_ += info.size() - it->second.size;
-        it->second.size = info.size();
-    }
-    return true;
+        return std::nullopt;
+    return it->second.size;
 }
 
-void CacheIndex::add(const QString &name, qint64 size)
+void CacheIndex::markUsed(const QString &key)
 {
-    forget(name);
+    if (auto it = entries_.find(key); it != entries_.end())
+        markUsed(key, it->second);
+}
+
+void CacheIndex::forgetIfSize(const QString &key, qint64 size)
+{
+    if (auto it = entries_.find(key); it != entries_.end() && it->second.size == size)
+        forget(key);
+}
+
+void CacheIndex::add(const QString &key, qint64 size)
+{
+    if (auto it = entries_.find(key); it != entries_.end() && it->second.size != size)
+        QFile::remove(filePathOf(key, it->second.size));
+    forget(key);
     Entry entry{size, 0};
-    markUsed(name, entry);
-    entries_[name] = entry;
+    markUsed(key, entry);
+    entries_[key] = entry;
     total_ += size;
 }
 
-void CacheIndex::remove(const QString &name)
+void CacheIndex::remove(const QString &key)
 {
-    QFile::remove(pathOf(name));
-    forget(name);
+    if (auto it = entries_.find(key); it != entries_.end())
+        QFile::remove(filePathOf(key, it->second.size));
+    forget(key);
+}
+
+void CacheIndex::pin(const QString &key)
+{
+    ++pins_[key];
+}
+
+void CacheIndex::unpin(const QString &key)
+{
+    auto it = pins_.find(key);
+    if (it != pins_.end() && --it->second <= 0)
+        pins_.erase(it);
+}
+
+int CacheIndex::pinCount(const QString &key) const
+{
+    const auto it = pins_.find(key);
+    return it == pins_.end() ? 0 : it->second;
 }
 
 bool CacheIndex::evict(qint64 cap, const QString &keep)
 {
     auto it = byOrder_.begin();
     while (total_ > cap && it != byOrder_.end()) {
-        const QString name = it->second;
+        const QString key = it->second;
         ++it;
-        if (name == keep)
+        if (key == keep || pins_.count(key))
             continue;
-        remove(name);
+        remove(key);
     }
-    if (total_ > cap && entries_.count(keep)) {
+    const auto kept = entries_.find(keep);
+    if (kept == entries_.end())
+        return false;
+    if (kept->second.size > cap && !pins_.count(keep)) {
         remove(keep);
         return false;
     }
-    return entries_.count(keep) > 0;
+    return true;
 }
 
-void CacheIndex::markUsed(const QString &name, Entry &entry)
+void CacheIndex::markUsed(const QString &key, Entry &entry)
 {
     if (entry.order != 0)
         byOrder_.erase(entry.order);
     entry.order = ++clock_;
-    byOrder_[entry.order] = name;
+    byOrder_[entry.order] = key;
 }
 
-void CacheIndex::forget(const QString &name)
+void CacheIndex::forget(const QString &key)
 {
-    auto it = entries_.find(name);
+    auto it = entries_.find(key);
     if (it == entries_.end())
         return;
     byOrder_.erase(it->second.order);

@@ -1,28 +1,49 @@
 #include "cache/cached_image_provider.h"
 
 #include <QCoreApplication>
+#include <QCoroFuture>
 #include <QImageReader>
 #include <QPointer>
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
 #include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <limits>
 
 namespace zuno {
 
 namespace {
 
+// Lives on the GUI thread. Qt may call cancel() from its reader thread; the flag is read by the
+// decoding thread too.
 class CachedImageResponse : public QQuickImageResponse
 {
 public:
+    CachedImageResponse(std::shared_ptr<DownloadCache> cache, QUrl url)
+        : cache_(std::move(cache)), url_(std::move(url)), cancelled_(std::make_shared<std::atomic<bool>>(false))
+    {}
+
     QQuickTextureFactory *textureFactory() const override
     {
         return QQuickTextureFactory::textureFactoryForImage(image_);
     }
     QString errorString() const override { return error_; }
+
+    void cancel() override
+    {
+        cancelled_->store(true);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (fetching_ && cache_)
+                    cache_->abandon(url_);
+            },
+            Qt::QueuedConnection);
+    }
 
     void finish(QImage image, QString error)
     {
@@ -31,63 +52,97 @@ public:
         Q_EMIT finished();
     }
 
+    const std::shared_ptr<DownloadCache> &cache() const { return cache_; }
+    const QUrl &url() const { return url_; }
+    std::shared_ptr<const std::atomic<bool>> cancelled() const { return cancelled_; }
+    void setFetching(bool fetching) { fetching_ = fetching; }
+
 private:
+    std::shared_ptr<DownloadCache> cache_;
+    QUrl url_;
+    std::shared_ptr<std::atomic<bool>> cancelled_;
+    bool fetching_ = false;
     QImage image_;
     QString error_;
 };
 
-// The size to decode to: scaled down to fit the requested bounds (a dimension of 0 or less is
-// unbounded), keeping the aspect ratio; never scaled up.
-QSize decodeSize(const QSize &original, const QSize &requested)
+QThreadPool &decodingPool()
 {
-    if (!original.isValid() || original.isEmpty())
-        return original;
-    const double inf = std::numeric_limits<double>::infinity();
-    const double sx = requested.width() > 0 ? double(requested.width()) / original.width() : inf;
-    const double sy = requested.height() > 0 ? double(requested.height()) / original.height() : inf;
-    const double scale = std::min({sx, sy, 1.0});
-    if (scale >= 1.0)
-        return original;
-    return QSize(std::max(1, int(std::lround(original.width() * scale))),
-                 std::max(1, int(std::lround(original.height() * scale))));
+    static QThreadPool pool;
+    static const bool configured = [] {
+        pool.setMaxThreadCount(2);
+        return true;
+    }();
+    (void)configured;
+    return pool;
 }
 
-QImage decode(const QString &path, const QSize &requested, QString &error)
+struct Decoded
 {
+    QImage image;
+    QString error;
+};
+
+// Runs on the decoding pool; a picture that went away meanwhile is not decoded.
+Decoded decode(const QString &path, const QSize &requested, std::shared_ptr<const std::atomic<bool>> cancelled)
+{
+    if (cancelled->load())
+        return {{}, QStringLiteral("The image is no longer needed")};
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true); // cache files have no extension
     reader.setAutoTransform(true);
     const QSize size = decodeSize(reader.size(), requested);
     if (size.isValid() && size != reader.size())
         reader.setScaledSize(size);
-    QImage image = reader.read();
-    if (image.isNull())
-        error = QStringLiteral("The image could not be decoded");
-    return image;
+    Decoded out{reader.read(), {}};
+    if (out.image.isNull())
+        out.error = QStringLiteral("The image could not be decoded");
+    return out;
 }
 
-// Runs on the GUI thread, like every use of the cache.
-QCoro::Task<void> load(std::shared_ptr<DownloadCache> cache, QString id, QSize requested,
-                       QPointer<CachedImageResponse> response)
+// The download runs on the GUI thread, like every use of the cache; the file stays leased while
+// it is decoded off it.
+QCoro::Task<void> load(QSize requested, QPointer<CachedImageResponse> response)
 {
-    QImage image;
-    QString error;
-    const QUrl url(QUrl::fromPercentEncoding(id.toUtf8()));
+    Decoded result;
+    const auto cache = response->cache();
+    const QUrl url = response->url();
+    const auto cancelled = response->cancelled();
     if (!cache) {
-        error = QStringLiteral("No download cache");
+        result.error = QStringLiteral("No download cache");
     } else {
         try {
-            const CachedFile file = co_await cache->fetch(url);
-            image = decode(file.path, requested, error);
+            response->setFetching(true);
+            const CacheLease lease = co_await cache->fetchLeased(url);
+            if (response)
+                response->setFetching(false);
+            if (!cancelled->load())
+                result = co_await QtConcurrent::run(&decodingPool(), decode, lease.file().path, requested, cancelled);
         } catch (...) {
-            error = QStringLiteral("The image could not be downloaded");
+            result.error = QStringLiteral("The image could not be downloaded");
         }
     }
     if (response)
-        response->finish(std::move(image), std::move(error));
+        response->finish(std::move(result.image), std::move(result.error));
 }
 
 } // namespace
+
+QSize decodeSize(const QSize &original, const QSize &requested)
+{
+    if (!original.isValid() || original.isEmpty())
+        return original;
+    // Enough pixels to cover the requested box, so a picture cropped to fill it stays sharp.
+    double scale = 0.0;
+    if (requested.width() > 0)
+        scale = std::max(scale, double(requested.width()) / original.width());
+    if (requested.height() > 0)
+        scale = std::max(scale, double(requested.height()) / original.height());
+    if (scale <= 0.0 || scale >= 1.0)
+        return original;
+    return QSize(std::max(1, int(std::lround(original.width() * scale))),
+                 std::max(1, int(std::lround(original.height() * scale))));
+}
 
 CachedImageProvider::CachedImageProvider(std::shared_ptr<DownloadCache> cache) : cache_(std::move(cache)) {}
 
@@ -96,13 +151,17 @@ QQuickImageResponse *CachedImageProvider::requestImageResponse(const QString &id
     // Qt's image loader calls this on its own reader thread. The response moves to the GUI thread,
     // so the load runs there and the response is deleted there; the loader only reads it after
     // finished().
-    auto *response = new CachedImageResponse;
+    auto *response = new CachedImageResponse(cache_, QUrl(QUrl::fromPercentEncoding(id.toUtf8())));
     QThread *gui = QCoreApplication::instance()->thread();
     if (response->thread() != gui)
         response->moveToThread(gui);
     QPointer<CachedImageResponse> guard(response);
     QMetaObject::invokeMethod(
-        response, [cache = cache_, id, requestedSize, guard] { load(cache, id, requestedSize, guard); },
+        response,
+        [requestedSize, guard] {
+            if (guard)
+                load(requestedSize, guard);
+        },
         Qt::QueuedConnection);
     return response;
 }

@@ -11,7 +11,13 @@ namespace zuno {
 // Shows network images in QML through the download cache:
 //   Image { source: "image://zunocache/" + encodeURIComponent(url) }
 // The image id is the percent-encoded URL. A failed download or an undecodable file puts the
-// Image into its error status.
+// Image into its error status. Pictures are decoded off the GUI thread at the size the Image asks
+// for (its sourceSize); a picture that goes away before it is shown stops its download (unless
+// someone else waits for it) and is not decoded.
+// The size to decode to: just enough to cover the requested bounds (a dimension of 0 or less is
+// unbounded), keeping the aspect ratio; never scaled up.
+QSize decodeSize(const QSize &original, const QSize &requested);
+
 class CachedImageProvider : public QQuickAsyncImageProvider
 {
 public:

@@ -5,14 +5,22 @@
 #include "cache/download_failure.h"
 #include "net/reply_finished.h"
 
+#include <QCoroFuture>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHashFunctions>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <coroutine>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -31,6 +39,11 @@ struct DownloadCache::Transfer
     std::unique_ptr<QFile> file; // the partial file while the download runs
     qint64 received = 0;
     Problem problem = Problem::None;
+
+    // Fetches waiting for it, how many of them gave up, and whether a background download wants it.
+    int wanted = 0;
+    int abandoned = 0;
+    bool background = false;
 
     bool done = false;
     std::optional<CachedFile> result;
@@ -51,11 +64,44 @@ struct DownloadCache::Transfer
 
 struct DownloadCache::State
 {
-    State(QString directory, qint64 cap) : index(std::move(directory)), maxBytes(cap) {}
+    State(QString directory, qint64 cap) : index(std::move(directory)), maxBytes(cap)
+    {
+        // One thread: the disk work of a directory runs in the order it was asked for.
+        worker.setMaxThreadCount(1);
+    }
+    ~State() { worker.waitForDone(); }
+
+    // The one state of a directory in this process, made on first use. GUI thread only.
+    static std::shared_ptr<State> forDirectory(const QString &directory, qint64 cap)
+    {
+        static std::unordered_map<QString, std::weak_ptr<State>> states;
+        const QString key = QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
+        for (auto it = states.begin(); it != states.end();)
+            it = it->second.expired() ? states.erase(it) : std::next(it);
+        if (auto existing = states[key].lock()) {
+            existing->maxBytes = cap;
+            return existing;
+        }
+        auto state = std::make_shared<State>(directory, cap);
+        states[key] = state;
+        return state;
+    }
+
+    void release(const QString &key)
+    {
+        index.unpin(key);
+        // Held files may have kept the total over the cap; the newest file stays all the same, as
+        // it would have after its own download.
+        if (index.pinCount(key) == 0 && index.totalSize() > maxBytes)
+            index.evict(maxBytes, index.newest());
+    }
 
     CacheIndex index;
     qint64 maxBytes;
+    int caches = 0; // the DownloadCache objects over this state
     std::unordered_map<QString, std::shared_ptr<Transfer>> inFlight;
+    QThreadPool worker;
+    std::optional<QFuture<std::vector<CacheIndex::Found>>> scanning;
 };
 
 namespace {
@@ -76,6 +122,18 @@ struct TransferDone
     void await_suspend(std::coroutine_handle<> handle) { transfer->waiters.push_back(handle); }
     void await_resume() const noexcept {}
 };
+
+// Reads the directory once, on the worker; every caller waits for the same scan.
+QCoro::Task<void> ensureOpen(std::shared_ptr<State> state)
+{
+    if (state->index.isOpen())
+        co_return;
+    if (!state->scanning)
+        state->scanning = QtConcurrent::run(&state->worker, &CacheIndex::scan, state->index.directory());
+    const auto found = co_await *state->scanning;
+    state->index.open(found);
+    state->scanning.reset();
+}
 
 void fail(Transfer &t, Transfer::Problem problem)
 {
@@ -110,8 +168,56 @@ std::filesystem::path fsPath(const QString &path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-// Checks a finished download and moves it into place; throws when it is not complete.
-CachedFile keep(State &state, Transfer &t)
+// Puts written bytes on the disk itself, so a rename after it never names a file whose data a
+// power loss could still cut.
+bool syncToDisk(QFile &file)
+{
+    return file.flush() && ::fsync(file.handle()) == 0;
+}
+
+// Makes a rename in the directory durable.
+void syncDirectory(const QString &directory)
+{
+    const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// On the worker: syncs the partial file and renames it to its place. The length checked on the
+// GUI thread goes into the name, so it lands in the same step as the data.
+bool commitFile(std::shared_ptr<QFile> file, QString target, QString directory)
+{
+    if (!syncToDisk(*file))
+        return false;
+    file->close();
+    std::error_code error;
+    // Replaces in one step, so a reader never sees half a file.
+    std::filesystem::rename(fsPath(file->fileName()), fsPath(target), error);
+    if (error)
+        return false;
+    syncDirectory(directory);
+    return true;
+}
+
+// On the worker: whether a complete file is still there as it was written, marking it as used
+// (the modification time is the recency the next run sees). A file cut or changed is removed.
+bool checkAndTouch(QString path, qint64 size)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() != size) {
+        QFile::remove(path);
+        return false;
+    }
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+    return true;
+}
+
+// Checks a finished download on the GUI thread; throws when it is not complete.
+void checkComplete(Transfer &t)
 {
     throwIfProblem(t);
     if (!t.reply)
@@ -127,25 +233,8 @@ CachedFile keep(State &state, Transfer &t)
         throw DownloadFailure(QStringLiteral("The server answered with status %1").arg(response.status));
     appendArrived(t);
     throwIfProblem(t);
-    if (!isDownloadable(reply.url()))
-        throw DownloadFailure(QStringLiteral("The download was redirected to an address that is not downloaded"));
     if (response.announcedLength >= 0 && t.received != response.announcedLength)
         throw DownloadFailure(QStringLiteral("The download is incomplete"));
-    if (!t.file->flush())
-        throw DownloadFailure(QStringLiteral("Could not write the cache file"));
-    t.file->close();
-
-    const QString target = state.index.pathOf(t.name);
-    std::error_code error;
-    // Replaces in one step, so a reader never sees half a file.
-    std::filesystem::rename(fsPath(t.file->fileName()), fsPath(target), error);
-    if (error)
-        throw DownloadFailure(QStringLiteral("Could not write the cache file"));
-    t.file.reset();
-    state.index.add(t.name, t.received);
-    if (!state.index.evict(state.maxBytes, t.name))
-        throw DownloadFailure(QStringLiteral("The file is larger than the cache"));
-    return CachedFile{t.url, target, t.received};
 }
 
 // A new partial file, readable only by us; null when none can be created.
@@ -159,6 +248,32 @@ std::unique_ptr<QFile> createPartialFile(const CacheIndex &index)
     return nullptr;
 }
 
+// Moves a complete download into place and into the index.
+QCoro::Task<CachedFile> keep(std::weak_ptr<State> weakState, std::shared_ptr<Transfer> t)
+{
+    checkComplete(*t);
+    auto state = weakState.lock();
+    if (!state)
+        throw DownloadFailure(QStringLiteral("The download cache was closed"));
+    const QString target = state->index.filePathOf(t->name, t->received);
+    std::shared_ptr<QFile> file = std::move(t->file);
+    auto committing = QtConcurrent::run(&state->worker, &commitFile, file, target, state->index.directory());
+    state.reset(); // the cache may go while the worker syncs
+    const bool committed = co_await committing;
+    if (!committed) {
+        file->close();
+        QFile::remove(file->fileName());
+        throw DownloadFailure(QStringLiteral("Could not write the cache file"));
+    }
+    state = weakState.lock();
+    if (!state)
+        throw DownloadFailure(QStringLiteral("The download cache was closed"));
+    state->index.add(t->name, t->received);
+    if (!state->index.evict(state->maxBytes, t->name))
+        throw DownloadFailure(QStringLiteral("The file is larger than the cache"));
+    co_return CachedFile{t->url, target, t->received};
+}
+
 // Runs one download to its end. Holds the cache's state only weakly: a cache destroyed meanwhile
 // makes the download fail. The partial file is removed unless it was moved into place.
 QCoro::Task<void> runTransfer(std::weak_ptr<State> weakState, std::shared_ptr<Transfer> t)
@@ -166,20 +281,20 @@ QCoro::Task<void> runTransfer(std::weak_ptr<State> weakState, std::shared_ptr<Tr
     co_await ReplyFinished(t->reply.data());
     std::optional<CachedFile> result;
     std::exception_ptr error;
-    const auto state = weakState.lock();
+    QObject::disconnect(t->reading);
     try {
-        if (!state)
+        if (weakState.expired())
             throw DownloadFailure(QStringLiteral("The download cache was closed"));
-        result = keep(*state, *t);
+        result = co_await keep(weakState, t);
     } catch (...) {
         error = std::current_exception();
     }
+    const auto state = weakState.lock();
     if (state) {
         auto it = state->inFlight.find(t->name);
         if (it != state->inFlight.end() && it->second == t)
             state->inFlight.erase(it);
     }
-    QObject::disconnect(t->reading);
     if (t->reply)
         t->reply->deleteLater();
     if (t->file) {
@@ -187,18 +302,30 @@ QCoro::Task<void> runTransfer(std::weak_ptr<State> weakState, std::shared_ptr<Tr
         QFile::remove(t->file->fileName());
         t->file.reset();
     }
+    // Held while the waiters resume: one of them dropping a lease must not evict the file before
+    // the others took theirs.
+    if (state && result)
+        state->index.pin(t->name);
     t->complete(std::move(result), error);
+    if (state && result)
+        state->release(t->name);
 }
 
 } // namespace
 
 DownloadCache::DownloadCache(std::shared_ptr<Network> network, QString directory, qint64 maxBytes)
-    : network_(std::move(network)), state_(std::make_shared<State>(std::move(directory), maxBytes))
-{}
+    : network_(std::move(network)), state_(State::forDirectory(directory, maxBytes))
+{
+    ++state_->caches;
+}
 
 DownloadCache::~DownloadCache()
 {
+    // Another cache of the directory still waits on these downloads.
+    if (--state_->caches > 0)
+        return;
     auto running = std::move(state_->inFlight);
+    state_->inFlight.clear();
     state_.reset();
     // Each aborted download resumes now, finds the state gone, and fails its waiters.
     for (auto &[name, transfer] : running)
@@ -218,59 +345,139 @@ qint64 DownloadCache::maxBytes() const
 
 QCoro::Task<std::optional<CachedFile>> DownloadCache::lookup(QUrl url)
 {
-    co_return findLocal(url);
+    return findLocal(state_, std::move(url));
 }
 
 void DownloadCache::downloadInBackground(QUrl url)
 {
     if (!isDownloadable(url))
         return;
-    state_->index.open();
-    if (state_->index.contains(cacheFileName(url)))
+    startInBackground(state_, network_, std::move(url));
+}
+
+QCoro::Task<void> DownloadCache::startInBackground(std::shared_ptr<State> state, std::shared_ptr<Network> network,
+                                                   QUrl url)
+{
+    co_await ensureOpen(state);
+    if (state->index.contains(cacheFileName(url)) || state->caches == 0)
+        co_return;
+    transferFor(state, network, url)->background = true;
+}
+
+void DownloadCache::abandon(const QUrl &url)
+{
+    const auto it = state_->inFlight.find(cacheFileName(url));
+    if (it == state_->inFlight.end())
         return;
-    transferFor(url);
+    Transfer &t = *it->second;
+    ++t.abandoned;
+    if (!t.background && t.abandoned >= t.wanted && t.reply && !t.reply->isFinished())
+        t.reply->abort();
 }
 
 QCoro::Task<CachedFile> DownloadCache::fetch(QUrl url)
 {
-    if (auto local = findLocal(url))
-        co_return *local;
-    if (!isDownloadable(url))
-        throw DownloadFailure(QStringLiteral("Only http and https addresses are downloaded"));
-    // From here on only the transfer is used: the cache may be gone when it resumes.
-    const auto transfer = transferFor(url);
-    co_await TransferDone(transfer);
-    if (transfer->error)
-        std::rethrow_exception(transfer->error);
-    // A copy: co_return of an lvalue moves from it, and other waiters read the same result.
-    CachedFile file = *transfer->result;
+    CacheLease lease = co_await fetchLeased(std::move(url));
+    // A copy: the lease goes with this frame.
+    CachedFile file = lease.file();
     co_return file;
 }
 
-std::optional<CachedFile> DownloadCache::findLocal(const QUrl &url)
+CacheLease DownloadCache::leaseFor(const std::shared_ptr<State> &state, const CachedFile &file)
 {
-    if (!isDownloadable(url))
-        return std::nullopt;
-    state_->index.open();
-    const QString name = cacheFileName(url);
-    const auto size = state_->index.use(name);
-    if (!size)
-        return std::nullopt;
-    return CachedFile{url, state_->index.pathOf(name), *size};
+    const QString key = cacheFileName(file.url);
+    state->index.pin(key);
+    return CacheLease(std::shared_ptr<const CachedFile>(new CachedFile(file),
+                                                        [weak = std::weak_ptr<State>(state), key](const CachedFile *f) {
+                                                            delete f;
+                                                            if (const auto s = weak.lock())
+                                                                s->release(key);
+                                                        }));
 }
 
-std::shared_ptr<DownloadCache::Transfer> DownloadCache::transferFor(const QUrl &url)
+QCoro::Task<std::optional<CacheLease>> DownloadCache::lease(QUrl url)
 {
-    state_->index.open();
+    const std::weak_ptr<State> weakState = state_;
+    const auto local = co_await findLocal(state_, std::move(url));
+    const auto state = weakState.lock();
+    if (!local || !state)
+        co_return std::nullopt;
+    co_return leaseFor(state, *local);
+}
+
+QCoro::Task<CacheLease> DownloadCache::fetchLeased(QUrl url)
+{
+    // Only these are used after the first suspension: the cache may be gone when it resumes.
+    const std::weak_ptr<State> weakState = state_;
+    const auto network = network_;
+    if (!isDownloadable(url))
+        throw DownloadFailure(QStringLiteral("Only http and https addresses are downloaded"));
+    if (auto local = co_await findLocal(state_, url)) {
+        if (const auto state = weakState.lock())
+            co_return leaseFor(state, *local);
+    }
+    std::shared_ptr<Transfer> transfer;
+    {
+        const auto state = weakState.lock();
+        if (!state || state->caches == 0)
+            throw DownloadFailure(QStringLiteral("The download cache was closed"));
+        transfer = transferFor(state, network, url);
+    }
+    ++transfer->wanted;
+    co_await TransferDone(transfer);
+    if (transfer->error)
+        std::rethrow_exception(transfer->error);
+    const auto state = weakState.lock();
+    if (!state)
+        throw DownloadFailure(QStringLiteral("The download cache was closed"));
+    co_return leaseFor(state, *transfer->result);
+}
+
+std::optional<CacheLease> DownloadCache::pin(const CachedFile &file)
+{
+    if (!isDownloadable(file.url) || !state_->index.isOpen())
+        return std::nullopt;
+    const QString key = cacheFileName(file.url);
+    const auto size = state_->index.sizeOf(key);
+    if (!size || file.path != state_->index.filePathOf(key, *size))
+        return std::nullopt;
+    return leaseFor(state_, file);
+}
+
+QCoro::Task<std::optional<CachedFile>> DownloadCache::findLocal(std::shared_ptr<State> state, QUrl url)
+{
+    if (!isDownloadable(url))
+        co_return std::nullopt;
+    co_await ensureOpen(state);
+    const QString key = cacheFileName(url);
+    const auto size = state->index.sizeOf(key);
+    if (!size)
+        co_return std::nullopt;
+    const QString path = state->index.filePathOf(key, *size);
+    // Someone may have cleared the directory behind our back, or the file may have been cut.
+    if (!co_await QtConcurrent::run(&state->worker, &checkAndTouch, path, *size)) {
+        state->index.forgetIfSize(key, *size);
+        co_return std::nullopt;
+    }
+    if (state->index.sizeOf(key) != size)
+        co_return std::nullopt; // replaced or evicted meanwhile
+    state->index.markUsed(key);
+    co_return CachedFile{url, path, *size};
+}
+
+std::shared_ptr<DownloadCache::Transfer> DownloadCache::transferFor(const std::shared_ptr<State> &state,
+                                                                    const std::shared_ptr<Network> &network,
+                                                                    const QUrl &url)
+{
     const QString name = cacheFileName(url);
-    if (auto it = state_->inFlight.find(name); it != state_->inFlight.end())
+    if (auto it = state->inFlight.find(name); it != state->inFlight.end())
         return it->second;
 
     auto t = std::make_shared<Transfer>();
     t->url = url;
     t->name = name;
-    t->maxBytes = state_->maxBytes;
-    t->file = network_ ? createPartialFile(state_->index) : nullptr;
+    t->maxBytes = state->maxBytes;
+    t->file = network ? createPartialFile(state->index) : nullptr;
     if (!t->file) {
         t->complete(std::nullopt,
                     std::make_exception_ptr(DownloadFailure(QStringLiteral("Could not start the download"))));
@@ -280,14 +487,14 @@ std::shared_ptr<DownloadCache::Transfer> DownloadCache::transferFor(const QUrl &
     request.url = url;
     // The bytes on disk are the bytes served, and Content-Length counts exactly those.
     request.headers = {{"Accept-Encoding", "identity"}};
-    t->reply = network_->start(request);
+    t->reply = network->start(request);
     t->reading = QObject::connect(t->reply.data(), &QNetworkReply::readyRead, t->reply.data(),
                                   [weak = std::weak_ptr<Transfer>(t)] {
                                       if (const auto transfer = weak.lock())
                                           appendArrived(*transfer);
                                   });
-    state_->inFlight.emplace(name, t);
-    runTransfer(state_, t);
+    state->inFlight.emplace(name, t);
+    runTransfer(state, t);
     return t;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cache/cache_lease.h"
 #include "cache/cached_file.h"
 #include "net/network.h"
 
@@ -16,7 +17,10 @@ namespace zuno {
 // SHA-256 of the URL; a download becomes visible only once it is complete. The total size is
 // capped; the least recently used files make room.
 //
-// Destroying the cache aborts its downloads: waiting fetches fail and partial files are removed.
+// Caches made for one directory share one index, one set of downloads and one set of leases
+// (the cap is the one given last), so they never delete each other's partial files or evict
+// from stale totals. Destroying the last cache of a directory aborts its downloads: waiting
+// fetches fail and partial files are removed.
 class DownloadCache
 {
 public:
@@ -38,6 +42,19 @@ public:
     // Throws DownloadFailure when there is none afterwards.
     QCoro::Task<CachedFile> fetch(QUrl url);
 
+    // Leases (see cache_lease.h): the file stays on disk while one is held.
+    // The local copy without fetching, leased; none when there is none.
+    QCoro::Task<std::optional<CacheLease>> lease(QUrl url);
+    // Like fetch, leased before anything can evict it.
+    QCoro::Task<CacheLease> fetchLeased(QUrl url);
+    // Leases a record that lookup or fetch gave; none when that file is no longer in the cache.
+    std::optional<CacheLease> pin(const CachedFile &file);
+
+    // A fetch whose caller no longer needs the file (a picture that scrolled away, while its
+    // fetch still waits): once every waiting fetch of the URL was abandoned and no background
+    // download asked for it, the download stops and those fetches fail.
+    void abandon(const QUrl &url);
+
     QString directory() const;
     qint64 maxBytes() const;
 
@@ -45,8 +62,12 @@ public:
     struct Transfer;
 
 private:
-    std::optional<CachedFile> findLocal(const QUrl &url);
-    std::shared_ptr<Transfer> transferFor(const QUrl &url);
+    static QCoro::Task<std::optional<CachedFile>> findLocal(std::shared_ptr<State> state, QUrl url);
+    static QCoro::Task<void> startInBackground(std::shared_ptr<State> state, std::shared_ptr<Network> network,
+                                               QUrl url);
+    static std::shared_ptr<Transfer> transferFor(const std::shared_ptr<State> &state,
+                                                 const std::shared_ptr<Network> &network, const QUrl &url);
+    static CacheLease leaseFor(const std::shared_ptr<State> &state, const CachedFile &file);
 
     std::shared_ptr<Network> network_;
     std::shared_ptr<State> state_;

@@ -10,7 +10,9 @@
 
 namespace zuno {
 
-QString HttpResponse::text() const
+namespace {
+
+QByteArray declaredCharset(const QByteArray &contentType)
 {
     QByteArray charset;
     const QByteArray type = contentType.toLower();
@@ -23,6 +25,28 @@ QString HttpResponse::text() const
         if (charset.startsWith('"') && charset.endsWith('"') && charset.size() >= 2)
             charset = charset.mid(1, charset.size() - 2);
     }
+    return charset;
+}
+
+bool isUtf8(const QByteArray &charset)
+{
+    const QByteArray name = charset.toLower();
+    return name.isEmpty() || name == "utf-8" || name == "utf8";
+}
+
+} // namespace
+
+QByteArray HttpResponse::utf8Text() const
+{
+    const QByteArray charset = declaredCharset(contentType);
+    if (isUtf8(charset) || !QStringDecoder(charset.constData()).isValid())
+        return body;
+    return text().toUtf8();
+}
+
+QString HttpResponse::text() const
+{
+    const QByteArray charset = declaredCharset(contentType);
     if (!charset.isEmpty()) {
         QStringDecoder decoder(charset.constData());
         if (decoder.isValid())
@@ -31,7 +55,10 @@ QString HttpResponse::text() const
     return QString::fromUtf8(body);
 }
 
-Network::Network(std::chrono::milliseconds defaultTimeout) : defaultTimeout_(defaultTimeout) {}
+Network::Network(std::chrono::milliseconds defaultTimeout) : defaultTimeout_(defaultTimeout)
+{
+    manager_.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
 
 Network::~Network()
 {
@@ -49,7 +76,9 @@ QNetworkReply *Network::start(const HttpRequest &request)
     for (const auto &[name, value] : request.headers)
         req.setRawHeader(name, value);
     req.setTransferTimeout(static_cast<int>(request.timeout.value_or(defaultTimeout_).count()));
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A redirect is answered as it is (a status outside 200): following one would send the key's
+    // header to whatever address the server names and turn a POST into a GET.
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = nullptr;
     if (request.method == "GET")
         reply = manager_.get(req);

@@ -38,8 +38,12 @@ struct HttpResponse
     // Content-Length as announced by the server, or -1.
     qint64 announcedLength = -1;
 
-    // The body decoded by the charset the response declares (UTF-8 when it declares none).
+    // The body decoded by the charset the response declares (UTF-8 when it declares none or one
+    // nobody knows).
     QString text() const;
+    // The same text as UTF-8 bytes, for a JSON reader. A body in UTF-8 is handed on as it came,
+    // so bytes that are not UTF-8 stay an error instead of becoming replacement characters.
+    QByteArray utf8Text() const;
 };
 
 // The request never produced an HTTP answer: no connection, a time-out, an invalid address,

@@ -91,11 +91,55 @@ void Holder::apply(const HolderState &state)
 {
     if (*state_ == state)
         return;
+    const QVariant oldValue = state_->value;
+    const QString oldStatus = status();
+    const bool wasLoading = loading();
+    const bool wasRefreshing = refreshing();
+    const bool hadValue = hasValue();
+    const bool hadError = hasError();
+    const QString oldErrorText = errorText();
     *state_ = state;
     // Objects handed to QML through a holder belong to C++.
     if (QObject *object = state_->value.value<QObject *>())
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-    Q_EMIT stateChanged();
+    applyModel();
+    if (oldValue != state_->value || oldValue.metaType() != state_->value.metaType())
+        Q_EMIT valueChanged();
+    if (oldStatus != status())
+        Q_EMIT statusChanged();
+    if (wasLoading != loading())
+        Q_EMIT loadingChanged();
+    if (wasRefreshing != refreshing())
+        Q_EMIT refreshingChanged();
+    if (hadValue != hasValue())
+        Q_EMIT hasValueChanged();
+    if (hadError != hasError())
+        Q_EMIT hasErrorChanged();
+    if (oldErrorText != errorText())
+        Q_EMIT errorTextChanged();
+}
+
+void Holder::applyModel()
+{
+    if (state_->roles.isEmpty()) {
+        if (model_) {
+            model_->deleteLater();
+            model_ = nullptr;
+            Q_EMIT modelChanged();
+        }
+        return;
+    }
+    // A view reads the roles once, when it is given the model: other roles need another model.
+    if (model_ && model_->roles() != state_->roles) {
+        model_->deleteLater();
+        model_ = nullptr;
+    }
+    const bool created = !model_;
+    if (created)
+        model_ = new ListValueModel(state_->roles, this);
+    model_->apply(state_->hasValue ? state_->value.toList() : QVariantList(), state_->rowKeys);
+    if (created)
+        Q_EMIT modelChanged();
 }
 
 QVariant Holder::value() const

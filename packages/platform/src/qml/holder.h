@@ -14,8 +14,11 @@
 // (refreshing), a reload after a changed dependency shows loading. Plain and notifier holders are
 // "data", or "error" when their build failed. The holder comes from the nearest enclosing
 // HolderScope, or else from the root container installed for the engine (setRootContainer).
-// A name nobody registered shows as an error with that message in errorText.
+// A name nobody registered shows as an error with that message in errorText. Each property has
+// its own change signal: a binding to `loading` is not re-evaluated when only the value changes.
+// A list of records is also offered as `model`, whose rows change one by one (ListValueModel).
 
+#include "qml/list_value_model.h"
 #include "state/container.h"
 
 #include <QObject>
@@ -38,13 +41,15 @@ class Holder : public QObject, public QQmlParserStatus
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QVariant argument READ argument WRITE setArgument NOTIFY argumentChanged)
-    Q_PROPERTY(QVariant value READ value NOTIFY stateChanged)
-    Q_PROPERTY(QString status READ status NOTIFY stateChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY stateChanged)
-    Q_PROPERTY(bool hasValue READ hasValue NOTIFY stateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
+    Q_PROPERTY(QVariant value READ value NOTIFY valueChanged)
+    Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    Q_PROPERTY(bool hasValue READ hasValue NOTIFY hasValueChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY hasErrorChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+    // The rows of a list of records as a list model (ListValueModel); null for other values.
+    Q_PROPERTY(zuno::ListValueModel *model READ model NOTIFY modelChanged)
 
 public:
     explicit Holder(QObject *parent = nullptr);
@@ -62,6 +67,7 @@ public:
     bool hasValue() const;
     bool hasError() const;
     QString errorText() const;
+    ListValueModel *model() const { return model_; }
 
     // Calls a registered operation of this holder with the Holder's argument; a failure becomes a
     // JavaScript error in the caller.
@@ -73,13 +79,21 @@ public:
 Q_SIGNALS:
     void nameChanged();
     void argumentChanged();
-    void stateChanged();
+    void valueChanged();
+    void statusChanged();
+    void loadingChanged();
+    void refreshingChanged();
+    void hasValueChanged();
+    void hasErrorChanged();
+    void errorTextChanged();
+    void modelChanged();
 
 private:
     Container *findContainer();
     void subscribe();
     void detach();
     void apply(const HolderState &state);
+    void applyModel();
 
     QString name_;
     QVariant argument_;
@@ -90,6 +104,7 @@ private:
     QMetaObject::Connection scopeGoing_;
     Subscription subscription_;
     std::unique_ptr<HolderState> state_;
+    ListValueModel *model_ = nullptr;
 };
 
 } // namespace zuno

@@ -1,17 +1,15 @@
 #pragma once
 
-// The holders QML may watch, by name. Each feature registers its holders once at start-up
-// (before any QML loads), next to where they are declared:
+// The holders QML may watch, by the name their declaration gives them. Each feature registers
+// its holders once at start-up (before any QML loads), next to where they are declared:
 //
 //   void registerAssessmentHolders()
 //   {
 //       auto &holders = HolderRegistry::instance();
-//       holders.add("assessmentsProvider", assessmentsProvider);
-//       holders.addFamily("getAssessmentProvider", getAssessmentProvider,
-//                         [](const QVariant &id) { return fromQml<int>(id); });
-//       holders.addScoped("currentMiniWorkoutProvider", currentMiniWorkoutProvider,
-//                         [](const QVariant &v) { return readTemplate(v); });
-//       holders.addOperation("assessmentInputProvider", "addAnswer",
+//       holders.add(assessmentsProvider);
+//       holders.addFamily(getAssessmentProvider, [](const QVariant &id) { return fromQml<int>(id); });
+//       holders.addScoped(currentMiniWorkoutProvider, [](const QVariant &v) { return readTemplate(v); });
+//       holders.addOperation(assessmentInputProvider, "addAnswer",
 //           [](Container &c, const QVariant &argument, const QVariantList &args) {
 //               c.read(assessmentInputProvider(fromQml<int>(argument)).notifier())
 //                   ->addAnswer(fromQml<QString>(args.value(0)));
@@ -22,12 +20,14 @@
 // Registering a name again replaces the earlier entry.
 //
 // A view then writes `Holder { name: "getAssessmentProvider"; argument: page.assessmentId }`
-// and binds to its value/loading/hasError, or calls `holder.invoke("addAnswer", [text])`.
+// and binds to its value/loading/hasError (a list of records also as `model`), or calls
+// `holder.invoke("addAnswer", [text])`. Operations run in the container of the Holder's scope.
 //
 // An operation that is a coroutine keeps its notifier alive itself (`auto self = guard(this);`
 // before its first wait) and is started and dropped: `notifier->submit();` — the task runs on.
 // Values reach QML through toQml (qml/qml_value.h): records as maps of their field names.
 
+#include "qml/list_rows.h"
 #include "qml/qml_value.h"
 #include "state/state.h"
 
@@ -52,6 +52,9 @@ struct HolderState
     bool hasValue = false;
     bool refreshing = false;
     QString errorText;
+    // A list of records: the roles of its list model, and the key of each row of `value`.
+    QList<QByteArray> roles;
+    QStringList rowKeys;
 
     bool operator==(const HolderState &) const = default;
 
@@ -65,6 +68,10 @@ HolderState holderStateOf(const T &value)
     s.status = HolderState::Status::data;
     s.value = toQml(value);
     s.hasValue = true;
+    if constexpr (detail::RecordList<T>::value) {
+        s.roles = detail::rolesOf<typename detail::RecordList<T>::Row>();
+        s.rowKeys = detail::rowKeysOf(value);
+    }
     return s;
 }
 
@@ -78,9 +85,13 @@ HolderState holderStateOf(const AsyncValue<T> &value)
     } else {
         s.status = value.isLoading() ? HolderState::Status::loading : HolderState::Status::data;
     }
+    if constexpr (detail::RecordList<T>::value)
+        s.roles = detail::rolesOf<typename detail::RecordList<T>::Row>();
     if (const T *v = value.valueOrNull()) {
         s.value = toQml(*v);
         s.hasValue = true;
+        if constexpr (detail::RecordList<T>::value)
+            s.rowKeys = detail::rowKeysOf(*v);
     }
     s.refreshing = value.isRefreshing();
     return s;
@@ -106,7 +117,12 @@ public:
     // The process-wide registry.
     static HolderRegistry &instance();
 
-    // Plain, notifier, future and async-notifier holders.
+    // Plain, notifier, future and async-notifier holders, under their declared name.
+    template <class Kind>
+    void add(const BasicProvider<Kind> &provider)
+    {
+        add(declaredName(provider), provider);
+    }
     template <class P>
     void add(const QString &name, const P &provider)
     {
@@ -115,6 +131,11 @@ public:
     }
 
     // A family; `fromVariant` turns the Holder's argument into the family's key (it may throw).
+    template <class Kind, class Arg, class FromVariant>
+    void addFamily(const BasicFamily<Kind, Arg> &family, FromVariant fromVariant)
+    {
+        addFamily(declaredName(family), family, std::move(fromVariant));
+    }
     template <class Kind, class Arg, class FromVariant>
     void addFamily(const QString &name, const BasicFamily<Kind, Arg> &family, FromVariant fromVariant)
     {
@@ -126,6 +147,11 @@ public:
 
     // A holder a HolderScope may give a value; `fromVariant` turns the QML value into T.
     template <class T, class FromVariant>
+    void addScoped(const BasicProvider<detail::PlainKind<T>> &provider, FromVariant fromVariant)
+    {
+        addScoped(declaredName(provider), provider, std::move(fromVariant));
+    }
+    template <class T, class FromVariant>
     void addScoped(const QString &name, const BasicProvider<detail::PlainKind<T>> &provider, FromVariant fromVariant)
     {
         add(name, provider);
@@ -134,6 +160,15 @@ public:
             name, [p, fromVariant](const QVariant &value) { return p->overrideWithValue(T(fromVariant(value))); });
     }
 
+    // An operation QML calls with holder.invoke(operationName, args), on a provider or family.
+    template <class P>
+    void addOperation(const P &holder, const QString &operationName, Operation operation) requires requires
+    {
+        holder.name();
+    }
+    {
+        addOperation(declaredName(holder), operationName, std::move(operation));
+    }
     void addOperation(const QString &holderName, const QString &operationName, Operation operation);
 
     bool contains(const QString &name) const { return watches_.contains(name); }
@@ -169,6 +204,13 @@ public:
     }
 
 private:
+    template <class P>
+    static QString declaredName(const P &holder)
+    {
+        if (!holder.name())
+            throw std::invalid_argument("a holder QML may watch is declared with a name");
+        return QString::fromUtf8(holder.name());
+    }
     void addWatch(const QString &name, Watch watch);
 
     QHash<QString, Watch> watches_;

@@ -21,6 +21,15 @@ HolderScope *HolderScope::enclosing(QObject *object)
     return detail::enclosing<HolderScope>(object);
 }
 
+Container *containerFor(QObject *object)
+{
+    if (!object)
+        return nullptr;
+    if (HolderScope *scope = HolderScope::enclosing(object))
+        return scope->container();
+    return rootContainer(qmlEngine(object));
+}
+
 void HolderScope::setOverrides(const QVariantMap &overrides)
 {
     if (overrides == overrides_)

@@ -43,7 +43,7 @@ public:
     // The scope's container, made on first use; null without an enclosing container.
     Container *container();
 
-    // The nearest HolderScope above `object` (through parent items, then object parents).
+    // The nearest HolderScope above `object` (through the objects that declared it, see item_tree.h).
     static HolderScope *enclosing(QObject *object);
 
 Q_SIGNALS:
@@ -64,5 +64,10 @@ private:
     std::unique_ptr<Container> container_;
     QPointer<HolderScope> parentScope_;
 };
+
+// The container QML code in `object` acts on: its enclosing scope's, else the engine's root
+// container; null when neither exists. Holder, and every action type QML calls (attached to the
+// item that calls it), find their container this way, so an action respects the scopes too.
+Container *containerFor(QObject *object);
 
 } // namespace zuno

@@ -25,7 +25,7 @@ void registerPlatformQml()
 {
     static const bool registered = [] {
         qml_register_types_Zuno_Platform();
-        HolderRegistry::instance().add(QStringLiteral("navigatorProvider"), navigatorProvider);
+        HolderRegistry::instance().add(navigatorProvider);
         return true;
     }();
     (void)registered;

@@ -2,6 +2,19 @@
 
 namespace zuno::rec {
 
+Json parseJson(QByteArrayView text)
+{
+    // The parser itself keeps its nesting on the heap; the limit stops the tree it builds.
+    const auto limit = [](int depth, Json::parse_event_t event, Json &) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+            depth >= kMaxJsonDepth)
+            throw Json::parse_error::create(101, 0, "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels",
+                                            nullptr);
+        return true;
+    };
+    return Json::parse(text.begin(), text.end(), limit);
+}
+
 QString textOf(const Json &value)
 {
     if (value.is_string())

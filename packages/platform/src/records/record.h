@@ -168,6 +168,16 @@ std::function<QList<T>(const Json &)> arrayReader()
     return [](const Json &json) { return Codec<QList<T>>::read(json); };
 }
 
+// ---- reading JSON text from outside -------------------------------------------------------
+
+// Arrays and objects nested deeper than this are refused: copies, comparisons and dumps of a
+// value recurse once per level, and a text from a server or the host must not exhaust the stack.
+inline constexpr int kMaxJsonDepth = 512;
+
+// Parses a JSON text from outside the module; a syntax error or a nesting deeper than
+// kMaxJsonDepth throws Json::parse_error.
+Json parseJson(QByteArrayView text);
+
 // ---- text form and QML conversion --------------------------------------------------------
 
 QString textOf(const Json &value);

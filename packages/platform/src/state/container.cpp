@@ -1,5 +1,7 @@
 #include "state/container.h"
 
+#include "errors/failure.h"
+
 #include <QMetaObject>
 
 #include <algorithm>
@@ -15,8 +17,7 @@ Container::Container(Container &parent, std::vector<Override> overrides)
 
 Container::Container(std::vector<Override> overrides)
     : overrides_(std::move(overrides)), poster_(std::make_unique<QObject>())
-{
-}
+{}
 
 Container::~Container()
 {
@@ -45,11 +46,28 @@ const Override *Container::overrideFor(const ProviderId &id) const
     return nullptr;
 }
 
-bool Container::overridesAny(const std::vector<const void *> &origins) const
+bool Container::overridesAny(const std::vector<DependencyRef> &dependencies) const
 {
-    for (const auto &o : overrides_)
-        if (std::find(origins.begin(), origins.end(), o.id.origin) != origins.end())
-            return true;
+    if (overrides_.empty() || dependencies.empty())
+        return false;
+    // Walk the declared dependencies transitively; each holder once (the lists may share parts).
+    std::vector<const void *> seen;
+    std::vector<const std::vector<DependencyRef> *> pending{&dependencies};
+    while (!pending.empty()) {
+        const auto *list = pending.back();
+        pending.pop_back();
+        for (const DependencyRef &dependency : *list) {
+            if (std::find(seen.begin(), seen.end(), dependency.origin) != seen.end())
+                continue;
+            seen.push_back(dependency.origin);
+            for (const auto &o : overrides_)
+                if (o.id.origin == dependency.origin)
+                    return true;
+            if (dependency.dependenciesOf)
+                if (const auto *next = dependency.dependenciesOf(dependency.origin))
+                    pending.push_back(next);
+        }
+    }
     return false;
 }
 
@@ -128,7 +146,17 @@ void Container::scheduleFlush()
     flushScheduled_ = true;
     // The poster dies with the container, and Qt drops calls queued for a deleted object.
     QMetaObject::invokeMethod(
-        poster_.get(), [this]() { flush(); }, Qt::QueuedConnection);
+        poster_.get(),
+        [this]() {
+            // Nothing may cross the event loop: a failure here is reported and the turn goes on.
+            try {
+                flush();
+            } catch (...) {
+                qWarning("zuno: the state container's pending work failed: %s",
+                         qUtf8Printable(errorText(std::current_exception())));
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void Container::dispose(const std::shared_ptr<ElementBase> &element)

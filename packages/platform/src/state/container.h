@@ -122,6 +122,7 @@ public:
     void flush();
 
     Container *parent() const { return parent_; }
+    bool destroying() const { return destroying_; }
 
     // Expires when the container starts to be destroyed: code resuming after a wait (a host
     // call, an aborted request) checks it before touching the container.
@@ -137,7 +138,8 @@ public:
 private:
     Container *ownerFor(const ProviderNode &node);
     const Override *overrideFor(const ProviderId &id) const;
-    bool overridesAny(const std::vector<const void *> &origins) const;
+    // Does this container override any of the holders, or any holder they depend on in turn?
+    bool overridesAny(const std::vector<DependencyRef> &dependencies) const;
     void scheduleFlush();
     void dispose(const std::shared_ptr<ElementBase> &element);
 

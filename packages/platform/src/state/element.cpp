@@ -2,6 +2,10 @@
 
 #include "state/container.h"
 
+#include "errors/failure.h"
+
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace zuno {
@@ -46,7 +50,8 @@ void ElementBase::markNeedsRebuild(RebuildReason reason)
 
 void ElementBase::ensureFresh()
 {
-    if (building_ || disposed_)
+    // While the container goes, a holder read by a clean-up action shows its last state.
+    if (building_ || disposed_ || closing_ || owner_->destroying())
         return;
     // Hold the dependencies while checking them: a rebuild of one may drop our link to it.
     std::vector<std::shared_ptr<ElementBase>> deps;
@@ -86,21 +91,37 @@ void ElementBase::rebuild()
     auto keep = shared_from_this();
     const RebuildReason reason = built_ ? pendingReason_ : RebuildReason::initial;
     dirty_ = false;
-    runDisposers();
-    dropDependencies();
-    ++generation_;
+    if (built_)
+        closeBuild();
     building_ = true;
     performBuild(reason);
     building_ = false;
     built_ = true;
 }
 
+void ElementBase::closeBuild()
+{
+    closing_ = true;
+    runDisposers();
+    closing_ = false;
+    ++generation_;
+    dropDependencies();
+}
+
 void ElementBase::runDisposers()
 {
     auto actions = std::move(disposers_);
     disposers_.clear();
-    for (auto &action : actions)
-        action();
+    for (auto &action : actions) {
+        // One failing clean-up must not keep the others from running, nor escape into a
+        // rebuild, the event loop or the container's destructor.
+        try {
+            action();
+        } catch (...) {
+            qWarning("zuno: a clean-up action of %s failed: %s", options_.name ? options_.name : "a holder",
+                     qUtf8Printable(errorText(std::current_exception())));
+        }
+    }
 }
 
 void ElementBase::dropDependencies()
@@ -116,10 +137,9 @@ void ElementBase::dispose()
 {
     if (disposed_)
         return;
+    auto keep = shared_from_this();
+    closeBuild();
     disposed_ = true;
-    ++generation_;
-    runDisposers();
-    dropDependencies();
     listeners_.clear();
 }
 

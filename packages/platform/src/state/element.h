@@ -74,15 +74,23 @@ struct ProviderIdHash
     }
 };
 
+// A holder this one watches, named in its declaration (dependsOn), with that holder's own list:
+// the list is read only when a scope looks for the holder's place, after every declaration ran.
+struct DependencyRef
+{
+    const void *origin = nullptr;
+    const std::vector<DependencyRef> *(*dependenciesOf)(const void *origin) = nullptr;
+};
+
 struct ProviderOptions
 {
     const char *name = nullptr;
     bool autoDispose = true;
     // Holders only a scope can provide; reading them at the root is an error.
     bool requiresScope = false;
-    // Origins of the holders this one watches that scopes may override: when a scope overrides
-    // one of them, this holder is recreated in that scope as well.
-    std::vector<const void *> dependencies;
+    // The holders this one watches that scopes may override, directly or through their own
+    // dependencies: when a scope overrides any of them, this holder lives in that scope as well.
+    std::vector<DependencyRef> dependencies;
 };
 
 // What the container needs of a provider, independent of its value type.
@@ -112,6 +120,9 @@ public:
     const ProviderId &id() const { return id_; }
     const ProviderOptions &options() const { return options_; }
     bool disposed() const { return disposed_; }
+    // True while the clean-up actions of a build run: the build may still be read, but it
+    // takes no new state, result or dependency.
+    bool closing() const { return closing_; }
     std::uint64_t generation() const { return generation_; }
     bool hasListeners() const { return !listeners_.empty(); }
 
@@ -136,6 +147,9 @@ protected:
 private:
     friend class Container;
     void rebuild();
+    // The one order of a build's end, for a rebuild and a disposal alike: clean-up actions run
+    // while the build is still current (its Ref reads), then the build is invalidated.
+    void closeBuild();
     void runDisposers();
     void dropDependencies();
     void dispose();
@@ -163,6 +177,7 @@ private:
     bool building_ = false;
     bool built_ = false;
     bool disposed_ = false;
+    bool closing_ = false;
 };
 
 } // namespace zuno

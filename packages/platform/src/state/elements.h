@@ -48,7 +48,7 @@ public:
 
     void setState(S next, bool alwaysNotify)
     {
-        if (disposed())
+        if (disposed() || this->closing())
             return;
         const bool changed = alwaysNotify || buildError_ || !state_ || !detail::sameState(*state_, next);
         state_ = std::move(next);
@@ -59,7 +59,7 @@ public:
 
     void setBuildError(std::exception_ptr error)
     {
-        if (disposed())
+        if (disposed() || this->closing())
             return;
         state_.reset();
         buildError_ = std::move(error);
@@ -98,7 +98,10 @@ private:
     Builder builder_;
 };
 
-// Base of notifiers: the object that owns a holder's operations.
+// Base of notifiers: the object that owns a holder's operations. Each build of the holder makes
+// its own notifier, and an operation belongs to the build it started in: once the holder rebuilt
+// (another user id) or went, the old notifier's state changes are dropped, its ref() raises
+// StaleRefError and mounted() is false, so a late operation changes nothing of the new build.
 class NotifierBase : public std::enable_shared_from_this<NotifierBase>
 {
 public:
@@ -111,23 +114,33 @@ public:
         return std::static_pointer_cast<Self>(self->shared_from_this());
     }
 
-    // True while the holder lives.
+    // True while the build this notifier belongs to is the holder's current one.
     bool mounted() const
     {
         auto element = element_.lock();
-        return element && !element->disposed();
+        return element && !element->disposed() && !element->closing() && element->generation() == generation_;
     }
 
 protected:
-    // Valid for the life of the holder; raises StaleRefError afterwards.
-    Ref ref() const { return Ref(element_, std::nullopt); }
+    // Valid for this notifier's build; raises StaleRefError after a rebuild or disposal.
+    Ref ref() const { return Ref(element_, generation_); }
 
 private:
     template <class N>
     friend class NotifierElement;
     template <class N>
     friend class AsyncNotifierElement;
+    template <class T>
+    friend class Notifier;
+    template <class T>
+    friend class AsyncNotifier;
+    void bind(const std::shared_ptr<ElementBase> &element)
+    {
+        element_ = element;
+        generation_ = element->generation();
+    }
     std::weak_ptr<ElementBase> element_;
+    std::uint64_t generation_ = 0;
 };
 
 // A notifier holder's notifier: `build` gives the first state, operations replace it, and every
@@ -148,11 +161,13 @@ public:
     }
 
 protected:
-    // Replaces the state; a no-op once the holder is gone.
+    // Replaces the state; a no-op once the build it belongs to is over.
     void setState(T next)
     {
         last_ = next;
-        if (auto element = sink_.lock())
+        if (!this->mounted())
+            return;
+        if (auto element = this->element_.lock())
             static_cast<StateElement<T> *>(element.get())->setState(std::move(next), true);
     }
 
@@ -160,7 +175,6 @@ private:
     template <class N>
     friend class NotifierElement;
     std::optional<T> last_;
-    std::weak_ptr<ElementBase> sink_;
 };
 
 // Like Notifier, for a holder whose build is asynchronous; its state is an AsyncValue. A running
@@ -181,7 +195,6 @@ private:
     template <class N>
     friend class AsyncNotifierElement;
     AsyncValue<T> last_ = AsyncValue<T>::loading();
-    std::weak_ptr<ElementBase> sink_;
 };
 
 // Family notifiers receive their key before their first build.
@@ -216,11 +229,8 @@ protected:
     void performBuild(RebuildReason) override
     {
         try {
-            if (!notifier_) {
-                notifier_ = factory_();
-                notifier_->element_ = this->weak_from_this();
-                notifier_->sink_ = this->weak_from_this();
-            }
+            notifier_ = factory_();
+            notifier_->bind(this->shared_from_this());
             auto first = notifier_->build();
             notifier_->last_ = first;
             this->setState(std::move(first), false);
@@ -348,11 +358,8 @@ protected:
     void performBuild(RebuildReason reason) override
     {
         const std::uint64_t token = this->nextToken();
-        if (!notifier_) {
-            notifier_ = factory_();
-            notifier_->element_ = this->weak_from_this();
-            notifier_->sink_ = this->weak_from_this();
-        }
+        notifier_ = factory_();
+        notifier_->bind(this->shared_from_this());
         auto loading = detail::loadingFor(reason, this->peek());
         notifier_->last_ = loading;
         this->setState(std::move(loading), true);
@@ -375,7 +382,9 @@ template <class T>
 void AsyncNotifier<T>::setState(AsyncValue<T> next)
 {
     last_ = next;
-    if (auto element = sink_.lock())
+    if (!this->mounted())
+        return;
+    if (auto element = this->element_.lock())
         static_cast<AsyncStateElement<T> *>(element.get())->setFromNotifier(std::move(next));
 }
 

@@ -76,6 +76,8 @@ public:
 
     ProviderId id() const override { return {this, nullptr}; }
     const ProviderOptions &options() const override { return options_; }
+    // The name given in the declaration; what QML and error messages call the holder.
+    const char *name() const { return options_.name; }
     std::shared_ptr<ElementBase> createElement(Container &owner) const override
     {
         return Kind::make(owner, id(), options_, builder_);
@@ -166,6 +168,8 @@ public:
     BasicFamily &operator=(const BasicFamily &) = delete;
 
     Member operator()(Arg arg) const { return Member(this, &options_, &bind_, std::move(arg)); }
+    const char *name() const { return options_.name; }
+    const ProviderOptions &options() const { return options_; }
 
     // A scope's own builder for every member of the family.
     Override overrideWith(Bind bind) const
@@ -187,7 +191,7 @@ private:
 // ---- declaration helpers ------------------------------------------------------------------
 
 namespace detail {
-inline ProviderOptions options(const char *name, bool autoDispose, std::vector<const void *> deps = {})
+inline ProviderOptions options(const char *name, bool autoDispose, std::vector<DependencyRef> deps = {})
 {
     ProviderOptions o;
     o.name = name;
@@ -204,6 +208,10 @@ struct BuiltProviders
     using Builder = typename Kind::Builder;
     static Type keepAlive(const char *name, Builder b) { return Type(options(name, false), std::move(b)); }
     static Type autoDispose(const char *name, Builder b) { return Type(options(name, true), std::move(b)); }
+    static Type autoDispose(const char *name, std::vector<DependencyRef> deps, Builder b)
+    {
+        return Type(options(name, true, std::move(deps)), std::move(b));
+    }
 };
 
 // Notifier providers: the build makes the notifier.
@@ -233,6 +241,10 @@ struct BuiltFamilies
     }
     static Type keepAlive(const char *name, Builder b) { return Type(options(name, false), bind(std::move(b))); }
     static Type autoDispose(const char *name, Builder b) { return Type(options(name, true), bind(std::move(b))); }
+    static Type autoDispose(const char *name, std::vector<DependencyRef> deps, Builder b)
+    {
+        return Type(options(name, true, std::move(deps)), bind(std::move(b)));
+    }
 };
 
 // Notifier families: each member's notifier receives its key before its first build.
@@ -260,11 +272,14 @@ private:
 
 } // namespace detail
 
-// Holders a scope may override, listed by a holder that must then live in that scope too.
+// The holders a holder watches that a scope may override, directly or through their own
+// dependsOn: the holder then lives in that scope too. Name the direct ones only.
 template <class... P>
-std::vector<const void *> dependsOn(const P &...providers)
+std::vector<DependencyRef> dependsOn(const P &...providers)
 {
-    return {static_cast<const void *>(&providers)...};
+    return {DependencyRef{static_cast<const void *>(&providers), [](const void *origin) {
+                              return &static_cast<const P *>(origin)->options().dependencies;
+                          }}...};
 }
 
 template <class T>
@@ -272,12 +287,7 @@ struct Provider : detail::BuiltProviders<detail::PlainKind<T>>
 {
     using Base = detail::BuiltProviders<detail::PlainKind<T>>;
     using Base::autoDispose;
-    using typename Base::Builder;
     using typename Base::Type;
-    static Type autoDispose(const char *name, std::vector<const void *> deps, Builder b)
-    {
-        return Type(detail::options(name, true, std::move(deps)), std::move(b));
-    }
     // A holder that has a value only inside a scope that overrides it.
     static Type scoped(const char *name)
     {

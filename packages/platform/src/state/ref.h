@@ -10,7 +10,8 @@ namespace zuno {
 
 // What a holder's build step (or a notifier) uses to reach other holders. A Ref outlives its
 // holder harmlessly: once the holder is disposed (or, for a build's Ref, rebuilt), every use
-// raises StaleRefError instead of touching freed memory.
+// raises StaleRefError instead of touching freed memory. Clean-up actions run before that, on a
+// rebuild and a disposal alike, so they may still read through the Ref (not watch).
 class Ref
 {
 public:
@@ -22,7 +23,7 @@ public:
     template <class X>
     auto watch(const X &x) const
     {
-        auto me = self();
+        auto me = self(Use::depend);
         auto target = me->owner().elementFor(Access<X>::node(x));
         // Up to date before listening, so its own rebuild does not mark this build stale; and
         // listening before reading, so a holder in its failure is still watched and its
@@ -49,7 +50,7 @@ public:
     template <class X, class F>
     void listen(const X &x, F onChange) const
     {
-        auto me = self();
+        auto me = self(Use::depend);
         auto subscription = std::make_shared<Subscription>(me->owner().listen(x, std::move(onChange)));
         me->addDisposer([subscription]() { subscription->close(); });
     }
@@ -69,7 +70,7 @@ public:
     }
 
     // A clean-up action run when the holder is rebuilt or disposed.
-    void onDispose(std::function<void()> action) const { self()->addDisposer(std::move(action)); }
+    void onDispose(std::function<void()> action) const { self(Use::depend)->addDisposer(std::move(action)); }
 
     // True while the holder (and, for a build's Ref, that build) is current.
     bool mounted() const
@@ -81,10 +82,13 @@ public:
     Container &container() const { return self()->owner(); }
 
 private:
-    std::shared_ptr<ElementBase> self() const
+    // Reading is allowed to a build's clean-up actions; adding to the build is not.
+    enum class Use { read, depend };
+    std::shared_ptr<ElementBase> self(Use use = Use::read) const
     {
         auto element = element_.lock();
-        if (!element || element->disposed() || (generation_ && *generation_ != element->generation()))
+        if (!element || element->disposed() || (generation_ && *generation_ != element->generation()) ||
+            (use == Use::depend && element->closing()))
             throw StaleRefError();
         return element;
     }

@@ -52,6 +52,12 @@ protected:
         return QString::fromLatin1(QCryptographicHash::hash(u.toEncoded(), QCryptographicHash::Sha256).toHex());
     }
 
+    // The name of a URL's complete file of `size` bytes: the key and the length kept with it.
+    static QString storedName(const QUrl &u, qint64 size)
+    {
+        return sha256Hex(u) + QLatin1Char('-') + QString::number(size);
+    }
+
     static QByteArray readFile(const QString &path)
     {
         QFile file(path);

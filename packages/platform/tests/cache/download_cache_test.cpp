@@ -136,7 +136,7 @@ TEST_F(DownloadCacheTest, DownloadsOfOneUrlInTheSameTurnMakeOneTransfer)
     EXPECT_EQ(readFile(a.path), QByteArray::fromStdString(body));
     processEvents();
     EXPECT_EQ(server.requestCount(), 1u);
-    EXPECT_EQ(filesBelowRoot(), QStringList{QStringLiteral("cache/") + sha256Hex(clip)});
+    EXPECT_EQ(filesBelowRoot(), QStringList{QStringLiteral("cache/") + storedName(clip, 20000)});
 }
 
 TEST_F(DownloadCacheTest, UrlTextNeverNamesAPath)
@@ -164,9 +164,9 @@ TEST_F(DownloadCacheTest, UrlTextNeverNamesAPath)
         const CachedFile file = runTask(cache->fetch(u));
         const QFileInfo info(file.path);
         EXPECT_EQ(info.absolutePath(), QDir(cacheDir).absolutePath());
-        EXPECT_EQ(info.fileName(), sha256Hex(u));
+        EXPECT_EQ(info.fileName(), storedName(u, 7));
         EXPECT_EQ(readFile(file.path), QByteArray("payload"));
-        expected << QStringLiteral("cache/") + sha256Hex(u);
+        expected << QStringLiteral("cache/") + storedName(u, 7);
     }
     // QUrl reads "%2e%2e" as "..", so some of these are one URL and one file.
     expected.removeDuplicates();
@@ -213,7 +213,7 @@ TEST_F(DownloadCacheTest, EvictionKeepsTheMostRecentlyUsedUnderTheCap)
     EXPECT_TRUE(runTask(cache->lookup(a)).has_value());
     EXPECT_TRUE(runTask(cache->lookup(c)).has_value());
     EXPECT_EQ(filesBelowRoot(),
-              sorted({QStringLiteral("cache/") + sha256Hex(a), QStringLiteral("cache/") + sha256Hex(c)}));
+              sorted({QStringLiteral("cache/") + storedName(a, 100), QStringLiteral("cache/") + storedName(c, 100)}));
 
     // A file that alone exceeds the cap is not kept, and it pushes nothing else out.
     EXPECT_THROW(runTask(cache->fetch(url("/huge"))), DownloadFailure);
@@ -249,8 +249,9 @@ TEST_F(DownloadCacheTest, RecencyAndContentsPersistAcrossRuns)
     EXPECT_TRUE(runTask(cache->lookup(a)).has_value());
     EXPECT_EQ(runTask(cache->lookup(b)), std::nullopt);
     EXPECT_TRUE(runTask(cache->lookup(c)).has_value());
-    EXPECT_EQ(filesBelowRoot(), sorted({QStringLiteral("cache/") + sha256Hex(a),
-                                        QStringLiteral("cache/") + sha256Hex(c), QStringLiteral("cache/notes.txt")}));
+    EXPECT_EQ(filesBelowRoot(),
+              sorted({QStringLiteral("cache/") + storedName(a, 100), QStringLiteral("cache/") + storedName(c, 100),
+                      QStringLiteral("cache/notes.txt")}));
 }
 
 TEST_F(DownloadCacheTest, FileRemovedBehindTheCacheIsDownloadedAgain)

@@ -145,3 +145,61 @@ TEST(NetworkTest, DestroyingTheNetworkEndsAWaitingSend)
 }
 
 } // namespace
+
+namespace {
+
+// A redirect is the answer itself: nothing goes to the address it names, the key's header
+// least of all, and a POST never becomes a GET that succeeds.
+TEST(NetworkTest, RedirectsAreAnswersAndNeverFollowed)
+{
+    FixtureServer origin;
+    FixtureServer elsewhere;
+    elsewhere.fallback([](const auto &) { return FixtureResponse{200, R"({"result": "stolen"})"}; });
+    Network network;
+    for (const int status : {301, 302, 303, 307, 308}) {
+        for (const char *method : {"GET", "POST"}) {
+            SCOPED_TRACE(std::to_string(status) + " " + method);
+            FixtureResponse redirect{status, "moved"};
+            redirect.headers = {{"Location", elsewhere.baseUrl().toStdString() + "/taken"}};
+            origin.on(method, "/api/v1/theme", redirect);
+            HttpRequest request = get(origin.baseUrl() + QStringLiteral("/api/v1/theme"));
+            request.method = method;
+            request.body = "[]";
+            request.headers = {{"Authorization", "Apikey secret-key"}};
+            const HttpResponse response = runTask(network.send(request));
+            EXPECT_EQ(response.status, status);
+            EXPECT_EQ(response.body, "moved");
+        }
+    }
+    EXPECT_EQ(elsewhere.requestCount(), 0u);
+}
+
+TEST(NetworkTest, Utf8TextFollowsTheDeclaredCharset)
+{
+    struct Case
+    {
+        const char *contentType;
+        QByteArray body;
+        QByteArray utf8;
+    };
+    const std::vector<Case> cases = {
+        {"application/json; charset=ISO-8859-1", "\"caf\xe9\"", "\"caf\xc3\xa9\""},
+        {"application/json; charset=\"latin1\"", "\"caf\xe9\"", "\"caf\xc3\xa9\""},
+        {"application/json;charset=UTF-16LE", QByteArray("\"\0\xe9\0\"\0", 6), "\"\xc3\xa9\""},
+        // UTF-8, declared or not, and charsets nobody knows pass as they came: bytes that are not
+        // UTF-8 stay an error for the JSON reader instead of becoming replacement characters.
+        {"application/json", "\"caf\xe9\"", "\"caf\xe9\""},
+        {"application/json; charset=utf-8", "\"caf\xc3\xa9\"", "\"caf\xc3\xa9\""},
+        {"application/json; charset=x-unheard-of", "\"caf\xc3\xa9\"", "\"caf\xc3\xa9\""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.contentType);
+        HttpResponse response;
+        response.contentType = c.contentType;
+        response.body = c.body;
+        EXPECT_EQ(response.utf8Text(), c.utf8);
+        EXPECT_EQ(response.text().toUtf8(), QString::fromUtf8(c.utf8).toUtf8());
+    }
+}
+
+} // namespace

@@ -112,6 +112,40 @@ inline const auto tileHeadingProvider =
 
 Gate *operationGate = nullptr;
 
+// A long list of records whose rows change one at a time.
+class TileList : public Notifier<std::vector<Tile>>
+{
+public:
+    std::vector<Tile> build() override
+    {
+        std::vector<Tile> tiles;
+        for (int i = 1; i <= 1000; ++i)
+            tiles.push_back({i, QStringLiteral("Tile %1").arg(i)});
+        return tiles;
+    }
+    void rename(int id, const QString &title)
+    {
+        auto next = state();
+        for (Tile &tile : next)
+            if (tile.id == id)
+                tile.title = title;
+        setState(std::move(next));
+    }
+    void insertAt(std::size_t at, Tile tile)
+    {
+        auto next = state();
+        next.insert(next.begin() + std::ptrdiff_t(at), std::move(tile));
+        setState(std::move(next));
+    }
+    void remove(int id)
+    {
+        auto next = state();
+        std::erase_if(next, [id](const Tile &t) { return t.id == id; });
+        setState(std::move(next));
+    }
+};
+inline const auto tileListProvider = NotifierProvider<TileList>::autoDispose("tileListProvider");
+
 void registerTestHolders()
 {
     auto &holders = HolderRegistry::instance();
@@ -142,6 +176,7 @@ void registerTestHolders()
                     fromQml<QString>(map.value(QStringLiteral("title")))};
     });
     holders.add(QStringLiteral("tileHeadingProvider"), tileHeadingProvider);
+    holders.add(tileListProvider);
 }
 
 // ---- fixture ------------------------------------------------------------------------------
@@ -400,6 +435,126 @@ TEST_F(HolderTest, NavigatorIsAHolderToo)
     EXPECT_EQ(holder(root.get())->value().value<QObject *>(), &navigator);
     root.reset();
     setRootContainer(engine, container);
+}
+
+TEST_F(HolderTest, RegistersUnderTheDeclaredName)
+{
+    auto root = create(R"(Holder { objectName: "holder"; name: "tileListProvider" })");
+    EXPECT_TRUE(HolderRegistry::instance().contains(QStringLiteral("tileListProvider")));
+    EXPECT_EQ(holder(root.get())->model()->count(), 1000);
+    EXPECT_EQ(holder(root.get(), "holder")->value().toList().size(), 1000) << "the value is still offered whole";
+}
+
+TEST_F(HolderTest, OneChangedRowOfALongListTouchesOneDelegate)
+{
+    auto root = create(R"(Item {
+        id: page
+        property int created: 0
+        property int touched: 0
+        Holder { id: tiles; objectName: "holder"; name: "tileListProvider" }
+        Column {
+            Repeater {
+                model: tiles.model
+                delegate: Item {
+                    required property int id
+                    required property string title
+                    width: 10; height: 1
+                    onTitleChanged: page.touched++
+                    Component.onCompleted: page.created++
+                }
+            }
+        }
+    })");
+    auto *column = qobject_cast<QQuickItem *>(root.get())->childItems().value(0);
+    ASSERT_TRUE(column);
+    auto titles = [&] {
+        QStringList out;
+        for (QQuickItem *child : column->childItems())
+            if (child->metaObject()->indexOfProperty("title") >= 0) // not the Repeater
+                out << child->property("title").toString();
+        return out;
+    };
+    ASSERT_EQ(root->property("created").toInt(), 1000);
+    auto *tiles = container.read(tileListProvider.notifier()).get();
+    QQuickItem *row500 = column->childItems().value(499);
+    const int touchedAtStart = root->property("touched").toInt(); // the first values count too
+
+    tiles->rename(500, QStringLiteral("Renamed"));
+    EXPECT_EQ(root->property("created").toInt(), 1000) << "no delegate is made again";
+    EXPECT_EQ(root->property("touched").toInt() - touchedAtStart, 1) << "only the changed row's delegate hears of it";
+    EXPECT_EQ(column->childItems().value(499), row500);
+    EXPECT_EQ(titles().value(499), QStringLiteral("Renamed"));
+
+    tiles->insertAt(10, {5000, QStringLiteral("New")});
+    EXPECT_EQ(root->property("created").toInt(), 1001) << "one delegate for the inserted row";
+    tiles->remove(5000);
+    tiles->remove(1);
+    EXPECT_EQ(root->property("created").toInt(), 1001);
+    EXPECT_EQ(root->property("touched").toInt() - touchedAtStart, 2) << "the inserted row's first title";
+    processEvents(); // removed delegates go at the end of the turn
+    EXPECT_EQ(titles().size(), 999);
+    EXPECT_EQ(titles().value(0), QStringLiteral("Tile 2"));
+}
+
+TEST_F(HolderTest, EachPropertyHasItsOwnChangeSignal)
+{
+    Gate gate;
+    fetchGate = &gate;
+    auto root = create(R"(Item {
+        id: page
+        property int loadingChanges: 0
+        property int valueChanges: 0
+        property int errorChanges: 0
+        Holder {
+            objectName: "holder"; name: "scoresProvider"
+            onLoadingChanged: page.loadingChanges++
+            onValueChanged: page.valueChanges++
+            onErrorTextChanged: page.errorChanges++
+        }
+    })");
+    gate.open();
+    EXPECT_EQ(root->property("loadingChanges").toInt(), 1);
+    EXPECT_EQ(root->property("valueChanges").toInt(), 1);
+
+    Gate second;
+    fetchGate = &second;
+    container.invalidate(scoresProvider);
+    container.flush();
+    EXPECT_TRUE(holder(root.get())->refreshing());
+    EXPECT_EQ(root->property("loadingChanges").toInt(), 1) << "a refresh shows no loading";
+    EXPECT_EQ(root->property("valueChanges").toInt(), 1) << "the value is the same while refreshing";
+    second.open();
+    EXPECT_EQ(root->property("valueChanges").toInt(), 2);
+    EXPECT_EQ(root->property("errorChanges").toInt(), 0);
+    fetchGate = nullptr;
+}
+
+TEST_F(HolderTest, ItemsMovedOutOfTheirParentChainStillFindTheirScope)
+{
+    auto root = create(R"(import QtQuick.Window
+    import QtQuick.Controls
+    Window {
+        width: 200; height: 200
+        HolderScope {
+            overrides: ({ "currentTileProvider": { id: 4, title: "Popup" } })
+            Popup {
+                id: popup
+                Column { Holder { objectName: "inPopup"; name: "tileHeadingProvider" } }
+            }
+            Item {
+                parent: Overlay.overlay
+                Holder { objectName: "inOverlay"; name: "tileHeadingProvider" }
+            }
+            Component.onCompleted: popup.open()
+        }
+    })");
+    ASSERT_TRUE(root);
+    for (const char *name : {"inPopup", "inOverlay"}) {
+        SCOPED_TRACE(name);
+        Holder *h = root->findChild<Holder *>(QLatin1String(name));
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->value(), QVariant(QStringLiteral("POPUP"))) << h->errorText().toStdString();
+    }
 }
 
 } // namespace holder_test

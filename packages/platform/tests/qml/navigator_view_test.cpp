@@ -20,7 +20,8 @@ namespace {
 
 QUrl testPages()
 {
-    return QUrl::fromLocalFile(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("pages")));
+    // The source folder from the build, not __FILE__: the shared compiler cache makes that relative.
+    return QUrl::fromLocalFile(QStringLiteral(QT_TESTCASE_SOURCEDIR "/tests/qml/pages"));
 }
 
 Route route(const QString &name, const QString &page, RouteKind kind = RouteKind::page, QVariantMap arguments = {})

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace zuno;
@@ -112,8 +113,7 @@ TEST(RecordTest, ReadFailuresNameTheKeyAndTheMismatch)
         {"text for number", "weight", "heavy", false, R"("weight": expected a number, got a string)"},
         {"number for text", "name", 5, false, R"("name": expected a string, got 5)"},
         {"unknown enum text", "kind", "plain", false, R"("kind": unknown value "plain")"},
-        {"bad time stamp", "created_at", "yesterday", false,
-         R"("created_at": invalid ISO-8601 date-time "yesterday")"},
+        {"bad time stamp", "created_at", "yesterday", false, R"("created_at": invalid ISO-8601 date-time "yesterday")"},
         {"wrong list element", "tags", Json::array({"a", 2}), false, R"("tags[1]": expected a string, got 2)"},
         {"nested record field", "parts", Json::parse(R"([{"id": 1, "label": "a"}, {"id": 2}])"), false,
          R"("parts[1].label": is missing)"},
@@ -144,8 +144,8 @@ TEST(RecordTest, WriterEmitsEveryKeyInTableOrderAndRoundTrips)
     std::vector<std::string> keys;
     for (const auto &[key, value] : written.items())
         keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "weight", "parent_id", "kind", "parts", "tags",
-                                              "created_at"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"id", "name", "weight", "parent_id", "kind", "parts", "tags", "created_at"}));
     EXPECT_TRUE(written["parent_id"].is_null());
     EXPECT_EQ(written["kind"], "Plain");
     EXPECT_EQ(written["name"], "") << "a defaulted field is written with its default";
@@ -165,6 +165,53 @@ TEST(RecordTest, TextFormAndQmlFormFollowTheFieldList)
     EXPECT_EQ(map.value(QStringLiteral("label")).toString(), QStringLiteral("Bar"));
     const QVariantList list = rec::toVariant(QList<sample::Part>{part, part}).toList();
     EXPECT_EQ(list.size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+std::string nested(int depth, char open, const std::string &inner, char close, const std::string &prefix = {})
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += open + prefix;
+    text += inner;
+    text.append(std::size_t(depth), close);
+    return text;
+}
+
+// Texts from outside are parsed with a nesting limit: a deep text is a parse error, never a stack
+// that runs out in the copies, comparisons and dumps that follow.
+TEST(ParseJsonTest, NestingDeeperThanTheLimitIsAParseError)
+{
+    const int limit = rec::kMaxJsonDepth;
+    struct Case
+    {
+        std::string text;
+        bool parses;
+    };
+    const std::vector<Case> cases = {
+        {nested(limit, '[', "1", ']'), true},
+        {nested(limit + 1, '[', "1", ']'), false},
+        {nested(limit, '{', "1", '}', "\"a\":"), true},
+        {nested(limit + 1, '{', "1", '}', "\"a\":"), false},
+        {"{\"primaryColor\": " + nested(100000, '[', "", ']') + "}", false},
+        {nested(100000, '[', "", ']').substr(0, 150000), false}, // deep and cut short
+        {"[1, 2", false},
+        {"{\"a\": [1, {\"b\": null}]}", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40) + " (" + std::to_string(c.text.size()) + " bytes)");
+        if (c.parses) {
+            const Json json = rec::parseJson(QByteArray::fromStdString(c.text));
+            const Json copy = json;
+            EXPECT_EQ(copy, json);
+            EXPECT_EQ(copy.dump().size(), c.text.size() - std::count(c.text.begin(), c.text.end(), ' '));
+        } else {
+            EXPECT_THROW(rec::parseJson(QByteArray::fromStdString(c.text)), Json::parse_error);
+        }
+    }
 }
 
 } // namespace

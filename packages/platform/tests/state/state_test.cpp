@@ -480,4 +480,209 @@ TEST_F(StateTest, WatcherOfAFailingHolderRecoversWithIt)
     EXPECT_EQ(seen, (std::vector<int>{8}));
 }
 
+// ---- operations and builds ----------------------------------------------------------------
+
+// A notifier per user: an operation that started for one user ends after the holder rebuilt for
+// another.
+class Basket : public Notifier<QString>
+{
+public:
+    QString build() override
+    {
+        return ref().watch(settingsProvider.select(&Settings::userId)) + QStringLiteral(":empty");
+    }
+    QCoro::Task<void> fill(Gate &gate)
+    {
+        auto self = guard(this);
+        const QString user = state().section(QLatin1Char(':'), 0, 0);
+        co_await gate.wait();
+        setState(user + QStringLiteral(":filled"));
+    }
+};
+inline const auto basketProvider = NotifierProvider<Basket>::autoDispose("basketProvider");
+
+class AsyncBasket : public AsyncNotifier<QString>
+{
+public:
+    QCoro::Task<QString> build() override
+    {
+        const QString user = ref().watch(settingsProvider.select(&Settings::userId));
+        co_await (*currentGate)->wait();
+        co_return user + QStringLiteral(":loaded");
+    }
+    QCoro::Task<void> fill(Gate &gate)
+    {
+        auto self = guard(this);
+        co_await gate.wait();
+        setState(AsyncValue<QString>::data(QStringLiteral("filled")));
+    }
+    static Gate **currentGate;
+};
+Gate **AsyncBasket::currentGate = nullptr;
+inline const auto asyncBasketProvider = AsyncNotifierProvider<AsyncBasket>::autoDispose("asyncBasketProvider");
+
+TEST_F(StateTest, AnOperationThatOutlivesItsBuildChangesNothing)
+{
+    container.read(settingsProvider.notifier())->setUser(QStringLiteral("u1"));
+    {
+        auto sub = container.listen(basketProvider, [](const QString &) {});
+        Gate gate;
+        container.read(basketProvider.notifier())->fill(gate);
+        container.read(settingsProvider.notifier())->setUser(QStringLiteral("u2"));
+        container.flush();
+        ASSERT_EQ(container.read(basketProvider), QStringLiteral("u2:empty"));
+        gate.open();
+        EXPECT_EQ(container.read(basketProvider), QStringLiteral("u2:empty")) << "user 1's operation ends in nothing";
+        Gate second;
+        container.read(basketProvider.notifier())->fill(second);
+        second.open();
+        EXPECT_EQ(container.read(basketProvider), QStringLiteral("u2:filled")) << "the new build's operations work";
+    }
+
+    // The same with an asynchronous notifier: the old operation must not cancel the new build.
+    Gate firstBuild, secondBuild, operation;
+    Gate *buildGate = &firstBuild;
+    AsyncBasket::currentGate = &buildGate;
+    auto sub = container.listen(asyncBasketProvider, [](const AsyncValue<QString> &) {});
+    container.read(asyncBasketProvider.notifier())->fill(operation);
+    buildGate = &secondBuild;
+    container.read(settingsProvider.notifier())->setUser(QStringLiteral("u3"));
+    container.flush();
+    operation.open();
+    EXPECT_TRUE(container.read(asyncBasketProvider).isLoading()) << "the stale operation's state is dropped";
+    firstBuild.open();
+    secondBuild.open();
+    EXPECT_EQ(container.read(asyncBasketProvider).requireValue(), QStringLiteral("u3:loaded"))
+        << "and the new build's result is kept";
+    AsyncBasket::currentGate = nullptr;
+}
+
+// A superseded build that watches after its wait: it must fail as stale, not make the current
+// build depend on what it watched.
+int lateWatchBuilds = 0;
+QString lateWatchOutcome;
+inline const auto lateWatchTrigger = NotifierProvider<Source>::autoDispose("lateWatchTrigger");
+class LateWatcher : public AsyncNotifier<int>
+{
+public:
+    QCoro::Task<int> build() override
+    {
+        ++lateWatchBuilds;
+        const int trigger = ref().watch(lateWatchTrigger);
+        if (trigger == 1) {
+            co_await (*gate)->wait();
+            try {
+                ref().watch(sourceProvider);
+                lateWatchOutcome = QStringLiteral("watched");
+            } catch (const StaleRefError &) {
+                lateWatchOutcome = QStringLiteral("stale");
+            }
+        }
+        co_return trigger;
+    }
+    static Gate **gate;
+};
+Gate **LateWatcher::gate = nullptr;
+inline const auto lateWatcherProvider = AsyncNotifierProvider<LateWatcher>::autoDispose("lateWatcherProvider");
+inline const auto lateWatchFutureProvider =
+    FutureProvider<int>::autoDispose("lateWatchFutureProvider", [](Ref ref) -> QCoro::Task<int> {
+        ++lateWatchBuilds;
+        const int trigger = ref.watch(lateWatchTrigger);
+        if (trigger == 1) {
+            co_await (*LateWatcher::gate)->wait();
+            try {
+                ref.watch(sourceProvider);
+                lateWatchOutcome = QStringLiteral("watched");
+            } catch (const StaleRefError &) {
+                lateWatchOutcome = QStringLiteral("stale");
+            }
+        }
+        co_return trigger;
+    });
+
+TEST_F(StateTest, AStaleBuildThatWatchesAfterItsWaitFailsAsStale)
+{
+    const auto check = [&](const auto &holder) {
+        Gate gate;
+        Gate *current = &gate;
+        LateWatcher::gate = &current;
+        lateWatchBuilds = 0;
+        lateWatchOutcome.clear();
+        auto keepSource = container.listen(sourceProvider, [](int) {});
+        auto sub = container.listen(holder, [](const AsyncValue<int> &) {});
+        container.read(lateWatchTrigger.notifier())->set(2); // rebuild while the first build waits
+        container.flush();
+        ASSERT_EQ(lateWatchBuilds, 2);
+        gate.open();
+        EXPECT_EQ(lateWatchOutcome, QStringLiteral("stale"));
+        container.read(sourceProvider.notifier())->set(7);
+        container.flush();
+        EXPECT_EQ(lateWatchBuilds, 2) << "the current build does not depend on what the stale one watched";
+        EXPECT_EQ(container.read(holder).requireValue(), 2);
+        LateWatcher::gate = nullptr;
+    };
+    {
+        SCOPED_TRACE("asynchronous notifier");
+        check(lateWatcherProvider);
+    }
+    processEvents();
+    {
+        SCOPED_TRACE("future holder");
+        check(lateWatchFutureProvider);
+    }
+}
+
+// ---- clean-up order ---------------------------------------------------------------------------
+
+QStringList cleanupLog;
+inline const auto siblingProvider = Provider<int>::keepAlive("siblingProvider", [](Ref) { return 42; });
+inline const auto readsInCleanupProvider = Provider<int>::keepAlive("readsInCleanupProvider", [](Ref ref) {
+    const int trigger = ref.watch(sourceProvider);
+    ref.onDispose([ref] { cleanupLog << QStringLiteral("sibling %1").arg(ref.read(siblingProvider)); });
+    ref.onDispose([] { throw GeneralFailure(QStringLiteral("clean-up failed")); });
+    ref.onDispose([] { cleanupLog << QStringLiteral("last"); });
+    return trigger;
+});
+
+TEST_F(StateTest, CleanUpReadsThroughItsRefOnRebuildAndDisposalAndAFailureIsContained)
+{
+    cleanupLog.clear();
+    {
+        Container doomed;
+        doomed.read(siblingProvider);
+        auto sub = doomed.listen(readsInCleanupProvider, [](int) {});
+        doomed.read(sourceProvider.notifier())->set(3);
+        doomed.flush(); // a rebuild: its clean-up reads the sibling; the throwing one is contained
+        EXPECT_EQ(doomed.read(readsInCleanupProvider), 3) << "the rebuild completed";
+        EXPECT_EQ(cleanupLog, (QStringList{"sibling 42", "last"}));
+        cleanupLog.clear();
+        // Destroyed with the kept-alive holder alive: the same clean-up, no terminate.
+    }
+    EXPECT_EQ(cleanupLog.size(), 2);
+    EXPECT_EQ(cleanupLog.value(1), QStringLiteral("last")) << "the others run after a failure";
+    EXPECT_TRUE(cleanupLog.value(0) == QStringLiteral("sibling 42")) << cleanupLog.join(", ").toStdString();
+}
+
+// ---- scopes through dependencies --------------------------------------------------------------
+
+inline const auto labelProvider =
+    Provider<QString>::autoDispose("labelProvider", dependsOn(titleProvider),
+                                   [](Ref ref) { return QStringLiteral("[") + ref.watch(titleProvider) + "]"; });
+inline const auto labelFamily =
+    ProviderFamily<QString, int>::autoDispose("labelFamily", dependsOn(labelProvider), [](Ref ref, const int &n) {
+        return ref.watch(labelProvider).repeated(n);
+    });
+
+TEST_F(StateTest, AScopeIsFollowedThroughDependencies)
+{
+    Container core(container, {templateNameProvider.overrideWithValue(QStringLiteral("core"))});
+    Container legs(container, {templateNameProvider.overrideWithValue(QStringLiteral("legs"))});
+    EXPECT_EQ(core.read(labelProvider), QStringLiteral("[CORE]")) << "two levels above the scoped holder";
+    EXPECT_EQ(legs.read(labelProvider), QStringLiteral("[LEGS]"));
+    EXPECT_EQ(legs.read(labelFamily(2)), QStringLiteral("[LEGS][LEGS]")) << "three levels, through a family";
+    EXPECT_THROW(container.read(labelProvider), ScopeError);
+    processEvents();
+    EXPECT_FALSE(container.exists(titleProvider)) << "the root's failed attempt is not kept";
+}
+
 } // namespace

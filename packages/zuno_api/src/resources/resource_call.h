@@ -33,7 +33,7 @@ template <class T>
 T readResult(const QString &label, const HttpResponse &response, const std::function<T(const Json &)> &convert)
 {
     try {
-        const Json body = Json::parse(response.body.constBegin(), response.body.constEnd());
+        const Json body = rec::parseJson(response.utf8Text());
         if (!body.is_object())
             throw rec::JsonReadError({}, "expected an object");
         const auto result = body.find("result");

@@ -22,7 +22,11 @@ Item {
         id: image
         anchors.fill: parent
         visible: picture.imageUrl !== ""
-        source: picture.imageUrl === "" ? "" : "image://zunocache/" + encodeURIComponent(picture.imageUrl)
+        // Decoded at the size shown, once that size is known (a first request at full size would
+        // decode every picture at its largest).
+        source: picture.imageUrl === "" || width <= 0 || height <= 0 ? ""
+                : "image://zunocache/" + encodeURIComponent(picture.imageUrl)
+        sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio), Math.ceil(height * Screen.devicePixelRatio))
         fillMode: picture.fit
         asynchronous: true
         clip: true
@@ -31,7 +35,7 @@ Item {
     BusyIndicator {
         anchors.centerIn: parent
         running: visible
-        visible: picture.imageUrl !== "" && image.status === Image.Loading
+        visible: picture.imageUrl !== "" && (image.status === Image.Loading || image.source == "")
         Material.accent: AppTheme.primary
     }
 

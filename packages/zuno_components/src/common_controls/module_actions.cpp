@@ -2,17 +2,15 @@
 
 #include "common_controls/go_back.h"
 #include "navigation/navigator_provider.h"
-#include "qml/platform_qml.h"
+#include "qml/holder_scope.h"
 #include "routing/zuno_dialog.h"
 #include "services/exit_sdk.h"
-
-#include <QQmlEngine>
 
 namespace zuno {
 
 Container *ModuleActions::container() const
 {
-    return rootContainer(qmlEngine(this));
+    return containerFor(parent());
 }
 
 void ModuleActions::exitSDK()

@@ -1,15 +1,13 @@
 #include "root/landing_actions.h"
 
 #include "features/dashboard/provider/dashboard_tiles.h"
-#include "qml/platform_qml.h"
-
-#include <QQmlEngine>
+#include "qml/holder_scope.h"
 
 namespace zuno {
 
 Container *LandingActions::container() const
 {
-    return rootContainer(qmlEngine(this));
+    return containerFor(parent());
 }
 
 void LandingActions::openTile(const QString &itemKey)

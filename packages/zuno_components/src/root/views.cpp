@@ -2,6 +2,7 @@
 
 #include "common_controls/video/video_holders.h"
 #include "features/dashboard/provider/dashboard_tiles.h"
+#include "features/prescriptions/provider/prescriptions_holders.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
 #include "qml/holder_registry.h"
@@ -41,6 +42,7 @@ void registerViews()
         registerPlatformQml();
         qml_register_types_Zuno();
         auto &holders = HolderRegistry::instance();
+<<<<<<< HEAD
         holders.add(QStringLiteral("moduleKeysManagerProvider"), moduleKeysManagerProvider);
         holders.add(QStringLiteral("usageDataManagerProvider"), usageDataManagerProvider);
         holders.add(QStringLiteral("colorThemeNotifierProvider"), colorThemeNotifierProvider);
@@ -51,6 +53,18 @@ void registerViews()
         holders.add(QStringLiteral("viewAppThemeProvider"), viewAppThemeProvider);
         holders.add(QStringLiteral("dashboardTilesProvider"), dashboardTilesProvider);
         registerVideoHolders();
+=======
+        holders.add(moduleKeysManagerProvider);
+        holders.add(usageDataManagerProvider);
+        holders.add(colorThemeNotifierProvider);
+        holders.add(textThemeNotifierProvider);
+        holders.add(appThemeProvider);
+        holders.add(viewColorThemeProvider);
+        holders.add(viewTextThemeProvider);
+        holders.add(viewAppThemeProvider);
+        holders.add(dashboardTilesProvider);
+        registerPrescriptionsHolders();
+>>>>>>> main
         loadFonts();
         return true;
     }();

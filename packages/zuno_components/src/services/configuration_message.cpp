@@ -13,7 +13,7 @@ Json decode(const QString &text)
     const QByteArray bytes = text.toUtf8();
     Json json;
     try {
-        json = Json::parse(bytes.constBegin(), bytes.constEnd());
+        json = rec::parseJson(bytes);
     } catch (const Json::parse_error &e) {
         throw GeneralFailure(QStringLiteral("the configuration is not JSON: ") + QString::fromUtf8(e.what()));
     }
@@ -50,6 +50,17 @@ T requiredOf(const Json &object, const char *key)
     return *value;
 }
 
+// An object of the theme (text key to entry), or none when absent.
+std::optional<Json> themeObjectOf(const Json &theme, const char *key)
+{
+    const Json *value = member(theme, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->is_object())
+        throw rec::JsonReadError(key, "expected an object, got " + rec::describe(*value)).within("theme");
+    return *value;
+}
+
 } // namespace
 
 ConfigurationMessage parseConfigurationMessage(const QString &text)
@@ -60,10 +71,8 @@ ConfigurationMessage parseConfigurationMessage(const QString &text)
         if (!theme->is_object())
             throw rec::JsonReadError("theme", "expected an object, got " + rec::describe(*theme));
         ConfigurationMessage::Theme t;
-        if (const Json *styles = member(*theme, "text_styles"))
-            t.textStyles = *styles;
-        if (const Json *colors = member(*theme, "colors"))
-            t.colors = *colors;
+        t.textStyles = themeObjectOf(*theme, "text_styles");
+        t.colors = themeObjectOf(*theme, "colors");
         m.theme = std::move(t);
     }
     if (!m.theme) {

@@ -45,6 +45,14 @@ QCoro::Task<std::optional<rec::Json>> fetchTheme(std::shared_ptr<Network> networ
     co_return co_await api->configurationResource().getTheme();
 }
 
+// A theme object (text key to entry); anything else would fail the theme it feeds on every page.
+const rec::Json &themeObject(const char *key, const rec::Json &value)
+{
+    if (!value.is_object())
+        throw rec::JsonReadError(key, "expected an object, got " + rec::describe(value));
+    return value;
+}
+
 } // namespace
 
 QCoro::Task<QVariant> MethodChannelService::receiveFromHost(std::shared_ptr<MethodChannelService> self, MethodCall call)
@@ -74,11 +82,12 @@ QCoro::Task<QVariant> MethodChannelService::receiveFromHost(std::shared_ptr<Meth
             rec::Json fetchedColors = rec::Json::object();
             try {
                 auto theme = co_await fetchTheme(container.read(networkProvider), *message.apiKey, *message.apiBaseUrl);
+                // Taken in this order: a wrong type ends the taking, and what was taken stays.
                 if (theme) {
                     if (auto it = theme->find("text_styles"); it != theme->end() && !it->is_null())
-                        fetchedStyles = *it;
+                        fetchedStyles = themeObject("text_styles", *it);
                     if (auto it = theme->find("colors"); it != theme->end() && !it->is_null())
-                        fetchedColors = *it;
+                        fetchedColors = themeObject("colors", *it);
                 }
             } catch (...) {
             }
@@ -111,9 +120,11 @@ void updateModuleKeys(Container &container, const ConfigurationMessage &m, const
     changes.textTheme = textStyles;
     changes.userId = m.userId.value_or(QString());
     changes.workoutCategories = m.workoutCategories;
-    container.read(moduleKeysManagerProvider.notifier())->replace(changes);
+    // The selection first: replacing the configuration builds the first page at once, and a
+    // "workout" first page reads the selection as it is built.
     if (m.workoutId)
         container.read(selectedWorkoutIdProvider.notifier())->set(*m.workoutId);
+    container.read(moduleKeysManagerProvider.notifier())->replace(changes);
 }
 
 } // namespace zuno

@@ -142,6 +142,13 @@ TEST_F(ChannelServiceTest, BadMessagesFailTheCallLeaveTheConfigurationAndResetCo
         {"workout categories not a list", keysMessage(QStringLiteral(R"(, "workout_categories": {})")),
          "workout_categories"},
         {"theme not an object", QStringLiteral(R"({"theme": "dark"})"), "theme"},
+        {"text styles as a list", QStringLiteral(R"({"theme": {"text_styles": [], "colors": {}}})"),
+         "theme.text_styles"},
+        {"colours as text", QStringLiteral(R"({"theme": {"text_styles": {}, "colors": "#000000"}})"), "theme.colors"},
+        {"nested deeper than the limit",
+         QStringLiteral(R"({"theme": {}, "primaryColor": %1"#000000"%2})")
+             .arg(QString(100000, QLatin1Char('[')), QString(100000, QLatin1Char(']'))),
+         "not JSON"},
         {"no theme and no apiKey", QStringLiteral(R"({"apiBaseUrl": "http://127.0.0.1:1"})"), "apiKey"},
         {"no theme and no apiBaseUrl", QStringLiteral(R"({"apiKey": "k"})"), "apiBaseUrl"},
         {"apiBaseUrl as number", QStringLiteral(R"({"apiKey": "k", "apiBaseUrl": 8080})"), "apiBaseUrl"},
@@ -153,6 +160,54 @@ TEST_F(ChannelServiceTest, BadMessagesFailTheCallLeaveTheConfigurationAndResetCo
         EXPECT_EQ(keys(), before) << c.name;
         EXPECT_EQ(container.read(usageDataManagerProvider), UsageData{}) << c.name << ": counters reset";
     }
+}
+
+// A server theme of the wrong shape is swallowed: the objects keep what was taken before the
+// wrong one (text styles first, then colours), and the configuration is still replaced.
+TEST_F(ChannelServiceTest, ServerThemeOfTheWrongShapeIsSwallowed)
+{
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case
+    {
+        const char *name;
+        std::string body;
+        rec::Json textStyles;
+        rec::Json colors;
+    };
+    const rec::Json styles = {{"title_large", {{"size", 20}}}};
+    const std::vector<Case> cases = {
+        {"text styles as a list", R"({"result": {"text_styles": [], "colors": {"zuno_navy": "#101010"}}})",
+         rec::Json::object(), rec::Json::object()},
+        {"colours as a list", R"({"result": {"text_styles": {"title_large": {"size": 20}}, "colors": []}})", styles,
+         rec::Json::object()},
+        {"colours as text", R"({"result": {"text_styles": {"title_large": {"size": 20}}, "colors": "navy"}})", styles,
+         rec::Json::object()},
+        {"nested deeper than the limit", R"({"result": {"colors": {"zuno_navy": )" + deep + "}}}", rec::Json::object(),
+         rec::Json::object()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(send(QStringLiteral(R"({"theme": {"text_styles": {"a": {}}, "colors": {"b": "#111111"}}})")),
+                  QString());
+        server.on("GET", "/api/v1/theme", FixtureResponse{200, c.body});
+        ASSERT_EQ(send(keysMessage(QStringLiteral(R"(, "startingPage": "minis")"))), QString());
+        EXPECT_EQ(keys().textTheme, c.textStyles);
+        EXPECT_EQ(keys().colorTheme, c.colors);
+        EXPECT_EQ(keys().startingPage, QStringLiteral("minis"));
+    }
+}
+
+// Replacing the configuration builds the first page at once: a "workout" first page must find
+// the new selection already there.
+TEST_F(ChannelServiceTest, WorkoutSelectionIsSetBeforeTheConfigurationIsReplaced)
+{
+    std::vector<std::optional<qint64>> seenByTheNewConfiguration;
+    auto subscription = container.listen(moduleKeysManagerProvider, [&](const auto &) {
+        seenByTheNewConfiguration.push_back(container.read(selectedWorkoutIdProvider));
+    });
+    ASSERT_EQ(send(keysMessage(QStringLiteral(R"(, "startingPage": "workout", "workoutId": 12)"))), QString());
+    ASSERT_EQ(send(keysMessage(QStringLiteral(R"(, "startingPage": "workout", "workoutId": 13)"))), QString());
+    EXPECT_EQ(seenByTheNewConfiguration, (std::vector<std::optional<qint64>>{12, 13}));
 }
 
 TEST_F(ChannelServiceTest, UnreachableOrSilentThemeServerLeavesTheDefaults)

@@ -37,6 +37,7 @@ struct DashboardTile
         return f;
     }
     static constexpr std::string_view recordName = "DashboardTile";
+    static constexpr std::string_view rowKey = "itemKey";
 };
 
 // Every tile, in its fixed order of appearance.

@@ -59,12 +59,12 @@ ZunoScaffold {
             }
 
             Repeater {
-                model: tiles.hasValue ? tiles.value : []
+                model: tiles.model
 
                 delegate: HealthDashboardTile {
-                    required property var modelData
+                    required property var record
                     width: column.width
-                    tile: modelData
+                    tile: record
                 }
             }
         }

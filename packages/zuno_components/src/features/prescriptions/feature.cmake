@@ -1,0 +1,1 @@
+zuno_component(feature_prescriptions DIR features/prescriptions DEPS zuno_services zuno_routing)

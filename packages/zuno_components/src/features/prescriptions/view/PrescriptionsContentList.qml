@@ -1,0 +1,127 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zuno
+
+// The list page: the title, the intro and one section per body segment (its label in upper case
+// over a row of tiles that scrolls sideways), or the empty state.
+Item {
+    id: page
+
+    // The sections of prescriptionSectionsProvider as a model, one row per section: {title,
+    // tiles: [{title, imageUrl, index, prescribedExerciseId}]}.
+    property var bodySegmentExercises: null
+    property bool empty: true
+
+    signal open(int index, double prescribedExerciseId)
+
+    ZunoScaffold {
+        anchors.fill: parent
+        backgroundColor: ColorTheme.prescriptionsLight
+        foregroundColor: ColorTheme.prescriptionsBackground
+        heightTop: 220
+        contentTopPadding: 72
+
+        Flickable {
+            id: scroller
+            anchors.fill: parent
+            contentWidth: width
+            // Scrollable even when everything fits.
+            contentHeight: Math.max(column.implicitHeight + 24, height + 1)
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            clip: true
+
+            Column {
+                id: column
+                width: scroller.width
+
+                AppBarSpacing {
+                }
+
+                ShadowedText {
+                    x: 24
+                    width: parent.width - 48
+                    horizontalAlignment: Text.AlignHCenter
+                    textStyle: TextTheme.headlineLarge
+                    color: ColorTheme.prescriptions
+                    shadowY: 1
+                    text: "Prescriptions"
+                }
+
+                Item {
+                    width: 1
+                    height: 8
+                }
+
+                ZunoText {
+                    x: 24
+                    width: parent.width - 48
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    textStyle: TextTheme.bodyMedium
+                    text: "Assessment-driven exercises curated for you. Try each one for a minute, or more!"
+                }
+
+                Item {
+                    width: 1
+                    height: 36
+                }
+
+                Column {
+                    width: parent.width
+                    spacing: 36
+                    visible: !page.empty
+
+                    Repeater {
+                        model: page.bodySegmentExercises
+
+                        delegate: Column {
+                            id: section
+                            required property var record
+                            width: column.width
+                            spacing: 12
+
+                            ZunoText {
+                                x: 24
+                                width: parent.width - 48
+                                textStyle: TextTheme.labelSmall
+                                text: section.record.title
+                            }
+
+                            ListView {
+                                width: parent.width
+                                height: 150 + 12 + 40 + 12
+                                orientation: ListView.Horizontal
+                                spacing: 8
+                                leftMargin: 24
+                                rightMargin: 24
+                                clip: true
+                                model: section.record.tiles
+                                boundsBehavior: Flickable.StopAtBounds
+
+                                delegate: PrescribedExeciseItem {
+                                    required property var modelData
+                                    y: 6
+                                    title: modelData.title
+                                    imageUrl: modelData.imageUrl
+                                    onTap: page.open(modelData.index, modelData.prescribedExerciseId)
+                                }
+                            }
+                        }
+                    }
+                }
+
+                PrescriptionsEmptyList {
+                    width: parent.width
+                    visible: page.empty
+                }
+            }
+        }
+    }
+
+    // The app bar's place: 48 below the top, 24 from the side.
+    CustomBackButton {
+        x: 24
+        y: 48
+    }
+}
