@@ -42,18 +42,6 @@ void registerViews()
         registerPlatformQml();
         qml_register_types_Zuno();
         auto &holders = HolderRegistry::instance();
-<<<<<<< HEAD
-        holders.add(QStringLiteral("moduleKeysManagerProvider"), moduleKeysManagerProvider);
-        holders.add(QStringLiteral("usageDataManagerProvider"), usageDataManagerProvider);
-        holders.add(QStringLiteral("colorThemeNotifierProvider"), colorThemeNotifierProvider);
-        holders.add(QStringLiteral("textThemeNotifierProvider"), textThemeNotifierProvider);
-        holders.add(QStringLiteral("appThemeProvider"), appThemeProvider);
-        holders.add(QStringLiteral("viewColorThemeProvider"), viewColorThemeProvider);
-        holders.add(QStringLiteral("viewTextThemeProvider"), viewTextThemeProvider);
-        holders.add(QStringLiteral("viewAppThemeProvider"), viewAppThemeProvider);
-        holders.add(QStringLiteral("dashboardTilesProvider"), dashboardTilesProvider);
-        registerVideoHolders();
-=======
         holders.add(moduleKeysManagerProvider);
         holders.add(usageDataManagerProvider);
         holders.add(colorThemeNotifierProvider);
@@ -64,7 +52,7 @@ void registerViews()
         holders.add(viewAppThemeProvider);
         holders.add(dashboardTilesProvider);
         registerPrescriptionsHolders();
->>>>>>> main
+        registerVideoHolders();
         loadFonts();
         return true;
     }();

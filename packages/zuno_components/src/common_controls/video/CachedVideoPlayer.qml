@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Zuno
 import Zuno.Platform
@@ -10,9 +9,11 @@ Item {
     objectName: "cachedVideoPlayer"
 
     property string url
+    readonly property bool ready: cached.hasValue && !cached.loading && !cached.hasError
 
     implicitWidth: 300
-    implicitHeight: content.implicitHeight
+    implicitHeight: view.ready ? content.implicitHeight : cached.hasError ? failed.implicitHeight
+                                                                               : waiting.implicitHeight
 
     Holder {
         id: cached
@@ -20,30 +21,34 @@ Item {
         argument: view.url
     }
 
+    VideoLoading {
+        id: waiting
+        width: view.width
+        visible: !view.ready && !cached.hasError
+    }
+
+    ZunoText {
+        id: failed
+        width: view.width
+        visible: cached.hasError
+        text: "Oops, something unexpected happened"
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    // The player is made once the lookup has answered, with its answer (a record or none).
     Loader {
         id: content
         width: view.width
         height: view.height
-        sourceComponent: cached.hasError ? failed : cached.hasValue && !cached.loading ? playing : waiting
     }
 
-    Component {
-        id: waiting
-        VideoLoading {}
+    function showPlayer() {
+        if (view.ready)
+            content.setSource("ZunoVideoPlayer.qml", { url: view.url, file: cached.value })
+        else
+            content.source = ""
     }
-    Component {
-        id: failed
-        ZunoText {
-            text: "Oops, something unexpected happened"
-            wrapMode: Text.WordWrap
-            horizontalAlignment: Text.AlignHCenter
-        }
-    }
-    Component {
-        id: playing
-        ZunoVideoPlayer {
-            url: view.url
-            file: cached.value
-        }
-    }
+    onReadyChanged: view.showPlayer()
+    Component.onCompleted: view.showPlayer()
 }

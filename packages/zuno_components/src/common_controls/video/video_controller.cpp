@@ -318,7 +318,7 @@ void VideoController::dispose()
         delete audio_;
         audio_ = nullptr;
     }
-    lease_.reset();
+    lease_.release();
 }
 
 } // namespace zuno

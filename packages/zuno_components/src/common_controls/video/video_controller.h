@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cache/cache_lease.h"
 #include "common_controls/video/video_source.h"
 
 #include <QCoroTask>
@@ -90,8 +91,9 @@ public:
     // Loads the clip; ends when it can play. Throws VideoLoadError when it cannot be loaded (or
     // nothing arrives within the time-out). The caller keeps the controller alive across the wait.
     QCoro::Task<void> initializeAsync();
-    // Holds `lease` (whatever keeps the played file in place) until the controller goes.
-    void holdWhilePlaying(std::shared_ptr<void> lease) { lease_ = std::move(lease); }
+    // Keeps the played cached file in the cache until the controller is disposed.
+    void holdWhilePlaying(CacheLease lease) { lease_ = std::move(lease); }
+    const CacheLease &lease() const { return lease_; }
 
     Q_INVOKABLE void initialize();
     Q_INVOKABLE void play();
@@ -126,7 +128,7 @@ private:
     QPointer<QVideoSink> sink_;
     QMetaObject::Connection frames_;
     QMetaObject::Connection lifecycle_;
-    std::shared_ptr<void> lease_;
+    CacheLease lease_;
     bool sourceSet_ = false;
     bool loading_ = false;
     bool initialized_ = false;

@@ -8,9 +8,9 @@ namespace zuno {
 void registerVideoHolders()
 {
     auto &holders = HolderRegistry::instance();
-    holders.addFamily(QStringLiteral("cachedFileProvider"), cachedFileProvider,
+    holders.addFamily(cachedFileProvider,
                       [](const QVariant &url) { return fromQml<QString>(url); });
-    holders.addFamily(QStringLiteral("videoPlayerNotifierProvider"), videoPlayerNotifierProvider,
+    holders.addFamily(videoPlayerNotifierProvider,
                       [](const QVariant &url) { return fromQml<QString>(url); });
 }
 

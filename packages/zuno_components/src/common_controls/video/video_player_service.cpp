@@ -15,18 +15,22 @@ QCoro::Task<std::shared_ptr<VideoController>> CachedVideoPlayerService::getContr
     // The frame holds the cache, so a service dropped while the lookup waits leaves it valid.
     auto cache = cache_;
     const auto options = options_;
-    std::optional<CachedFile> cached;
+    std::optional<CacheLease> lease;
     try {
         if (!cache)
             throw std::logic_error("no download cache");
-        cached = co_await cache->lookup(QUrl(url));
-        if (!cached)
+        lease = co_await cache->lease(QUrl(url));
+        if (!lease)
             cache->downloadInBackground(QUrl(url));
     } catch (...) {
         throw GeneralFailure(QStringLiteral("Failed to load video"), std::current_exception());
     }
-    // TODO(cache leases): pin the cached file while the controller plays it.
-    co_return VideoController::create(VideoSource::of(url, cached), options);
+    if (!lease)
+        co_return VideoController::create(VideoSource::network(url), options);
+    // The copy stays in the cache while its controller plays it.
+    auto controller = VideoController::create(VideoSource::file(lease->file().path), options);
+    controller->holdWhilePlaying(std::move(*lease));
+    co_return controller;
 }
 
 } // namespace zuno

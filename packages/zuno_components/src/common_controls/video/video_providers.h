@@ -15,14 +15,17 @@ namespace zuno {
 
 // The local copy of a clip, or none when it is not cached yet; a missing copy starts downloading
 // in the background. Computed once per watch period: a download that completes meanwhile does
-// not change it.
+// not change it. The copy stays in the cache while the holder lives (its pages play it).
 inline const auto cachedFileProvider = FutureProviderFamily<std::optional<CachedFile>, QString>::autoDispose(
     "cachedFileProvider", [](Ref ref, QString url) -> QCoro::Task<std::optional<CachedFile>> {
         auto cache = ref.watch(downloadCacheProvider);
-        auto cached = co_await cache->lookup(QUrl(url));
-        if (!cached)
+        auto lease = co_await cache->lease(QUrl(url));
+        if (!lease) {
             cache->downloadInBackground(QUrl(url));
-        co_return cached;
+            co_return std::nullopt;
+        }
+        ref.onDispose([held = *lease]() mutable { held.release(); });
+        co_return lease->file();
     });
 
 // The service that makes video controllers.

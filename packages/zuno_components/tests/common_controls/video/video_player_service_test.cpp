@@ -22,6 +22,9 @@ TEST_F(VideoViewTest, TheServiceStreamsAClipUntilItIsCachedThenPlaysTheLocalCopy
     auto second = runTask(service->getControllerForVideo(url));
     EXPECT_EQ(second->source().kind, VideoSource::Kind::file);
     EXPECT_TRUE(second->isLocalFile());
+    EXPECT_TRUE(second->lease().isValid()) << "the played copy is pinned in the cache";
+    second->dispose();
+    EXPECT_FALSE(second->lease().isValid());
 
     CachedVideoPlayerService noCache(nullptr);
     try {
