@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the dev preset (Debug, sanitizers) and runs every test.
+# Installs what is missing, builds the dev preset (Debug, sanitizers) and runs every test, then
+# gives each fuzz target a short run (ZUNO_FUZZ_SECONDS each, 0 skips them; scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,4 +13,9 @@ if [ -z "${DISPLAY:-}" ]; then
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset dev -j "$(nproc)" "$@"
 else
   ctest --preset dev -j "$(nproc)" "$@"
+fi
+
+fuzz_seconds=${ZUNO_FUZZ_SECONDS:-5}
+if [ "$fuzz_seconds" -gt 0 ]; then
+  ./scripts/fuzz.sh "$fuzz_seconds"
 fi

@@ -14,10 +14,8 @@ Route firstRouteOf(const ModuleKeys &keys)
 
 MyApp::MyApp(Container &container, Navigator &navigator) : container_(container), navigator_(navigator)
 {
-    const auto rebuild = [this](const auto &) { build(); };
-    startingPage_ = container_.listen(moduleKeysManagerProvider.select(&ModuleKeys::startingPage), rebuild);
-    assessmentId_ = container_.listen(moduleKeysManagerProvider.select(&ModuleKeys::assessmentId), rebuild);
-    reliefId_ = container_.listen(moduleKeysManagerProvider.select(&ModuleKeys::reliefId), rebuild);
+    startingPage_ = container_.listen(moduleKeysManagerProvider.select(&ModuleKeys::startingPage),
+                                      [this](const QString &) { build(); });
     build();
 }
 

@@ -7,10 +7,11 @@
 
 namespace zuno {
 
-// The application root: watches the starting page and the two ids of the configuration and
-// keeps the navigator's key at "key-" + starting page. A new starting page discards the page
-// stack and opens the page the route generator assigns to it; the same starting page keeps the
-// stack as it is (a changed id alone opens nothing).
+// The application root: watches the configuration's starting page and keeps the navigator's key
+// at "key-" + starting page. A new starting page discards the page stack and opens the page the
+// route generator assigns to it, with the ids the configuration holds at that moment; the same
+// starting page keeps the stack as it is. A changed id alone opens nothing (the key, and so the
+// stack, stay), so the ids are read, not watched.
 class MyApp
 {
 public:
@@ -30,8 +31,6 @@ private:
     Container &container_;
     Navigator &navigator_;
     Subscription startingPage_;
-    Subscription assessmentId_;
-    Subscription reliefId_;
 };
 
 } // namespace zuno

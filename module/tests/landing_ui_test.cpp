@@ -75,12 +75,13 @@ TEST_F(LandingUiTest, TilesPushTheirPagesAndBackReturns)
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     openDashboard();
     ASSERT_TRUE(ui.tap("Session Builder"));
-    ASSERT_TRUE(ui.waitForText("session-builder"));
+    // No server configured: the builder's questions fail to load.
+    ASSERT_TRUE(ui.waitForText("Something went wrong."));
     EXPECT_EQ(runtime->navigator().depth(), 2);
     EXPECT_EQ(runtime->navigator().top(), SessionBuilderPage::route());
 
-    // A pushed page's back button pops instead of leaving.
-    ASSERT_TRUE(ui.tap("Back"));
+    // A pushed page's way back pops instead of leaving.
+    ASSERT_TRUE(ui.tap("GO BACK"));
     ASSERT_TRUE(ui.waitForText(kDashboardTitle));
     EXPECT_EQ(runtime->navigator().depth(), 1);
     EXPECT_EQ(host.popCount(), 0);
@@ -133,7 +134,8 @@ TEST_F(LandingUiTest, AFailingThemeShowsTheErrorScreenOverTheKeptPages)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     openDashboard();
-    ASSERT_TRUE(ui.tap("Your Sessions"));
+    // A page pushed above the dashboard (a stand-in that needs no server).
+    runtime->navigator().push(Route{"minis", "PlaceholderPage", {{"routeName", "minis"}}, RouteKind::page});
     ASSERT_TRUE(ui.waitForText("minis"));
 
     configure(QStringLiteral(R"({"apiKey": "k", "userId": "u", "startingPage": "movement-health-dashboard",)"
@@ -154,7 +156,9 @@ TEST_F(LandingUiTest, AFailingThemeShowsTheErrorScreenOverTheKeptPages)
 TEST_F(LandingUiTest, DialogClosedByItsCloseButtonGivesFalse)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    // Over a page without a close button of its own (a stand-in that needs no server).
     configure(withTheme(R"(, "startingPage": "minis")"));
+    runtime->navigator().reset(Route{"minis", "PlaceholderPage", {{"routeName", "minis"}}, RouteKind::page});
     ASSERT_TRUE(ui.waitForText("minis"));
 
     const QVariantMap content{{"content", "If you leave now, this session won't be saved."}};

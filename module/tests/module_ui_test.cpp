@@ -25,16 +25,19 @@ TEST_F(ModuleUiTest, StartingPageOpensItsPage)
         const char *shown;
     };
     const std::vector<Case> cases = {
-        {R"(, "startingPage": "assessments")", "assessments"},
+        // No server is configured: the list and the assessment fail.
+        {R"(, "startingPage": "assessments")", "Something went wrong."},
         {R"(, "startingPage": "assessment")", "apiKey & userId params are required"},
-        {R"(, "startingPage": "assessment", "assessmentId": 3)", "assessment"},
+        {R"(, "startingPage": "assessment", "assessmentId": 3)", "Something went wrong."},
         // No server is configured: the list fails.
         {R"(, "startingPage": "prescriptions")", "Something went wrong."},
-        {R"(, "startingPage": "session-builder")", "session-builder"},
-        {R"(, "startingPage": "minis")", "minis"},
-        {R"(, "startingPage": "workout")", "buildr-session-loading"},
+        // No server configured: the builder's questions fail to load.
+        {R"(, "startingPage": "session-builder")", "Something went wrong."},
+        // No server configured: the sessions page ends on the error screen.
+        {R"(, "startingPage": "minis")", "Something went wrong."},
+        {R"(, "startingPage": "workout")", "building your session"},
         {R"(, "startingPage": "movement-health-dashboard")", "Movement\nHealth Dashboard"},
-        {R"(, "startingPage": "relief", "reliefId": 7)", "relief"},
+        {R"(, "startingPage": "relief", "reliefId": 7)", "Welcome message"},
         {R"(, "startingPage": "Relief", "reliefId": 7)", "Test your moves"},
     };
     for (const auto &c : cases) {
@@ -49,9 +52,10 @@ TEST_F(ModuleUiTest, StartingPageOpensItsPage)
 TEST_F(ModuleUiTest, BackOnTheFirstPageSendsTheCountersAndLeaves)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    // No server: the first page shows the error screen, whose button leaves from the first page.
     configure(withTheme(QStringLiteral(R"(, "startingPage": "minis")")));
-    ASSERT_TRUE(ui.waitForText(QStringLiteral("minis")));
-    ASSERT_TRUE(ui.tap(QStringLiteral("Back")));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("GO BACK")));
+    ASSERT_TRUE(ui.tap(QStringLiteral("GO BACK")));
     ASSERT_TRUE(ui.waitUntil([&] { return host.popCount() == 1; }));
     ASSERT_TRUE(ui.waitUntil([&] { return !host.argumentsOf(QStringLiteral("receiveResult")).isEmpty(); }));
     EXPECT_EQ(host.argumentsOf(QStringLiteral("receiveResult")).front().toString(),

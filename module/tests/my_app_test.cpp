@@ -46,7 +46,17 @@ TEST_F(MyAppTest, NewStartingPageRestartsNavigationSameOneKeepsTheStack)
     EXPECT_EQ(navigator.depth(), 2) << "the same starting page keeps the stack";
     EXPECT_EQ(navigator.routeAt(0), AssessmentPage::route(5));
 
+    ModuleKeys::Changes fixedId;
+    fixedId.startingPage = QStringLiteral("relief");
+    configure(fixedId);
+    ASSERT_EQ(navigator.top(), ErrorEmptyKeysPage::route()) << "no relief id yet";
+    fixedId.reliefId = 3;
+    configure(fixedId);
+    EXPECT_EQ(navigator.top(), ErrorEmptyKeysPage::route()) << "an id that arrives later keeps the stack";
+
     ModuleKeys::Changes toRelief;
+    toRelief.startingPage = QStringLiteral("movement-health-dashboard");
+    configure(toRelief);
     toRelief.startingPage = QStringLiteral("relief");
     toRelief.reliefId = 7;
     configure(toRelief);

@@ -270,6 +270,47 @@ bool UiHarness::tap(const QString &name)
     return tap(findByName(name));
 }
 
+bool UiHarness::press(QQuickItem *item)
+{
+    if (!isShown(item))
+        return false;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return false;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    processEvents();
+    return true;
+}
+
+bool UiHarness::press(const QString &name)
+{
+    return press(findByName(name));
+}
+
+QStringList UiHarness::accessibleActions(QQuickItem *item)
+{
+    QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+    return actions ? actions->actionNames() : QStringList();
+}
+
+QAccessible::State UiHarness::accessibleState(QQuickItem *item)
+{
+    QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return iface ? iface->state() : QAccessible::State();
+}
+
+QString UiHarness::accessibleValue(QQuickItem *item)
+{
+    QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    if (!iface)
+        return {};
+    if (QAccessibleValueInterface *value = iface->valueInterface())
+        return value->currentValue().toString();
+    return iface->text(QAccessible::Value);
+}
+
 bool UiHarness::waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout) const
 {
     return zuno::test::waitUntil(condition, timeout);

@@ -18,6 +18,7 @@
 // harness switches accessibility on as a screen reader would (controls publish their names only
 // then). UI tests run under an X display (xvfb-run -a, QT_QPA_PLATFORM=xcb); offscreen works too.
 
+#include <QAccessible>
 #include <QList>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -71,6 +72,17 @@ public:
     // Clicks the centre of the item; false (and no click) when it is not shown and enabled.
     bool tap(QQuickItem *item);
     bool tap(const QString &accessibleName);
+
+    // A screen reader's activation: performs the item's accessible press action, as the
+    // accessibility bus does. False (and nothing done) when the item offers no press action or
+    // is not shown.
+    bool press(QQuickItem *item);
+    bool press(const QString &accessibleName);
+    // The actions a screen reader is offered for the item ("Press", "Toggle", ...).
+    static QStringList accessibleActions(QQuickItem *item);
+    // The item's accessible state and value, as a screen reader reads them.
+    static QAccessible::State accessibleState(QQuickItem *item);
+    static QString accessibleValue(QQuickItem *item);
 
     bool waitUntil(const std::function<bool()> &condition,
                    std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;

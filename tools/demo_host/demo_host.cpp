@@ -1,8 +1,10 @@
 #include "demo_host.h"
+#include "tour.h"
 
 #include "channel/channel_name.h"
 #include "channel/platform_error.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -27,6 +29,8 @@ DemoHost::DemoHost(Options options)
 
 DemoHost::~DemoHost()
 {
+    *leaving_ = true;
+    tour_.reset();
     input_.reset();
     module_.reset();
 }
@@ -45,22 +49,69 @@ void DemoHost::start()
         screenshot(module_->topRouteName());
 
     sendConfiguration(options_.config);
+    if (!options_.tourDir.isEmpty()) {
+        tour_ = std::make_unique<Tour>(window, options_.config, options_.tourDir,
+                                       [this](const QString &text) { sendConfiguration(text); });
+        tour_->start();
+    }
 
     input_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
     connect(input_.get(), &QSocketNotifier::activated, this, &DemoHost::readStandardInput);
+
+    if (!options_.press.isEmpty()) {
+        // As a screen reader presses: through the control's accessible press action.
+        QAccessible::setActive(true);
+        pressTimer_.setInterval(100);
+        connect(&pressTimer_, &QTimer::timeout, this, &DemoHost::pressNext);
+        pressTimer_.start();
+    }
+}
+
+namespace {
+QAccessibleInterface *findAccessible(QAccessibleInterface *iface, const QString &name)
+{
+    if (!iface || iface->state().invisible)
+        return nullptr;
+    if (iface->text(QAccessible::Name) == name && iface->actionInterface() && !iface->state().disabled)
+        return iface;
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface *found = findAccessible(iface->child(i), name))
+            return found;
+    return nullptr;
+}
+} // namespace
+
+void DemoHost::pressNext()
+{
+    if (options_.press.isEmpty() || !module_) {
+        pressTimer_.stop();
+        return;
+    }
+    QAccessibleInterface *found =
+        findAccessible(QAccessible::queryAccessibleInterface(&module_->window()), options_.press.front());
+    if (!found)
+        return;
+    options_.press.removeFirst();
+    found->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
 void DemoHost::popModuleScreen()
 {
+    *leaving_ = true;
     // After the module's call has returned: the module is not destroyed under its own feet.
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
 }
 
 QCoro::Task<void> DemoHost::sendConfiguration(QString text)
 {
+    // Only this is used once the call returns: the host may be gone by then.
+    const std::shared_ptr<bool> leaving = leaving_;
     try {
         co_await channel_.invokeMethod(QStringLiteral("getResult"), text);
     } catch (const zuno::PlatformError &error) {
+        // The module was closed with the call still running: not an error the module answered.
+        if (*leaving)
+            co_return;
         const QByteArray line = "getResult error: " + error.message().toUtf8().replace('\n', ' ') + '\n';
         std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
         std::fflush(stderr);

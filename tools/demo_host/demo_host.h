@@ -9,11 +9,15 @@
 #include <QSize>
 #include <QSocketNotifier>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
 // The reference host: opens the module, sends it configurations, prints what it sends back, and
 // leaves when the module asks to be popped.
+class Tour;
+
 class DemoHost : public QObject, public zuno::HostPlatform
 {
     Q_OBJECT
@@ -23,7 +27,10 @@ public:
     {
         QString config; // the first "getResult"
         QString screenshotsDir;
+        QString tourDir; // the headless tour's screenshots (tour.h); empty: no tour
         QSize size{375, 812};
+        // Accessible names of controls to press, one after the other, each once it is shown.
+        QStringList press;
     };
 
     explicit DemoHost(Options options);
@@ -36,12 +43,17 @@ private:
     QCoro::Task<void> sendConfiguration(QString text);
     void readStandardInput();
     void screenshot(const QString &routeName);
+    void pressNext();
 
     Options options_;
+    // Set once the host is leaving: an exchange that ends with the host is not an error.
+    std::shared_ptr<bool> leaving_ = std::make_shared<bool>(false);
     zuno::InProcessMessengerPair channelPair_;
     zuno::MethodChannel channel_;
     std::unique_ptr<zuno::ZunoModule> module_;
     std::unique_ptr<QSocketNotifier> input_;
     QByteArray pendingInput_;
     int screenshotCount_ = 0;
+    std::unique_ptr<Tour> tour_;
+    QTimer pressTimer_;
 };

@@ -1,5 +1,9 @@
 #include "navigation/navigator.h"
 
+#include <QTimer>
+
+#include <stdexcept>
+
 #include <utility>
 
 namespace zuno {
@@ -39,6 +43,7 @@ QCoro::Task<QVariant> awaitRoute(std::shared_ptr<PendingRouteResult> result)
 Navigator::Navigator(Route initial, QString key, QObject *parent) : QAbstractListModel(parent), key_(std::move(key))
 {
     entries_.push_back({std::move(initial), nextId_++, std::make_shared<detail::PendingRouteResult>()});
+    depth_ = 1;
 }
 
 Navigator::~Navigator()
@@ -51,10 +56,12 @@ Navigator::~Navigator()
 
 std::shared_ptr<detail::PendingRouteResult> Navigator::append(Route route)
 {
+    // Below the leaving rows, which are drawn over the stack until they are gone.
     auto result = std::make_shared<detail::PendingRouteResult>();
     const int row = depth();
     beginInsertRows({}, row, row);
-    entries_.push_back({std::move(route), nextId_++, result});
+    entries_.insert(entries_.begin() + row, Entry{std::move(route), nextId_++, result});
+    ++depth_;
     endInsertRows();
     return result;
 }
@@ -70,12 +77,130 @@ std::vector<Navigator::Completion> Navigator::leaving(int from) const
 std::vector<Navigator::Completion> Navigator::removeFrom(int from)
 {
     std::vector<Completion> out = leaving(from);
-    if (out.empty())
-        return out;
-    beginRemoveRows({}, from, depth() - 1);
-    entries_.erase(entries_.begin() + from, entries_.end());
-    endRemoveRows();
+    for (int i = depth() - 1; i >= from; --i)
+        takeOff(i);
     return out;
+}
+
+bool Navigator::leavesAnimated(RouteKind kind)
+{
+    return kind == RouteKind::dialog || kind == RouteKind::bottomSheet;
+}
+
+bool Navigator::closesOnDimTap(RouteKind kind)
+{
+    return kind == RouteKind::bottomSheet;
+}
+
+void Navigator::takeOff(int index)
+{
+    const auto at = static_cast<std::size_t>(index);
+    if (!leaveAnimations_ || !leavesAnimated(entries_[at].route.kind)) {
+        beginRemoveRows({}, index, index);
+        entries_.erase(entries_.begin() + index);
+        --depth_;
+        endRemoveRows();
+        return;
+    }
+    // The leaving row goes right after the stack, over it.
+    const int last = depth() - 1;
+    if (index != last) {
+        beginMoveRows({}, index, index, {}, last + 1);
+        Entry entry = std::move(entries_[at]);
+        entries_.erase(entries_.begin() + index);
+        entries_.insert(entries_.begin() + last, std::move(entry));
+        endMoveRows();
+    }
+    Entry &entry = entries_[static_cast<std::size_t>(last)];
+    entry.leaving = true;
+    --depth_;
+    Q_EMIT dataChanged(this->index(last), this->index(last), {LeavingRole});
+    // Whether or not a view plays the animation to its end.
+    QTimer::singleShot(1000, this, [this, id = entry.id]() { finishLeaving(id); });
+}
+
+void Navigator::finishLeaving(int routeId)
+{
+    for (int row = depth(); row < static_cast<int>(entries_.size()); ++row) {
+        if (entries_[static_cast<std::size_t>(row)].id == routeId) {
+            beginRemoveRows({}, row, row);
+            entries_.erase(entries_.begin() + row);
+            endRemoveRows();
+            return;
+        }
+    }
+}
+
+void Navigator::setLeaveAnimations(bool on)
+{
+    if (on == leaveAnimations_)
+        return;
+    leaveAnimations_ = on;
+    Q_EMIT leaveAnimationsChanged();
+}
+
+bool Navigator::closeRoute(int routeId, const QVariant &result)
+{
+    const int index = indexOfRoute(routeId);
+    if (index < 0 || !canPop())
+        return false;
+    if (index == depth() - 1) {
+        pop(result);
+        return true;
+    }
+    const int previousTop = topRouteId();
+    std::vector<Completion> closed{{entries_[static_cast<std::size_t>(index)].result, result}};
+    takeOff(index);
+    announce(previousTop);
+    complete(std::move(closed));
+    return true;
+}
+
+bool Navigator::dimTapped(int routeId)
+{
+    const int index = indexOfRoute(routeId);
+    if (index < 0 || !closesOnDimTap(entries_[static_cast<std::size_t>(index)].route.kind))
+        return false;
+    return closeRoute(routeId);
+}
+
+int Navigator::indexOfRoute(int routeId) const
+{
+    for (int i = 0; i < depth(); ++i)
+        if (entries_[static_cast<std::size_t>(i)].id == routeId)
+            return i;
+    return -1;
+}
+
+Navigator::Place Navigator::placeOf(int routeId) const
+{
+    const int index = indexOfRoute(routeId);
+    if (index < 0) {
+        for (std::size_t row = static_cast<std::size_t>(depth()); row < entries_.size(); ++row)
+            if (entries_[row].id == routeId)
+                return Place::leaving;
+        return Place::gone;
+    }
+    if (index == depth() - 1)
+        return Place::top;
+    return index >= firstVisibleIndex() ? Place::covered : Place::hidden;
+}
+
+QString Navigator::placeName(Place place)
+{
+    switch (place) {
+    case Place::top:
+        return QStringLiteral("top");
+    case Place::covered:
+        return QStringLiteral("covered");
+    case Place::hidden:
+        return QStringLiteral("hidden");
+    case Place::leaving:
+        return QStringLiteral("leaving");
+    case Place::gone:
+        break;
+    }
+    return QStringLiteral("gone");
 }
 
 void Navigator::announce(int previousTopId)
@@ -108,9 +233,7 @@ QCoro::Task<QVariant> Navigator::pushReplacement(Route route, QVariant resultFor
     auto result = append(std::move(route));
     const int replacedRow = depth() - 2;
     std::vector<Completion> replaced{{entries_[static_cast<std::size_t>(replacedRow)].result, resultForReplaced}};
-    beginRemoveRows({}, replacedRow, replacedRow);
-    entries_.erase(entries_.begin() + replacedRow);
-    endRemoveRows();
+    takeOff(replacedRow);
     announce(previousTop);
     complete(std::move(replaced));
     co_return co_await detail::awaitRoute(std::move(result));
@@ -156,6 +279,7 @@ void Navigator::reset(Route route)
     beginResetModel();
     entries_.clear();
     entries_.push_back({std::move(route), nextId_++, std::make_shared<detail::PendingRouteResult>()});
+    depth_ = 1;
     endResetModel();
     announce(previousTop);
     complete(std::move(discarded));
@@ -173,12 +297,12 @@ bool Navigator::setKey(const QString &key, Route initialRoute)
 
 const Route &Navigator::top() const
 {
-    return entries_.back().route;
+    return entries_[static_cast<std::size_t>(depth() - 1)].route;
 }
 
 int Navigator::topRouteId() const
 {
-    return entries_.back().id;
+    return entries_[static_cast<std::size_t>(depth() - 1)].id;
 }
 
 QString Navigator::topName() const
@@ -188,12 +312,14 @@ QString Navigator::topName() const
 
 int Navigator::depth() const
 {
-    return static_cast<int>(entries_.size());
+    return depth_;
 }
 
 const Route &Navigator::routeAt(int index) const
 {
-    return entries_.at(static_cast<std::size_t>(index)).route;
+    if (index < 0 || index >= depth())
+        throw std::out_of_range("Navigator::routeAt");
+    return entries_[static_cast<std::size_t>(index)].route;
 }
 
 int Navigator::firstVisibleIndex() const
@@ -210,7 +336,7 @@ void Navigator::setPageResolver(PageResolver resolver)
 {
     resolver_ = std::move(resolver);
     if (!entries_.empty())
-        Q_EMIT dataChanged(index(0), index(depth() - 1), {SourceRole});
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {SourceRole});
 }
 
 Navigator::PageResolver Navigator::pagesUnder(const QUrl &base)
@@ -228,12 +354,12 @@ QUrl Navigator::sourceOf(const QString &page) const
 
 int Navigator::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : depth();
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
 }
 
 QVariant Navigator::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= depth())
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
         return {};
     const Entry &entry = entries_[static_cast<std::size_t>(index.row())];
     switch (role) {
@@ -251,6 +377,8 @@ QVariant Navigator::data(const QModelIndex &index, int role) const
         return sourceOf(entry.route.page);
     case NavigatorRole:
         return QVariant::fromValue(const_cast<QObject *>(static_cast<const QObject *>(this)));
+    case LeavingRole:
+        return entry.leaving;
     default:
         return {};
     }
@@ -259,7 +387,7 @@ QVariant Navigator::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> Navigator::roleNames() const
 {
     return {{NameRole, "name"},       {PageRole, "page"},     {ArgumentsRole, "arguments"}, {KindRole, "kind"},
-            {RouteIdRole, "routeId"}, {SourceRole, "source"}, {NavigatorRole, "navigator"}};
+            {RouteIdRole, "routeId"}, {SourceRole, "source"}, {NavigatorRole, "navigator"}, {LeavingRole, "leaving"}};
 }
 
 } // namespace zuno

@@ -14,6 +14,8 @@
 //   navigator->push(route);                        // not interested in the result: drop the task
 //   navigator->pushReplacement(nextRoute);         // replaces the top route
 //   navigator->popUntil("assessments");            // never pops the first route
+//   navigator->closeRoute(routeId, result);        // closes that route, wherever it is; a route
+//                                                  // that already left is left alone
 //
 // Every pending push completes exactly once, with the result the route is popped with or with a
 // null QVariant when the route leaves in any other way (popUntil, replacement without a result,
@@ -21,10 +23,12 @@
 // signals have been sent, so a continuation may navigate again at once. Completions caused by the
 // navigator's destruction run once it is gone: a QPointer to it is null by then.
 //
-// The stack is also a list model for QML (roles name, page, arguments, kind, routeId, source and
-// navigator, this object);
-// NavigatorView.qml of Zuno.Platform renders it. Holders reach the navigator through
-// navigatorProvider (navigation/navigator_provider.h).
+// The stack is also a list model for QML (roles name, page, arguments, kind, routeId, source,
+// leaving and navigator, this object); NavigatorView.qml of Zuno.Platform renders it. Rows
+// 0 .. depth - 1 are the stack. With leave animations on (the view turns them on), a dialog or
+// sheet that leaves the stack stays a row after them, `leaving`, until the view has played its
+// leave animation (finishLeaving) or a second has passed; its push has completed already. Holders reach the navigator
+// through navigatorProvider (navigation/navigator_provider.h).
 
 #include "navigation/route.h"
 
@@ -61,6 +65,7 @@ class Navigator : public QAbstractListModel
     Q_PROPERTY(QString topName READ topName NOTIFY topChanged)
     // Routes below this index are covered by a page or full-screen dialog above them.
     Q_PROPERTY(int firstVisibleIndex READ firstVisibleIndex NOTIFY stackChanged)
+    Q_PROPERTY(bool leaveAnimations READ leaveAnimations WRITE setLeaveAnimations NOTIFY leaveAnimationsChanged)
 
 public:
     enum Role {
@@ -70,8 +75,12 @@ public:
         KindRole,
         RouteIdRole,
         SourceRole,
-        NavigatorRole
+        NavigatorRole,
+        LeavingRole
     };
+    // Where a route stands: the top route; below a dialog or sheet (still shown); below a page or
+    // full-screen dialog (not shown); playing its leave animation; not on the navigator at all.
+    enum class Place { top, covered, hidden, leaving, gone };
     using PageResolver = std::function<QUrl(const QString &page)>;
 
     explicit Navigator(Route initial, QString key = {}, QObject *parent = nullptr);
@@ -87,6 +96,15 @@ public:
     // has it: an empty stack would leave a blank screen.
     Q_INVOKABLE void popUntil(const QString &name);
     Q_INVOKABLE bool canPop() const;
+    // Closes the route with this id with `result`, wherever it is in the stack (the routes above
+    // it stay). False, and nothing changes, when the route is not on the stack (it left already)
+    // or is the only one. What a page uses to close itself: never "whatever is on top".
+    Q_INVOKABLE bool closeRoute(int routeId, const QVariant &result = {});
+    // A tap on the dim around a route: closes a sheet, never a dialog (nor anything else).
+    Q_INVOKABLE bool dimTapped(int routeId);
+    static bool closesOnDimTap(RouteKind kind);
+    // Dialogs and sheets play their arrival backwards when they leave; pages leave at once.
+    static bool leavesAnimated(RouteKind kind);
     // Discards the whole stack and opens `route` alone.
     void reset(Route route);
 
@@ -96,6 +114,15 @@ public:
     int depth() const;
     const Route &routeAt(int index) const;
     int firstVisibleIndex() const;
+    // The stack index of the route with this id; -1 when it is not on the stack.
+    int indexOfRoute(int routeId) const;
+    Place placeOf(int routeId) const;
+    static QString placeName(Place place);
+
+    bool leaveAnimations() const { return leaveAnimations_; }
+    void setLeaveAnimations(bool on);
+    // The view has played the leave animation of this route: its row goes.
+    Q_INVOKABLE void finishLeaving(int routeId);
 
     QString key() const { return key_; }
     // The application root gives the navigator its key ("key-" + starting page); a different key
@@ -116,6 +143,7 @@ Q_SIGNALS:
     void topChanged();
     void stackChanged();
     void keyChanged();
+    void leaveAnimationsChanged();
 
 private:
     struct Entry
@@ -123,6 +151,7 @@ private:
         Route route;
         int id = 0;
         std::shared_ptr<detail::PendingRouteResult> result;
+        bool leaving = false;
     };
     struct Completion
     {
@@ -133,12 +162,17 @@ private:
     std::shared_ptr<detail::PendingRouteResult> append(Route route);
     // Null completions of routes [from, end), top first.
     std::vector<Completion> leaving(int from) const;
-    // Removes routes [from, end); returns their completions, top first.
+    // Removes routes [from, depth); returns their completions, top first.
     std::vector<Completion> removeFrom(int from);
+    // Takes the route at stack index `index` off the stack: its row goes, or becomes a leaving row.
+    void takeOff(int index);
     void announce(int previousTopId);
     static void complete(std::vector<Completion> completions);
 
+    // The stack (rows 0 .. depth - 1), then the leaving rows.
     std::vector<Entry> entries_;
+    int depth_ = 0;
+    bool leaveAnimations_ = false;
     QString key_;
     PageResolver resolver_;
     int nextId_ = 1;

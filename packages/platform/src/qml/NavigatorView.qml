@@ -2,17 +2,27 @@ import QtQuick
 import Zuno.Platform
 
 // Renders a Navigator's stack, filling its parent. Pages and full-screen dialogs cover what is
-// below them (covered routes stay alive with their state, hidden and disabled); dialogs sit in the
-// centre over the dimmed route below; bottom sheets rise from the bottom over it. Each route's page
-// is loaded from the navigator's resolved URL with the route's arguments as initial properties.
-// Inside a page, NavigatorRoute.navigator / .route / .index tell the page where it stands.
+// below them (covered routes stay alive with their state, hidden and disabled); dialogs fade in
+// at the centre over the dimmed route below; bottom sheets rise from the bottom over it. Dialogs
+// and sheets leave with their arrival played backwards, still shown (and no longer enabled)
+// while they leave. Each route's page is loaded from the navigator's resolved URL with the
+// route's arguments as initial properties. Inside a page, NavigatorRoute tells the page where
+// it stands (navigator_route.h).
 Item {
     id: view
 
     required property Navigator navigator
 
+    function playLeaveAnimations() {
+        if (view.navigator)
+            view.navigator.leaveAnimations = true;
+    }
+
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
+
+    onNavigatorChanged: view.playLeaveAnimations()
+    Component.onCompleted: view.playLeaveAnimations()
 
     Repeater {
         model: view.navigator
@@ -22,21 +32,36 @@ Item {
 
             readonly property bool dialog: kind === "dialog"
             readonly property bool sheet: kind === "bottomSheet"
+            readonly property bool animated: layer.dialog || layer.sheet
+            readonly property int transition: layer.sheet ? 250 : 150
+            // 0 away, 1 in place: arrival runs it up, leaving back down.
+            property real shown: layer.animated ? 0 : 1
+
+            function leave() {
+                arrive.stop();
+                if (layer.animated)
+                    depart.start();
+                else
+                    layer.navigator.finishLeaving(layer.routeId);
+            }
 
             anchors.fill: parent
             z: index
             visible: !covered
             enabled: current
 
-            // Dims the route below; a tap on it closes a sheet, never a dialog.
+            onLeavingChanged: if (layer.leaving) layer.leave()
+
+            // Dims the route below; what a tap on it does is the navigator's rule.
             Rectangle {
                 anchors.fill: parent
-                visible: layer.dialog || layer.sheet
+                visible: layer.animated
+                opacity: layer.shown
                 color: "#8a000000"
 
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: if (layer.sheet) layer.navigator.pop()
+                    onClicked: layer.dimTapped()
                 }
             }
 
@@ -49,21 +74,32 @@ Item {
                 y: layer.dialog ? (layer.height - height) / 2 : layer.sheet ? layer.height - height : 0
                 width: layer.dialog ? layer.width - 80 : layer.width
                 height: layer.dialog || layer.sheet ? implicitHeight : layer.height
+                opacity: layer.dialog ? layer.shown : 1
                 transform: Translate {
-                    id: slide
+                    y: layer.sheet ? (1 - layer.shown) * loader.height : 0
                 }
 
-                onLoaded: if (layer.sheet) slideIn.start()
+                onLoaded: if (layer.animated && !layer.leaving) arrive.start()
+            }
 
-                NumberAnimation {
-                    id: slideIn
-                    target: slide
-                    property: "y"
-                    from: loader.height
-                    to: 0
-                    duration: 250
-                    easing.type: Easing.OutCubic
-                }
+            NumberAnimation {
+                id: arrive
+                target: layer
+                property: "shown"
+                to: 1
+                duration: layer.transition
+                easing.type: layer.sheet ? Easing.OutCubic : Easing.Linear
+            }
+
+            // The arrival backwards: the same duration, the easing reversed in time.
+            NumberAnimation {
+                id: depart
+                target: layer
+                property: "shown"
+                to: 0
+                duration: layer.transition
+                easing.type: layer.sheet ? Easing.InCubic : Easing.Linear
+                onFinished: layer.navigator.finishLeaving(layer.routeId)
             }
 
             Component.onCompleted: loader.setSource(layer.source, layer.arguments)

@@ -1,5 +1,6 @@
 #include "qml/navigator_route.h"
 
+#include "lifecycle/app_lifecycle.h"
 #include "qml/item_tree.h"
 
 namespace zuno {
@@ -46,14 +47,40 @@ void RouteLayer::setRouteId(int id)
     Q_EMIT placeChanged();
 }
 
+void RouteLayer::setLeaving(bool leaving)
+{
+    if (leaving == leaving_)
+        return;
+    leaving_ = leaving;
+    Q_EMIT placeChanged();
+}
+
+Navigator::Place RouteLayer::place() const
+{
+    if (!navigator_)
+        return Navigator::Place::gone;
+    return navigator_->placeOf(routeId_);
+}
+
 bool RouteLayer::covered() const
 {
-    return navigator_ && index_ < navigator_->firstVisibleIndex();
+    return place() == Navigator::Place::hidden;
 }
 
 bool RouteLayer::current() const
 {
-    return navigator_ && routeId_ == navigator_->topRouteId();
+    return place() == Navigator::Place::top;
+}
+
+void RouteLayer::dimTapped()
+{
+    if (navigator_)
+        navigator_->dimTapped(routeId_);
+}
+
+bool RouteLayer::close(const QVariant &result)
+{
+    return navigator_ && navigator_->closeRoute(routeId_, result);
 }
 
 void RouteLayer::setName(const QString &name)
@@ -101,18 +128,19 @@ NavigatorRouteAttached::NavigatorRouteAttached(QObject *attachee) : QObject(atta
         });
     auto *own = qobject_cast<RouteLayer *>(attachee);
     follow(own ? own : detail::enclosing<RouteLayer>(attachee));
+    connect(AppLifecycle::instance(), &AppLifecycle::foregroundChanged, this,
+            &NavigatorRouteAttached::appActiveChanged);
 }
 
 void NavigatorRouteAttached::follow(RouteLayer *layer)
 {
     const bool sameLayer = layer == layer_;
     disconnect(layerChanged_);
-    disconnect(topChanged_);
+    disconnect(placeChanged_);
     layer_ = layer;
     if (layer) {
         layerChanged_ = connect(layer, &RouteLayer::routeChanged, this, [this]() { follow(layer_); });
-        if (Navigator *navigator = layer->navigator())
-            topChanged_ = connect(navigator, &Navigator::topChanged, this, &NavigatorRouteAttached::changed);
+        placeChanged_ = connect(layer, &RouteLayer::placeChanged, this, &NavigatorRouteAttached::changed);
     }
     if (!sameLayer || layer)
         Q_EMIT changed();
@@ -146,6 +174,39 @@ int NavigatorRouteAttached::index() const
 bool NavigatorRouteAttached::isCurrent() const
 {
     return layer() && layer()->current();
+}
+
+int NavigatorRouteAttached::routeId() const
+{
+    return layer() ? layer()->routeId() : 0;
+}
+
+QString NavigatorRouteAttached::place() const
+{
+    return layer() ? layer()->placeName() : Navigator::placeName(Navigator::Place::gone);
+}
+
+bool NavigatorRouteAttached::pageActive() const
+{
+    return layer() && layer()->place() == Navigator::Place::top;
+}
+
+bool NavigatorRouteAttached::pageVisible() const
+{
+    if (!layer())
+        return false;
+    const Navigator::Place p = layer()->place();
+    return p == Navigator::Place::top || p == Navigator::Place::covered;
+}
+
+bool NavigatorRouteAttached::appActive() const
+{
+    return AppLifecycle::instance()->foreground();
+}
+
+bool NavigatorRouteAttached::close(const QVariant &result)
+{
+    return layer() && layer()->close(result);
 }
 
 NavigatorRouteAttached *NavigatorRoute::qmlAttachedProperties(QObject *object)

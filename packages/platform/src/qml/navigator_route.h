@@ -14,7 +14,22 @@
 //   }
 //
 // Properties: navigator, route (a map: name, page, arguments, kind, routeId), name, index,
-// isCurrent (this route is the top one). Outside a route they are null / empty / -1 / false.
+// routeId, isCurrent (this route is the top one). Outside a route they are null / empty / -1 /
+// false.
+//
+// What a page binds its activity to (media plays only while `pageVisible && appActive`):
+//   place        "top", "covered" (below a dialog or sheet, still shown), "hidden" (below a
+//                page or full-screen dialog), "leaving" (playing its leave animation, already
+//                off the stack) or "gone"
+//   pageActive   on top of the stack (what the user works with)
+//   pageVisible  on top or covered: drawn on screen (false once it leaves)
+//   appActive    the application is in the foreground (AppLifecycle: resumed or inactive)
+// They are independent of each other: a page on top of a paused application is pageActive and
+// not appActive.
+//
+// A page closes its own route, never whatever is on top (a late coroutine, or a sheet's button
+// pressed as the sheet leaves, must not close someone else's route):
+//   onClicked: NavigatorRoute.close(false)     // false when the route already left
 
 #include "navigation/navigator.h"
 
@@ -40,8 +55,10 @@ class RouteLayer : public QQuickItem
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY routeChanged REQUIRED)
     Q_PROPERTY(QVariantMap arguments READ arguments WRITE setArguments NOTIFY routeChanged REQUIRED)
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY routeChanged REQUIRED)
+    Q_PROPERTY(bool leaving READ leaving WRITE setLeaving NOTIFY placeChanged REQUIRED)
     Q_PROPERTY(bool covered READ covered NOTIFY placeChanged)
     Q_PROPERTY(bool current READ current NOTIFY placeChanged)
+    Q_PROPERTY(QString place READ placeName NOTIFY placeChanged)
 
 public:
     explicit RouteLayer(QQuickItem *parent = nullptr);
@@ -63,9 +80,19 @@ public:
     QUrl source() const { return source_; }
     void setSource(const QUrl &source);
 
+    bool leaving() const { return leaving_; }
+    void setLeaving(bool leaving);
+
+    // A tap on the dim around the route (the navigator decides whether it closes it).
+    Q_INVOKABLE void dimTapped();
+    // Closes this route with `result`; false when it is not on the stack any more.
+    Q_INVOKABLE bool close(const QVariant &result = {});
+
     QVariantMap route() const;
     bool covered() const;
     bool current() const;
+    Navigator::Place place() const;
+    QString placeName() const { return Navigator::placeName(place()); }
 
 Q_SIGNALS:
     void routeChanged();
@@ -85,6 +112,7 @@ private:
     QString kind_;
     QVariantMap arguments_;
     QUrl source_;
+    bool leaving_ = false;
 };
 
 class NavigatorRouteAttached : public QObject
@@ -96,6 +124,11 @@ class NavigatorRouteAttached : public QObject
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(int index READ index NOTIFY changed)
     Q_PROPERTY(bool isCurrent READ isCurrent NOTIFY changed)
+    Q_PROPERTY(int routeId READ routeId NOTIFY changed)
+    Q_PROPERTY(QString place READ place NOTIFY changed)
+    Q_PROPERTY(bool pageActive READ pageActive NOTIFY changed)
+    Q_PROPERTY(bool pageVisible READ pageVisible NOTIFY changed)
+    Q_PROPERTY(bool appActive READ appActive NOTIFY appActiveChanged)
 
 public:
     explicit NavigatorRouteAttached(QObject *attachee);
@@ -105,9 +138,18 @@ public:
     QString name() const;
     int index() const;
     bool isCurrent() const;
+    int routeId() const;
+    QString place() const;
+    bool pageActive() const;
+    bool pageVisible() const;
+    bool appActive() const;
+
+    // Closes the route this item belongs to; false outside a route or when it already left.
+    Q_INVOKABLE bool close(const QVariant &result = {});
 
 Q_SIGNALS:
     void changed();
+    void appActiveChanged();
 
 private:
     RouteLayer *layer() const;
@@ -115,7 +157,7 @@ private:
 
     QPointer<RouteLayer> layer_;
     QMetaObject::Connection layerChanged_;
-    QMetaObject::Connection topChanged_;
+    QMetaObject::Connection placeChanged_;
 };
 
 class NavigatorRoute : public QObject

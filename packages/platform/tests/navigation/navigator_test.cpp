@@ -275,6 +275,132 @@ TEST(NavigatorView, CoveredRoutesAndModelRoles)
               QUrl(QStringLiteral("qrc:/qt/qml/Zuno/Components/AssessmentPage.qml")));
 }
 
+// ---- closing a route by its id, the dim rule, places -------------------------------------
+
+TEST(NavigatorClose, ARouteClosesItselfNeverWhateverIsOnTop)
+{
+    Navigator navigator(page(QStringLiteral("a")));
+    QAbstractItemModelTester tester(&navigator, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto b = awaitPush(navigator, page(QStringLiteral("b")));
+    const int bId = navigator.topRouteId();
+    auto sheet = awaitPush(navigator, page(QStringLiteral("sheet"), RouteKind::bottomSheet));
+    const int sheetId = navigator.topRouteId();
+
+    // The sheet's button is pressed as the sheet leaves, and a late coroutine of b ends: neither
+    // may close the other's route.
+    EXPECT_TRUE(navigator.closeRoute(sheetId, QStringLiteral("picked")));
+    EXPECT_EQ(sheet->result, QVariant(QStringLiteral("picked")));
+    auto dialog = awaitPush(navigator, page(QStringLiteral("dialog"), RouteKind::dialog));
+    EXPECT_FALSE(navigator.closeRoute(sheetId)) << "a route that left closes nothing";
+    EXPECT_EQ(names(navigator), (QStringList{"a", "b", "dialog"}));
+    EXPECT_FALSE(dialog->done);
+
+    // Below the top: that route alone goes, the dialog above it stays.
+    EXPECT_TRUE(navigator.closeRoute(bId, 3));
+    EXPECT_EQ(b->result, QVariant(3));
+    EXPECT_EQ(names(navigator), (QStringList{"a", "dialog"}));
+    EXPECT_FALSE(navigator.closeRoute(bId));
+
+    EXPECT_TRUE(navigator.closeRoute(navigator.topRouteId()));
+    EXPECT_FALSE(navigator.closeRoute(navigator.topRouteId())) << "the only route stays";
+    EXPECT_EQ(names(navigator), QStringList{"a"});
+}
+
+TEST(NavigatorClose, ATapOnTheDimClosesASheetNeverADialog)
+{
+    struct Case
+    {
+        RouteKind kind;
+        bool closes;
+    };
+    const Case cases[] = {
+        {RouteKind::bottomSheet, true},
+        {RouteKind::dialog, false},
+        {RouteKind::fullScreenDialog, false},
+        {RouteKind::page, false},
+    };
+    for (const Case &c : cases) {
+        Navigator navigator(page(QStringLiteral("a")));
+        auto pushed = awaitPush(navigator, page(QStringLiteral("b"), c.kind));
+        const int id = navigator.topRouteId();
+        EXPECT_EQ(Navigator::closesOnDimTap(c.kind), c.closes) << routeKindName(c.kind).toStdString();
+        EXPECT_EQ(navigator.dimTapped(id), c.closes) << routeKindName(c.kind).toStdString();
+        EXPECT_EQ(navigator.depth(), c.closes ? 1 : 2) << routeKindName(c.kind).toStdString();
+        EXPECT_EQ(pushed->done, c.closes);
+        if (c.closes) {
+            EXPECT_TRUE(pushed->result->isNull());
+        }
+    }
+}
+
+TEST(NavigatorPlaces, EachRouteKnowsWhetherItIsOnTopCoveredHiddenLeavingOrGone)
+{
+    Navigator navigator(page(QStringLiteral("a")));
+    const int a = navigator.topRouteId();
+    navigator.push(page(QStringLiteral("b")));
+    const int b = navigator.topRouteId();
+    EXPECT_EQ(navigator.placeOf(a), Navigator::Place::hidden);
+    EXPECT_EQ(navigator.placeOf(b), Navigator::Place::top);
+    navigator.push(page(QStringLiteral("dialog"), RouteKind::dialog));
+    const int dialog = navigator.topRouteId();
+    navigator.push(page(QStringLiteral("sheet"), RouteKind::bottomSheet));
+    EXPECT_EQ(navigator.placeOf(b), Navigator::Place::covered) << "still shown below a dialog and a sheet";
+    EXPECT_EQ(navigator.placeOf(dialog), Navigator::Place::covered);
+    navigator.push(page(QStringLiteral("done"), RouteKind::fullScreenDialog));
+    EXPECT_EQ(navigator.placeOf(b), Navigator::Place::hidden);
+    EXPECT_EQ(navigator.placeOf(dialog), Navigator::Place::hidden);
+    navigator.popUntil(QStringLiteral("b"));
+    EXPECT_EQ(navigator.placeOf(b), Navigator::Place::top);
+    EXPECT_EQ(navigator.placeOf(dialog), Navigator::Place::gone) << "no view: nothing plays a leave animation";
+    EXPECT_EQ(navigator.placeOf(12345), Navigator::Place::gone);
+}
+
+TEST(NavigatorLeaving, WithAViewDialogsAndSheetsStayRowsUntilTheirAnimationEnds)
+{
+    Navigator navigator(page(QStringLiteral("a")));
+    QAbstractItemModelTester tester(&navigator, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    navigator.setLeaveAnimations(true);
+    navigator.push(page(QStringLiteral("b")));
+    auto dialog = awaitPush(navigator, page(QStringLiteral("dialog"), RouteKind::dialog));
+    const int dialogId = navigator.topRouteId();
+    navigator.push(page(QStringLiteral("sheet"), RouteKind::bottomSheet));
+    const int sheetId = navigator.topRouteId();
+    navigator.push(page(QStringLiteral("c")));
+
+    navigator.popUntil(QStringLiteral("b"));
+    EXPECT_TRUE(dialog->done) << "the push completes when the route leaves the stack, not when its row goes";
+    EXPECT_EQ(names(navigator), (QStringList{"a", "b"}));
+    ASSERT_EQ(navigator.rowCount(), 4) << "the page left at once; the dialog and the sheet are leaving";
+    EXPECT_EQ(navigator.placeOf(dialogId), Navigator::Place::leaving);
+    EXPECT_TRUE(navigator.data(navigator.index(2), Navigator::LeavingRole).toBool());
+    EXPECT_EQ(navigator.data(navigator.index(3), Navigator::RouteIdRole).toInt(), sheetId) << "drawn over the dialog";
+
+    // A route pushed meanwhile goes onto the stack, below the leaving rows.
+    navigator.push(page(QStringLiteral("d")));
+    EXPECT_EQ(navigator.data(navigator.index(2), Navigator::NameRole).toString(), QStringLiteral("d"));
+    EXPECT_FALSE(navigator.data(navigator.index(2), Navigator::LeavingRole).toBool());
+    EXPECT_EQ(navigator.top().name, QStringLiteral("d"));
+
+    navigator.finishLeaving(sheetId);
+    EXPECT_EQ(navigator.rowCount(), 4);
+    navigator.finishLeaving(navigator.topRouteId()) /* not leaving: stays */;
+    EXPECT_EQ(navigator.depth(), 3);
+    // A row whose view never ends its animation goes by itself.
+    ASSERT_TRUE(zuno::test::waitUntil([&] { return navigator.rowCount() == 3; }, std::chrono::seconds(3)));
+    EXPECT_EQ(navigator.placeOf(dialogId), Navigator::Place::gone);
+
+    // A dialog below the top that is closed moves after the stack to leave.
+    auto second = awaitPush(navigator, page(QStringLiteral("second"), RouteKind::dialog));
+    const int secondId = navigator.topRouteId();
+    navigator.push(page(QStringLiteral("e")));
+    EXPECT_TRUE(navigator.closeRoute(secondId, true));
+    EXPECT_EQ(second->result, QVariant(true));
+    EXPECT_EQ(names(navigator), (QStringList{"a", "b", "d", "e"}));
+    EXPECT_EQ(navigator.data(navigator.index(4), Navigator::RouteIdRole).toInt(), secondId);
+    navigator.reset(page(QStringLiteral("x")));
+    EXPECT_EQ(navigator.rowCount(), 1) << "a reset drops the leaving rows too";
+}
+
 TEST(NavigatorProvider, TheEmbeddingGivesTheRootContainerItsNavigator)
 {
     Navigator navigator(page(QStringLiteral("a")));

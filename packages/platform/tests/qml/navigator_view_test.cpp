@@ -1,3 +1,4 @@
+#include "lifecycle/app_lifecycle.h"
 #include "navigation/navigator_provider.h"
 #include "qml/platform_qml.h"
 
@@ -7,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFileInfo>
+#include <QPointer>
 #include <QTest>
 
 #include <memory>
@@ -67,6 +68,12 @@ protected:
 
     bool shows(const QString &text) const { return ui.findByName(text) != nullptr; }
 
+    QString activity(const QString &routeName) const
+    {
+        QQuickItem *text = ui.findByObjectName(QStringLiteral("activity-") + routeName);
+        return text ? text->property("text").toString() : QStringLiteral("(no page)");
+    }
+
     Navigator navigator{route(QStringLiteral("first"), QStringLiteral("FirstPage"))};
     Container container{{navigatorProvider.overrideWithValue(&navigator)}};
     UiHarness ui;
@@ -96,6 +103,9 @@ TEST_F(NavigatorViewTest, PagesCoverDialogsDimAndPopUntilReturnsToTheFirstPage)
 
     navigator.popUntil(QStringLiteral("first"));
     ASSERT_TRUE(ui.waitForText(QStringLiteral("First page")));
+    EXPECT_TRUE(shows(QStringLiteral("Dialog for confirm"))) << "the dialog fades out over the first page";
+    EXPECT_FALSE(ui.tap(QStringLiteral("Close"))) << "a leaving dialog takes no taps";
+    ASSERT_TRUE(ui.waitForTextGone(QStringLiteral("Dialog for confirm")));
     EXPECT_EQ(ui.visibleTexts(), (QStringList{"First page", "Count 1", "Count"}))
         << "the first page shows again with the state it had";
     ASSERT_TRUE(dialog->result && second->result);
@@ -108,6 +118,7 @@ TEST_F(NavigatorViewTest, PagesPopThemselvesWithAResult)
     auto second = push(route(QStringLiteral("second"), QStringLiteral("SecondPage"), RouteKind::page,
                              {{QStringLiteral("title"), QStringLiteral("Second page")}}));
     auto dialog = push(route(QStringLiteral("confirm"), QStringLiteral("TestDialog"), RouteKind::dialog));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Close")));
     ASSERT_TRUE(ui.tap(QStringLiteral("Close")));
     ASSERT_TRUE(ui.waitForTextGone(QStringLiteral("Dialog for confirm")));
     EXPECT_EQ(dialog->result, QVariant(QStringLiteral("closed")));
@@ -147,6 +158,69 @@ TEST_F(NavigatorViewTest, TheFirstRouteKnowsItCannotPopAndAResetReplacesEverythi
     EXPECT_EQ(ui.visibleTexts(), (QStringList{"Started here", "First route", "Back"}));
     ASSERT_TRUE(ui.tap(QStringLiteral("Back")));
     EXPECT_TRUE(shows(QStringLiteral("Started here"))) << "popping the only route does nothing";
+}
+
+TEST_F(NavigatorViewTest, PagesKnowWhetherTheyAreOnTopCoveredHiddenAndInTheForeground)
+{
+    push(route(QStringLiteral("b"), QStringLiteral("ActivityPage")));
+    ASSERT_TRUE(ui.waitUntil([&] { return activity(QStringLiteral("b")) == "top active visible foreground"; }))
+        << activity(QStringLiteral("b")).toStdString();
+
+    auto sheet = push(route(QStringLiteral("sheet"), QStringLiteral("TestSheet"), RouteKind::bottomSheet));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Sheet text")));
+    EXPECT_EQ(activity(QStringLiteral("b")), "covered visible foreground") << "below a sheet, still shown";
+
+    AppLifecycle::instance()->send(LifecycleState::paused);
+    EXPECT_EQ(activity(QStringLiteral("b")), "covered visible background");
+    AppLifecycle::instance()->send(LifecycleState::resumed);
+
+    push(route(QStringLiteral("c"), QStringLiteral("ActivityPage")));
+    ASSERT_TRUE(ui.waitUntil([&] { return activity(QStringLiteral("c")) == "top active visible foreground"; }));
+    EXPECT_EQ(activity(QStringLiteral("b")), "hidden foreground") << "below a full page";
+    navigator.pop();
+    ASSERT_TRUE(ui.waitUntil([&] { return activity(QStringLiteral("b")) == "covered visible foreground"; }));
+    EXPECT_FALSE(sheet->result);
+}
+
+TEST_F(NavigatorViewTest, ASheetLeavesShownWithItsArrivalBackwardsAndClosesOnlyItself)
+{
+    push(route(QStringLiteral("b"), QStringLiteral("ActivityPage")));
+    auto sheet = push(route(QStringLiteral("sheet"), QStringLiteral("TestSheet"), RouteKind::bottomSheet));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Pick")));
+    QPointer<QQuickItem> pick = ui.findByName(QStringLiteral("Pick"));
+    // Settled at the bottom before it is tapped.
+    ASSERT_TRUE(ui.waitUntil([&] {
+        const qreal y = pick->mapToScene(QPointF(0, 0)).y();
+        zuno::test::processEvents(1);
+        return y == pick->mapToScene(QPointF(0, 0)).y() && y < 812;
+    }));
+    const qreal settled = pick->mapToScene(QPointF(0, 0)).y();
+    ASSERT_TRUE(ui.tap(pick));
+    ASSERT_TRUE(sheet->result);
+    EXPECT_EQ(*sheet->result, QVariant(QStringLiteral("picked")));
+    EXPECT_EQ(navigator.depth(), 2);
+    EXPECT_TRUE(shows(QStringLiteral("Sheet text"))) << "still shown while it leaves";
+    EXPECT_EQ(activity(QStringLiteral("b")), "top active visible foreground");
+
+    // Pressed again while it leaves (a screen reader's press reaches it even when disabled):
+    // it closes nothing else.
+    QMetaObject::invokeMethod(pick, "clicked");
+    EXPECT_EQ(navigator.depth(), 2);
+    ASSERT_TRUE(ui.waitUntil([&] { return !pick || pick->mapToScene(QPointF(0, 0)).y() > settled + 50; }))
+        << "it slides down";
+    ASSERT_TRUE(ui.waitForTextGone(QStringLiteral("Sheet text")));
+    EXPECT_TRUE(ui.waitUntil([&] { return navigator.rowCount() == 2; }, std::chrono::milliseconds(900)))
+        << "its row goes when the animation ends";
+}
+
+TEST_F(NavigatorViewTest, ATapOnTheDimClosesTheSheetButNotTheDialog)
+{
+    auto dialog = push(route(QStringLiteral("confirm"), QStringLiteral("TestDialog"), RouteKind::dialog));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Dialog for confirm")));
+    QTest::mouseClick(&ui.window(), Qt::LeftButton, Qt::NoModifier, QPoint(180, 40));
+    zuno::test::processEvents();
+    EXPECT_FALSE(dialog->result);
+    EXPECT_EQ(navigator.depth(), 2);
 }
 
 } // namespace

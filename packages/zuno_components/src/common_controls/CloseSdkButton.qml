@@ -9,6 +9,7 @@ T.AbstractButton {
     text: "Close"
     Accessible.role: Accessible.Button
     Accessible.name: button.text
+    Accessible.onPressAction: ViewActions.activate(button)
     leftPadding: 12
     topPadding: 12
     bottomPadding: 12

@@ -21,6 +21,8 @@ T.AbstractButton {
     display: T.AbstractButton.IconOnly
     Accessible.role: Accessible.Button
     Accessible.name: button.text
+    // A screen reader's activation is a tap (the toolkit's buttons do nothing on it by themselves).
+    Accessible.onPressAction: ViewActions.activate(button)
 
     background: Rectangle {
         radius: width / 2

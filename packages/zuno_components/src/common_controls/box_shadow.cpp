@@ -69,6 +69,11 @@ BoxShadow elevationShadow(int level)
     return shadow;
 }
 
+int themedElevation(int own, bool hideDropShadow)
+{
+    return hideDropShadow ? 0 : std::max(own, 0);
+}
+
 bool hiddenByTheme(const QVariant &kind, bool hideDropShadow)
 {
     return hideDropShadow && kind.typeId() == QMetaType::QString;
@@ -89,8 +94,9 @@ std::optional<BoxShadow> shadowForKind(const QVariant &kind, bool hideDropShadow
             const QColor color = params.value(QStringLiteral("color")).value<QColor>();
             if (!color.isValid())
                 return std::nullopt;
-            shadow = boxShadow(color.rgba(), params.value(QStringLiteral("x")).toReal(),
-                               params.value(QStringLiteral("y")).toReal(), params.value(QStringLiteral("blur")).toReal());
+            shadow =
+                boxShadow(color.rgba(), params.value(QStringLiteral("x")).toReal(),
+                          params.value(QStringLiteral("y")).toReal(), params.value(QStringLiteral("blur")).toReal());
         }
     }
     // A shadow without any colour draws nothing.

@@ -45,6 +45,10 @@ std::optional<BoxShadow> namedShadow(const QString &name);
 // penumbra and ambient layers.
 BoxShadow elevationShadow(int level);
 
+// The elevation of a bar or a raised control under the colour theme: none when hideDropShadow is
+// on, else its own (the directory's app bar 3, a raised choice 1, ...). Negative levels are 0.
+int themedElevation(int own, bool hideDropShadow);
+
 // hideDropShadow hides the module's named shadows (a `kind` that is a name) and no others.
 bool hiddenByTheme(const QVariant &kind, bool hideDropShadow);
 

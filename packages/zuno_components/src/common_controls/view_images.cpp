@@ -37,6 +37,11 @@ QUrl IconImages::source(const QUrl &asset, const QVariant &color) const
     return providerUrl(IconImageProvider::kProviderId, iconImageId({*path, tint.rgba()}));
 }
 
+int ShadowImages::elevation(int own, bool hideDropShadow) const
+{
+    return themedElevation(own, hideDropShadow);
+}
+
 bool ShadowImages::hiddenByTheme(const QVariant &kind, bool hideDropShadow) const
 {
     return zuno::hiddenByTheme(fromQml<QVariant>(kind), hideDropShadow);

@@ -42,6 +42,8 @@ class ShadowImages : public QObject
 public:
     explicit ShadowImages(QObject *parent = nullptr) : QObject(parent) {}
 
+    // The elevation a bar or raised control draws with: 0 under hideDropShadow, else `own`.
+    Q_INVOKABLE int elevation(int own, bool hideDropShadow) const;
     // hideDropShadow hides the module's named shadows; a shadow of its own stays.
     Q_INVOKABLE bool hiddenByTheme(const QVariant &kind, bool hideDropShadow) const;
     Q_INVOKABLE QVariantMap patch(const QVariant &kind, bool hidden, qreal width, qreal height, qreal radius,

@@ -1,8 +1,15 @@
 #include "root/views.h"
 
 #include "common_controls/video/video_holders.h"
+#include "features/assessment/provider/assessment_holders.h"
+#include "features/assessment_series/provider/assessment_series_holders.h"
+#include "features/assessments/provider/assessments_holders.h"
 #include "features/dashboard/provider/dashboard_tiles.h"
+#include "features/health_score/domain/health_score_holders.h"
 #include "features/prescriptions/provider/prescriptions_holders.h"
+#include "features/relief/domain/relief_holders.h"
+#include "features/workout/pregenerated/pregenerated_holders.h"
+#include "features/workout/provider/workout_holders.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
 #include "qml/holder_registry.h"
@@ -51,8 +58,15 @@ void registerViews()
         holders.add(viewTextThemeProvider);
         holders.add(viewAppThemeProvider);
         holders.add(dashboardTilesProvider);
+        workout::registerPregeneratedHolders();
+        health_score::registerHealthScoreHolders();
+        relief::registerReliefHolders();
         registerPrescriptionsHolders();
         registerVideoHolders();
+        workout::registerWorkoutHolders();
+        registerAssessmentsHolders();
+        registerAssessmentHolders();
+        registerAssessmentSeriesHolders();
         loadFonts();
         return true;
     }();

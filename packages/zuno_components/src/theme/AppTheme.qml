@@ -27,6 +27,7 @@ QtObject {
 
     readonly property color appBarBackground: theme.appBar.backgroundColor ?? "transparent"
     readonly property color appBarForeground: theme.appBar.iconColor ?? "white"
+    readonly property color appBarTitleColor: theme.appBar.titleStyle?.color ?? "white"
 
     // Filled (elevated) button; its colours are null when unset: the style's own then.
     readonly property real buttonWidth: theme.filled.width ?? 300

@@ -2,6 +2,8 @@ pragma Singleton
 import QtQuick
 import Zuno.Platform
 
+// Generated from the ColorTheme record's field table (theme/color_theme_qml.h): do not edit.
+//
 // The colour theme every page draws with, rebuilt from its holder: a new configuration recolours
 // the open pages in place. Optional colours are null while unset, so a view names its own
 // fallback: ColorTheme.orElse(ColorTheme.dashboardBackground, "white"). In its failure the holder
@@ -26,17 +28,13 @@ QtObject {
     readonly property color session: theme.values.session ?? "transparent"
     readonly property color sessionLight: theme.values.sessionLight ?? "transparent"
     readonly property color iconsColor: theme.values.iconsColor ?? "transparent"
-
     readonly property bool hideDropShadow: theme.values.hideDropShadow ?? false
     readonly property bool showAssessmentPreviewCloseIcon: theme.values.showAssessmentPreviewCloseIcon ?? false
-
     readonly property color dashboard: theme.values.dashboard ?? "transparent"
     readonly property color dashboardLight: theme.values.dashboardLight ?? "transparent"
     readonly property color healthScore: theme.values.healthScore ?? "transparent"
     readonly property color healthScoreLight: theme.values.healthScoreLight ?? "transparent"
     readonly property color successState: theme.values.successState ?? "transparent"
-
-    // Unset: null.
     readonly property var healthScoreBackground: theme.values.healthScoreBackground ?? null
     readonly property var prescriptionsBackground: theme.values.prescriptionsBackground ?? null
     readonly property var dashboardBackground: theme.values.dashboardBackground ?? null

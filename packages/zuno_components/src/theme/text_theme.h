@@ -42,15 +42,6 @@ struct TextTheme
 
     bool operator==(const TextTheme &) const = default;
 
-    // The theme with `change` applied to every style.
-    template <class F>
-    TextTheme map(F change) const
-    {
-        TextTheme out = *this;
-        std::apply([&](const auto &...f) { ((out.*(f.member) = change(out.*(f.member))), ...); }, fields());
-        return out;
-    }
-
     static const auto &fields()
     {
         using Self = TextTheme;
@@ -73,6 +64,15 @@ struct TextTheme
             ZUNO_FIELD("label_small", labelSmall, rec::defaultsTo(d.labelSmall), TextStyleEntryCodec{}),
         };
         return f;
+    }
+
+    // The theme with `change` applied to every style.
+    template <class F>
+    TextTheme map(F change) const
+    {
+        TextTheme out = *this;
+        std::apply([&](const auto &...f) { ((out.*(f.member) = change(out.*(f.member))), ...); }, fields());
+        return out;
     }
     static constexpr std::string_view recordName = "TextTheme";
 };

@@ -67,6 +67,19 @@ TEST(BoxShadow, WhichKindDrawsWhatUnderHideDropShadow)
     }
 }
 
+TEST(BoxShadow, HideDropShadowFlattensBarsElseTheirOwnElevation)
+{
+    struct Case
+    {
+        int own;
+        bool hideDropShadow;
+        int expected;
+    };
+    const Case cases[] = {{3, false, 3}, {3, true, 0}, {1, false, 1}, {1, true, 0}, {0, false, 0}, {-2, false, 0}};
+    for (const Case &c : cases)
+        EXPECT_EQ(themedElevation(c.own, c.hideDropShadow), c.expected) << c.own << " " << c.hideDropShadow;
+}
+
 TEST(BoxShadow, ElevationsAreUmbraPenumbraAndAmbient)
 {
     const BoxShadow three = elevationShadow(3);

@@ -1,7 +1,9 @@
 #include "theme/color_theme.h"
+#include "theme/color_theme_qml.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QVariantMap>
 
 using namespace zuno;
@@ -168,3 +170,20 @@ TEST(ColorTheme, ReachesQmlAsColoursAndNulls)
 }
 
 } // namespace
+
+// ColorTheme.qml is generated from the record's field table; the file in the sources must be the
+// generated text (ZUNO_WRITE_GENERATED=1 rewrites it).
+TEST(ColorThemeQmlTest, TheSingletonIsGeneratedFromTheFieldTable)
+{
+    const QString path = QStringLiteral(QT_TESTCASE_SOURCEDIR "/src/theme/ColorTheme.qml");
+    const QString generated = zuno::colorThemeQml();
+    if (qEnvironmentVariableIsSet("ZUNO_WRITE_GENERATED")) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(generated.toUtf8());
+    }
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_EQ(QString::fromUtf8(in.readAll()), generated)
+        << "ColorTheme.qml is out of step with the ColorTheme record: run the theme tests with ZUNO_WRITE_GENERATED=1";
+}

@@ -49,40 +49,24 @@ Rectangle {
         }
     }
 
-    Item {
+    ZunoAppBar {
         id: appBar
-        z: 1
-        width: parent.width
-        height: 56
 
-        // The app bar's elevation 3 (none with hideDropShadow), over the content below it.
-        ZunoShadow {
-            target: bar
-            kind: ({
-                    "elevation": ColorTheme.hideDropShadow ? 0 : 3
-                })
-            fullWidth: true
-        }
-
-        Rectangle {
-            id: bar
-            anchors.fill: parent
-            gradient: Gradient {
-                GradientStop {
-                    position: 0
-                    color: ColorTheme.zunoNavy
-                }
-                GradientStop {
-                    position: 1
-                    color: ColorTheme.assessments
-                }
+        elevation: 3
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: ColorTheme.zunoNavy
+            }
+            GradientStop {
+                position: 1
+                color: ColorTheme.assessments
             }
         }
-
-        Image {
-            anchors.centerIn: parent
+        titleItem: Image {
+            id: logo
             height: 16
-            width: height * implicitWidth / Math.max(1, implicitHeight)
+            width: logo.height * logo.implicitWidth / Math.max(1, logo.implicitHeight)
             sourceSize.height: 32
             source: page.logo
             fillMode: Image.PreserveAspectFit
@@ -90,11 +74,7 @@ Rectangle {
             Accessible.role: Accessible.Graphic
             Accessible.name: "zuno"
         }
-
-        CloseSdkButton {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-        }
+        actions: CloseSdkButton {}
     }
 
     PoweredByBottom {

@@ -1,7 +1,20 @@
 import QtQuick
+import Zuno
 
-// Not built yet: shows its route name and a way back.
-PlaceholderPage {
-    routeName: "relief"
+// The relief flow's welcome page: "GET STARTED" opens the flow for the same relief id.
+ReliefFrame {
+    id: page
+
     property double reliefId
+
+    title: "Welcome message"
+    message: "A bit of context to let them know what they're in for."
+    centred: false
+
+    FilledButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, parent.width - 48)
+        text: "GET STARTED"
+        onClicked: ReliefActions.openFlow(page.reliefId)
+    }
 }

@@ -1,6 +1,28 @@
 import QtQuick
+import Zuno
+import Zuno.Platform
 
-// Not built yet: shows its route name and a way back.
-PlaceholderPage {
-    routeName: "session-builder"
+// The session builder: the loading skeleton, the error page, or the four question tiles.
+Item {
+    id: page
+
+    readonly property Holder questionTiles: Holder {
+        name: "sessionBuilderTilesProvider"
+    }
+
+    SessionBuilderLoading {
+        anchors.fill: parent
+        visible: page.questionTiles.loading
+    }
+
+    ErrorScreen {
+        anchors.fill: parent
+        visible: page.questionTiles.hasError
+    }
+
+    SessionBuilderInput {
+        anchors.fill: parent
+        visible: page.questionTiles.hasValue && !page.questionTiles.hasError
+        tiles: page.questionTiles.hasValue ? page.questionTiles.value : []
+    }
 }

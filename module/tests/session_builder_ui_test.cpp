@@ -1,0 +1,261 @@
+#include "module_ui_fixture.h"
+
+#include "features/workout/provider/buildr_session_loading_controller.h"
+#include "features/workout/provider/workout_clock.h"
+#include "persistence/usage_data.h"
+#include "routing/pages.h"
+#include "timer/manual_timer_driver.h"
+
+#include "support/fixture_server.h"
+#include "support/qt_printers.h"
+
+#include <QAccessible>
+
+#include <gtest/gtest.h>
+
+using namespace zuno;
+using zuno::test::FixtureResponse;
+using zuno::test::FixtureServer;
+using zuno::test::ModuleUiTest;
+
+namespace {
+
+const char *kGenerated = "/api/v1/workout_templates/generate_workout_from_attributes";
+
+const std::string kWorkout = R"({"success": true, "result": {"id": 9, "partner_id": 2,
+    "created_at": "2024-05-01T10:00:00Z", "updated_at": "2024-05-01T10:00:00Z",
+    "workout_template_body": {"workout_name": "core strength builder", "workout_duration": 20,
+    "workout_modality": "Strength", "workout_description": "Steady work for the middle.",
+    "workout_area_of_body": "upper body", "required_equipment_labels": [],
+    "workout_blocks": [{"block_name": "Warm Up", "number_of_repetitions": 2, "exercises": [
+        {"reps": 1, "rest": 0, "sets": 1, "duration": 20, "is_amrap": false, "is_timed": true, "exercise_id": 1,
+         "exercise_type": "t", "exercise_data": {"name": "Cat Cow"}},
+        {"reps": 1, "rest": 0, "sets": 1, "duration": 20, "is_amrap": false, "is_timed": true, "exercise_id": 2,
+         "exercise_type": "t", "exercise_data": {"name": "Bird Dog"}},
+        {"reps": 1, "rest": 0, "sets": 1, "duration": 20, "is_amrap": false, "is_timed": true, "exercise_id": 3,
+         "exercise_type": "t", "exercise_data": {"name": "Dead Bug"}}]}]}}})";
+
+class SessionBuilderUiTest : public ModuleUiTest
+{
+protected:
+    SessionBuilderUiTest()
+    {
+        server.on("GET", "/api/v1/workout_templates/attributes",
+                  FixtureResponse{200, R"({"success": true, "result": {"Modality": ["Strength", "Mobility"],
+                      "Duration": [15, 30], "Area_of_body": ["Core", "Full Body"]}})"});
+        server.on("GET", "/api/v1/exercises/equipment",
+                  FixtureResponse{200, R"({"success": true, "result": [{"id": 3, "label": "Mat"},
+                      {"id": 11, "label": "Band"}]})"});
+        server.on("GET", kGenerated, FixtureResponse{200, kWorkout});
+        server.on("GET", "/api/v1/workout_templates/12/generate_workout", FixtureResponse{200, kWorkout});
+        runtime->container().read(workout::workoutClockProvider.notifier())->use(clock);
+    }
+
+    void start(const QString &page, const QString &extra = {})
+    {
+        configure(QStringLiteral(R"({"apiKey": "k", "userId": "u-1", "theme": {}, "apiBaseUrl": "%1",)"
+                                 R"( "startingPage": "%2"%3})")
+                      .arg(server.baseUrl(), page, extra));
+    }
+    void openBuilder()
+    {
+        start(QStringLiteral("session-builder"));
+        ASSERT_TRUE(ui.waitForText("Session Builder")) << ui.visibleTexts().join(" | ").toStdString();
+        ASSERT_TRUE(ui.waitForText("Time"));
+    }
+
+    QAccessibleInterface *accessible(const QString &name)
+    {
+        QQuickItem *item = ui.findByName(name);
+        return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
+    // Presses a control the way a screen reader does.
+    bool press(const QString &name)
+    {
+        QAccessibleInterface *a = accessible(name);
+        if (!a || !a->actionInterface() || a->state().disabled)
+            return false;
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        return true;
+    }
+    bool checked(const QString &name)
+    {
+        QAccessibleInterface *a = accessible(name);
+        return a && a->state().checked;
+    }
+    bool enabled(const QString &name)
+    {
+        QQuickItem *item = ui.findByName(name);
+        return item && item->isEnabled();
+    }
+    bool buildEnabled() { return ui.findByObjectName("buildSession")->isEnabled(); }
+
+    // Picks one answer per question, tile by tile.
+    void answerAll()
+    {
+        for (const auto &[tile, answer] : std::vector<std::pair<QString, QString>>{
+                 {"Time", "30 min"}, {"Equipment", "Mat"}, {"Body Area", "Core"}, {"Focus", "Strength"}}) {
+            ASSERT_TRUE(ui.tap(tile)) << tile.toStdString();
+            ASSERT_TRUE(ui.waitForText(answer));
+            settle();
+            ASSERT_TRUE(ui.tap(answer));
+            ASSERT_TRUE(ui.waitUntil([&] { return checked(answer); })) << answer.toStdString();
+            shoot(qPrintable(QStringLiteral("session_builder_") + tile.toLower().replace(QLatin1Char(' '), QLatin1Char('_'))));
+        }
+    }
+    // With ZUNO_SCREENSHOT_DIR set, keeps a picture of the window under that name.
+    void shoot(const char *name)
+    {
+        const QString dir = qEnvironmentVariable("ZUNO_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            settle();
+            ui.saveScreenshot(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+        }
+    }
+    // Lets a tile finish opening (200 ms), so its answers are where a tap lands.
+    void settle()
+    {
+        ui.waitUntil([] { return false; }, std::chrono::milliseconds(300));
+    }
+    void passThePause()
+    {
+        ASSERT_TRUE(ui.waitForText("building your session"));
+        clock->advance(workout::kBuildrSessionPause);
+    }
+    qint64 started() { return runtime->container().read(usageDataManagerProvider).workoutsStarted; }
+
+    FixtureServer server;
+    std::shared_ptr<ManualTimerDriver> clock = std::make_shared<ManualTimerDriver>();
+};
+
+TEST_F(SessionBuilderUiTest, TilesUnlockInOrderAndTheButtonCountsAnswers)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openBuilder();
+    EXPECT_TRUE(enabled("Time"));
+    for (const char *locked : {"Equipment", "Body Area", "Focus"})
+        EXPECT_FALSE(enabled(locked)) << locked;
+    EXPECT_FALSE(buildEnabled());
+
+    // Through the accessibility interface: the tile opens, the answer is selected and says so.
+    ASSERT_TRUE(press("Time"));
+    ASSERT_TRUE(ui.waitForText("15 min"));
+    EXPECT_TRUE(checked("Time")) << "an open tile is checked";
+    settle();
+    ASSERT_TRUE(press("15 min"));
+    ASSERT_TRUE(ui.waitUntil([&] { return checked("15 min"); }));
+    EXPECT_FALSE(checked("30 min"));
+    EXPECT_TRUE(ui.waitUntil([&] { return enabled("Equipment"); }));
+    EXPECT_FALSE(enabled("Body Area"));
+
+    // Clearing the only time answer locks the equipment tile again.
+    ASSERT_TRUE(ui.tap("15 min"));
+    ASSERT_TRUE(ui.waitUntil([&] { return !checked("15 min") && !enabled("Equipment"); }));
+    ASSERT_TRUE(ui.tap("30 min"));
+
+    // Opening another tile closes the first; two pieces of equipment and two more answers, focus
+    // unanswered, make four answers: the button is enabled.
+    ASSERT_TRUE(ui.waitUntil([&] { return enabled("Equipment"); }));
+    ASSERT_TRUE(ui.tap("Equipment"));
+    ASSERT_TRUE(ui.waitForText("Mat"));
+    EXPECT_TRUE(ui.waitForTextGone("30 min"));
+    settle();
+    ASSERT_TRUE(ui.tap("Mat"));
+    ASSERT_TRUE(ui.tap("Band"));
+    ASSERT_TRUE(ui.waitUntil([&] { return checked("Mat") && checked("Band"); }));
+    EXPECT_FALSE(buildEnabled());
+    ASSERT_TRUE(ui.tap("Body Area"));
+    ASSERT_TRUE(ui.waitForText("Core"));
+    settle();
+    ASSERT_TRUE(ui.tap("Core"));
+    EXPECT_TRUE(ui.waitUntil([&] { return buildEnabled(); }));
+    EXPECT_TRUE(enabled("Focus"));
+}
+
+TEST_F(SessionBuilderUiTest, TheOverviewReplacesTheLoadingPage)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openBuilder();
+    answerAll();
+    ASSERT_TRUE(ui.waitUntil([&] { return buildEnabled(); }));
+    ASSERT_TRUE(ui.tap("BUILD SESSION"));
+    ASSERT_TRUE(ui.waitForText("building your session"));
+    shoot("session_loading");
+    passThePause();
+    ASSERT_TRUE(ui.waitForText("Get Started")) << ui.visibleTexts().join(" | ").toStdString();
+    shoot("session_overview");
+    EXPECT_EQ(runtime->navigator().top(), SessionDetailsPage::route());
+    EXPECT_EQ(runtime->navigator().depth(), 2) << "the loading page was replaced";
+    for (const char *text : {"Upper Body", "Core Strength Builder", "20 minutes", "3 exercises", "Strength", "None",
+                             "Warm Up", "Cat Cow", "Dead Bug"})
+        EXPECT_TRUE(ui.findByName(text)) << text << ": " << ui.visibleTexts().join(" | ").toStdString();
+
+    const auto requests = server.requests();
+    const auto generated =
+        std::find_if(requests.begin(), requests.end(), [](const auto &r) { return r.path == kGenerated; });
+    ASSERT_NE(generated, requests.end());
+    EXPECT_EQ(generated->query,
+              "duration=30&area_of_body=Core&modality=Strength&user_id=u-1&available_equipment%5B3%5D=3");
+
+    // Back from the overview skips the loading page; the builder shows fresh, closed tiles.
+    ASSERT_TRUE(ui.tap("Back"));
+    ASSERT_TRUE(ui.waitForText("Session Builder"));
+    EXPECT_EQ(runtime->navigator().depth(), 1);
+    ASSERT_TRUE(ui.waitUntil([&] { return !enabled("Equipment"); }));
+    EXPECT_FALSE(ui.findByName("30 min")) << "every tile is closed";
+    ASSERT_TRUE(ui.tap("Time"));
+    ASSERT_TRUE(ui.waitForText("30 min"));
+    EXPECT_FALSE(checked("30 min"));
+}
+
+TEST_F(SessionBuilderUiTest, AFailedGenerationOffersGoBackToFreshQuestions)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    server.on("GET", kGenerated, FixtureResponse{200, R"({"success": false, "error_message": "none"})"});
+    openBuilder();
+    answerAll();
+    ASSERT_TRUE(ui.tap("BUILD SESSION"));
+    passThePause();
+    ASSERT_TRUE(ui.waitForText("Workout not found with attributes selected"));
+    shoot("session_loading_failed");
+    ASSERT_TRUE(ui.tap("GO BACK"));
+    ASSERT_TRUE(ui.waitForText("Session Builder"));
+    EXPECT_EQ(host.popCount(), 0);
+    ASSERT_TRUE(ui.waitUntil([&] { return !enabled("Equipment"); }));
+    ASSERT_TRUE(ui.tap("Time"));
+    ASSERT_TRUE(ui.waitForText("30 min"));
+    EXPECT_FALSE(checked("30 min"));
+    EXPECT_FALSE(buildEnabled());
+}
+
+// The host's workout start: the loading page is the first page. Its overview counts each start;
+// on failure "GO BACK" leaves the module instead of closing the only page.
+TEST_F(SessionBuilderUiTest, TheHostsWorkoutStartEntersAtTheLoadingPage)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    start(QStringLiteral("workout"), QStringLiteral(R"(, "workoutId": 12)"));
+    passThePause();
+    ASSERT_TRUE(ui.waitForText("Get Started"));
+    EXPECT_EQ(runtime->navigator().depth(), 1);
+    const auto requests = server.requests();
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
+                            [](const auto &r) { return r.path == "/api/v1/workout_templates/12/generate_workout"; }));
+
+    for (int press = 1; press <= 2; ++press) {
+        ASSERT_TRUE(ui.tap("Get Started"));
+        ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().top() == SessionExercisesPage::route(); }));
+        EXPECT_EQ(started(), press);
+        runtime->navigator().pop();
+        ASSERT_TRUE(ui.waitForText("Get Started"));
+    }
+
+    server.on("GET", "/api/v1/workout_templates/12/generate_workout", FixtureResponse{500, "{}"});
+    start(QStringLiteral("movement-health-dashboard"));
+    start(QStringLiteral("workout"), QStringLiteral(R"(, "workoutId": 12)"));
+    passThePause();
+    ASSERT_TRUE(ui.waitForText("Workout not found with attributes selected"));
+    ASSERT_TRUE(ui.tap("GO BACK"));
+    EXPECT_TRUE(ui.waitUntil([&] { return host.popCount() == 1; }));
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "module_ui_fixture.h"
+#include "persistence/selected_workout_id.h"
+#include "routing/pages.h"
+
+#include "support/fixture_server.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace zuno;
+using zuno::test::FixtureResponse;
+using zuno::test::FixtureServer;
+using zuno::test::ModuleUiTest;
+using zuno::test::RecordedRequest;
+
+namespace {
+
+const char *templateA = R"({"id": 1, "name": "Morning Mobility", "num_exercises": 5, "modality": "Mobility",
+    "duration": 20, "tags": ["strength"], "description": "Loosen up.", "link_to_image": ""})";
+const char *templateB = R"({"id": 2, "name": "Core Blast", "num_exercises": 6, "modality": "Strength",
+    "duration": 15, "tags": ["stretch", "core"], "description": "Core work."})";
+const char *templateC = R"({"id": 3, "name": "Plank Party", "num_exercises": 4, "modality": "Strength",
+    "duration": 10, "tags": ["core"], "description": "Planks."})";
+
+class SessionsUiTest : public ModuleUiTest
+{
+protected:
+    void serve(const std::string &recommended, const std::string &all, int status = 200)
+    {
+        server.on("GET", "/api/v1/workout_templates/list", [=](const RecordedRequest &r) {
+            const bool tagged = !r.queryItems.empty() && r.queryItems.back().first == "tags";
+            return FixtureResponse{status, std::string(R"({"success": true, "result": [)") +
+                                               (tagged ? recommended : all) + "]}"};
+        });
+    }
+    void open(const QString &extra = {})
+    {
+        configure(QStringLiteral(R"({"apiKey": "k", "userId": "u1", "theme": {}, "apiBaseUrl": "%1",)"
+                                 R"( "startingPage": "minis"%2})")
+                      .arg(server.baseUrl(), extra));
+    }
+    QString shown() const { return ui.visibleTexts().join(QStringLiteral(" | ")); }
+
+    FixtureServer server;
+};
+
+TEST_F(SessionsUiTest, WithoutCategoriesTheGridShowsEveryTemplate)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    serve(templateA, std::string(templateA) + "," + templateB);
+    open();
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Core Blast"))) << shown().toStdString();
+    EXPECT_TRUE(ui.findByName(QStringLiteral("Your Sessions")));
+    EXPECT_TRUE(ui.findByName(QStringLiteral("Morning Mobility")));
+    EXPECT_FALSE(ui.findByName(QStringLiteral("Recommended for you")));
+
+    // Two requests, the recommended one first.
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].queryItems,
+              (std::vector<std::pair<std::string, std::string>>{{"user_id", "u1"}, {"tags", "recommended"}}));
+    EXPECT_EQ(requests[1].queryItems, (std::vector<std::pair<std::string, std::string>>{{"user_id", "u1"}}));
+}
+
+TEST_F(SessionsUiTest, CategoriesShowTheRecommendedListAndTheMatchingRows)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    serve(templateA, std::string(templateA) + "," + templateB + "," + templateC);
+    open(QStringLiteral(R"(, "workout_categories": [{"name": "Strength", "tags": ["strength"]},)"
+                        R"( {"name": "Mobility", "tags": ["mobility", "stretch"]}])"));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Recommended for you"))) << shown().toStdString();
+    EXPECT_TRUE(ui.findByName(QStringLiteral("Strength")));
+    EXPECT_TRUE(ui.findByName(QStringLiteral("Mobility")));
+    // The recommended item is one button: a screen reader hears its duration and description with it.
+    const auto recommended = ui.findAllByName(QStringLiteral("Morning Mobility"));
+    ASSERT_FALSE(recommended.isEmpty());
+    EXPECT_EQ(recommended.front()->property("accessibleDescription").toString(), QStringLiteral("20 min. Loosen up."));
+    EXPECT_TRUE(ui.findByName(QStringLiteral("Core Blast")));
+    EXPECT_FALSE(ui.findByName(QStringLiteral("Plank Party"))) << "in no row: " << shown().toStdString();
+}
+
+TEST_F(SessionsUiTest, NothingToShowShowsTheEmptyState)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    serve("", templateC);
+    open(QStringLiteral(R"(, "workout_categories": [{"name": "Strength", "tags": ["Core"]}])"));
+    EXPECT_TRUE(ui.waitForText(QStringLiteral("You don\u2019t have any sessions yet!"))) << shown().toStdString();
+}
+
+TEST_F(SessionsUiTest, TappingASessionSelectsItAndOpensTheLoadingPage)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    serve(templateB, std::string(templateA) + "," + templateB);
+    open(QStringLiteral(R"(, "workout_categories": [{"name": "Strength", "tags": ["strength"]}])"));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Morning Mobility"))) << shown().toStdString();
+    for (const auto &[name, id] : std::vector<std::pair<QString, qint64>>{{"Core Blast", 2}, {"Morning Mobility", 1}}) {
+        ASSERT_TRUE(ui.tap(name)) << name.toStdString() << ": " << shown().toStdString();
+        ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().depth() == 2; }));
+        EXPECT_EQ(runtime->navigator().top(), SessionLoadingPage::route());
+        EXPECT_EQ(runtime->container().read(selectedWorkoutIdProvider), std::optional<qint64>(id));
+        runtime->navigator().pop();
+        ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().depth() == 1; }));
+        ASSERT_TRUE(ui.waitForText(name));
+    }
+}
+
+TEST_F(SessionsUiTest, AFailedRequestShowsTheErrorScreen)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    serve("", "", 500);
+    open();
+    EXPECT_TRUE(ui.waitForText(QStringLiteral("Something went wrong."))) << shown().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "features/relief/domain/relief_flow_controller.h"
+
+#include "resources/relief_resource.h"
+#include "services/api_client_provider.h"
+
+namespace zuno::relief {
+
+QCoro::Task<api::ReliefResponse> ReliefFlowController::build()
+{
+    // A new client (a new configuration) starts the flow again from node 0, keeping the answers.
+    const std::shared_ptr<ZunoApi> api = ref().watch(apiClientProvider);
+    ++serial_;
+    co_return co_await api->reliefResource().nextPage(newValues_, 0, reliefId());
+}
+
+QCoro::Task<void> ReliefFlowController::fetchNextPage(std::optional<QMap<QString, QString>> values)
+{
+    auto self = guard(this);
+    if (values)
+        for (auto it = values->cbegin(); it != values->cend(); ++it)
+            newValues_.insert(it.key(), it.value());
+    const api::ReliefResponse *current = state().valueOrNull();
+    if (!current || !current->nodeId) {
+        setState(AsyncValue<api::ReliefResponse>::error(std::make_exception_ptr(MissingReliefNodeError())));
+        co_return;
+    }
+    co_await request(*current->nodeId);
+}
+
+QCoro::Task<void> ReliefFlowController::restart()
+{
+    auto self = guard(this);
+    co_await request(qint64{0});
+}
+
+QCoro::Task<void> ReliefFlowController::request(qint64 node)
+{
+    auto self = guard(this);
+    const std::uint64_t serial = ++serial_;
+    // Loading, keeping the finished step as the previous value.
+    setState(state().refreshing());
+    std::optional<AsyncValue<api::ReliefResponse>> outcome;
+    try {
+        const std::shared_ptr<ZunoApi> api = ref().read(apiClientProvider);
+        outcome.emplace(AsyncValue<api::ReliefResponse>::data(
+            co_await api->reliefResource().nextPage(newValues_, node, reliefId())));
+    } catch (...) {
+        outcome.emplace(AsyncValue<api::ReliefResponse>::error(std::current_exception()));
+    }
+    // A later request, or a rebuild, owns the holder now.
+    if (serial == serial_ && mounted())
+        setState(std::move(*outcome));
+}
+
+} // namespace zuno::relief

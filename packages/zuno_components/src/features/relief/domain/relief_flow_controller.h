@@ -1,0 +1,51 @@
+#pragma once
+
+#include "models/relief/relief_response.h"
+#include "state/state.h"
+
+#include <QCoroTask>
+#include <QMap>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace zuno::relief {
+
+// One relief flow: asks the server for its steps one after the other, sending every answer given
+// so far in the flow and the node of the step just finished. Kept for the life of the container,
+// so leaving the flow page and coming back shows the current step with the answers kept.
+class ReliefFlowController : public FamilyNotifier<AsyncNotifier<api::ReliefResponse>, qint64>
+{
+public:
+    QCoro::Task<api::ReliefResponse> build() override;
+
+    qint64 reliefId() const { return arg(); }
+    // Every assessment value given so far, by assessment id.
+    const QMap<QString, QString> &newValues() const { return newValues_; }
+
+    // The step is finished: store `values` (replacing earlier values of the same keys) and ask for
+    // the step after the current node. Without a current node the holder ends in its error state.
+    QCoro::Task<void> fetchNextPage(std::optional<QMap<QString, QString>> values = std::nullopt);
+
+    // Another circuit: the flow from node 0 again, with the answers collected so far.
+    QCoro::Task<void> restart();
+
+private:
+    QCoro::Task<void> request(qint64 node);
+
+    QMap<QString, QString> newValues_;
+    std::uint64_t serial_ = 0;
+};
+
+inline const auto reliefFlowControllerProvider =
+    AsyncNotifierProviderFamily<ReliefFlowController>::keepAlive("reliefFlowControllerProvider");
+
+// A step that has no node any more: the server said the flow is finished.
+class MissingReliefNodeError : public std::logic_error
+{
+public:
+    MissingReliefNodeError() : std::logic_error("the current relief step has no node") {}
+};
+
+} // namespace zuno::relief

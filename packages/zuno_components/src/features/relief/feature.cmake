@@ -1,0 +1,1 @@
+zuno_component(feature_relief DIR features/relief DEPS zuno_services)

@@ -1,0 +1,29 @@
+import QtQuick
+import Zuno
+
+// The end of a relief flow: another circuit ("Try another move", from the first step with the
+// answers kept) or leaving the module ("leave for now").
+ReliefFrame {
+    id: page
+
+    signal tryAnotherMove
+
+    title: "Confirmation message"
+    message: "Based on user responses and re-assessments, giving option to go through another circuit or leave for now."
+    centred: true
+
+    FilledButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, parent.width - 48)
+        text: "Try another move".toUpperCase()
+        onClicked: page.tryAnotherMove()
+    }
+
+    TextButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, parent.width - 48)
+        text: "leave for now".toUpperCase()
+        textColor: ColorTheme.zunoNavy
+        onClicked: ModuleActions.exitSDK()
+    }
+}

@@ -1,0 +1,60 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zuno
+import Zuno.Platform
+
+// One row per category: its name and, 16 below, its templates side by side (8 apart), scrolling
+// sideways; categories 24 apart, 32 above and below, 16 from the sides.
+Column {
+    id: sliver
+
+    property var categoriesWithWorkouts: []
+
+    topPadding: 32
+    bottomPadding: 32
+    spacing: 24
+
+    Repeater {
+        model: sliver.categoriesWithWorkouts
+
+        delegate: Column {
+            id: row
+            required property var modelData
+            x: 16
+            width: sliver.width - 32
+            spacing: 16
+
+            ZunoText {
+                textStyle: TextTheme.labelMedium
+                color: ColorTheme.zunoBlack
+                text: row.modelData.name ?? ""
+            }
+
+            ListView {
+                id: templates
+                width: row.width
+                height: contentItem.childrenRect.height
+                orientation: ListView.Horizontal
+                spacing: 8
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: row.modelData.workoutTemplates ?? []
+
+                delegate: HolderScope {
+                    id: scope
+                    required property var modelData
+                    overrides: ({
+                            "currentMiniWorkoutProvider": scope.modelData
+                        })
+                    width: item.implicitWidth
+                    height: item.implicitHeight
+
+                    WorkoutItem {
+                        id: item
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,40 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zuno
+import Zuno.Platform
+
+// Every template in two columns, 24 apart downwards and 8 sideways, 24 from the sides.
+Item {
+    id: sliver
+
+    property var workouts: []
+
+    implicitHeight: grid.implicitHeight
+
+    Grid {
+        id: grid
+        x: 24
+        columns: 2
+        rowSpacing: 24
+        columnSpacing: 8
+
+        Repeater {
+            model: sliver.workouts
+
+            delegate: HolderScope {
+                id: scope
+                required property var modelData
+                overrides: ({
+                        "currentMiniWorkoutProvider": scope.modelData
+                    })
+                width: item.implicitWidth
+                height: item.implicitHeight
+
+                WorkoutItem {
+                    id: item
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import Zuno
+
+// The sessions page's content for one state: the empty state, the grid of every template (no
+// category configured), or the recommended list followed by the category rows.
+StackScaffold {
+    id: screen
+
+    // A WorkoutPregeneratedState: recommendedWorkouts, categoriesWithWorkouts, workouts.
+    property var workoutPregeneratedState: ({})
+    // "empty", "grid" or "recommended" (pregeneratedContentKindProvider).
+    property string contentKind: ""
+
+    backgroundColor: ColorTheme.sessionLight
+    foregroundColor: ColorTheme.orElse(ColorTheme.sessionsBackground, "white")
+    heightTop: 200
+    showPoweredBy: false
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        // Scrollable even when it fits.
+        contentHeight: Math.max(column.implicitHeight + 24, height + 1)
+        boundsBehavior: Flickable.DragOverBounds
+        clip: true
+
+        Column {
+            id: column
+            width: scroller.width
+
+            ShadowedHeading {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - 48
+                horizontalAlignment: Text.AlignHCenter
+                textStyle: TextTheme.headlineLarge
+                color: ColorTheme.session
+                shadowY: 3
+                text: "Your Sessions"
+            }
+
+            Item {
+                width: 1
+                height: 40
+            }
+
+            Loader {
+                width: parent.width
+                sourceComponent: screen.contentKind === "empty" ? emptyView
+                               : screen.contentKind === "grid" ? gridView
+                               : screen.contentKind === "recommended" ? recommendedView : null
+            }
+        }
+    }
+
+    Component {
+        id: emptyView
+
+        Column {
+            Item {
+                width: 1
+                height: 150
+            }
+
+            ZunoText {
+                x: 76
+                width: parent.width - 152
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textStyle: TextTheme.titleLarge
+                color: ColorTheme.zunoNavy
+                text: "You don\u2019t have any sessions yet!"
+            }
+        }
+    }
+
+    Component {
+        id: gridView
+        SliverWorkouts {
+            workouts: screen.workoutPregeneratedState.workouts ?? []
+        }
+    }
+
+    Component {
+        id: recommendedView
+
+        Column {
+            SliverRecommendedWorkouts {
+                width: parent.width
+                recommendedWorkouts: screen.workoutPregeneratedState.recommendedWorkouts ?? []
+            }
+
+            SliverWorkoutCategories {
+                width: parent.width
+                categoriesWithWorkouts: screen.workoutPregeneratedState.categoriesWithWorkouts ?? []
+            }
+        }
+    }
+}

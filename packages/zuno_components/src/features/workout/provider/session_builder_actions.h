@@ -1,0 +1,21 @@
+#pragma once
+
+namespace zuno {
+class Container;
+}
+
+namespace zuno::workout {
+
+// "BUILD SESSION": the workout is built from the answers (the selected template is dropped), a
+// new generation starts, and the loading page opens on top. Nothing happens while the answers do
+// not allow a build.
+void buildSession(Container &container);
+
+// The loading page, once the workout is there: the overview takes its place, so Back from the
+// overview skips it. Only while the loading page is the top route.
+void showSessionOverview(Container &container);
+
+// "Get Started": counts a started workout and opens the session page on top; every press counts.
+void startWorkoutSession(Container &container);
+
+} // namespace zuno::workout

@@ -1,0 +1,24 @@
+#include "root/relief_actions.h"
+
+#include "navigation/navigator_provider.h"
+#include "qml/holder_scope.h"
+#include "qml/qml_value.h"
+#include "routing/pages.h"
+
+namespace zuno {
+
+Container *ReliefActions::container() const
+{
+    return containerFor(parent());
+}
+
+void ReliefActions::openFlow(const QVariant &reliefId)
+{
+    Container *c = container();
+    if (!c)
+        return;
+    if (Navigator *navigator = c->read(navigatorProvider))
+        navigator->push(ReliefFlowPage::route(fromQml<qint64>(reliefId))); // the page's result is not awaited
+}
+
+} // namespace zuno

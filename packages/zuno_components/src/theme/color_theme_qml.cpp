@@ -1,0 +1,89 @@
+#include "theme/color_theme_qml.h"
+
+#include "theme/border_radius.h"
+#include "theme/color_theme.h"
+
+#include <QColor>
+
+#include <optional>
+#include <type_traits>
+
+namespace zuno {
+
+namespace {
+
+template <class M>
+QString propertyLine(const QString &name)
+{
+    // Colours and switches have a value from the start; optional entries are null while unset.
+    QString type;
+    QString fallback;
+    if constexpr (std::is_same_v<M, QColor>) {
+        type = QStringLiteral("color");
+        fallback = QStringLiteral("\"transparent\"");
+    } else if constexpr (std::is_same_v<M, bool>) {
+        type = QStringLiteral("bool");
+        fallback = QStringLiteral("false");
+    } else if constexpr (!std::is_same_v<typename rec::OptionalValue<M>::type, M>) {
+        type = QStringLiteral("var");
+        fallback = QStringLiteral("null");
+    } else {
+        static_assert(sizeof(M) == 0, "say how this kind of theme field reaches QML");
+    }
+    return QStringLiteral("    readonly property %1 %2: theme.values.%2 ?? %3\n").arg(type, name, fallback);
+}
+
+const char *const kHead = R"(pragma Singleton
+import QtQuick
+import Zuno.Platform
+
+// Generated from the ColorTheme record's field table (theme/color_theme_qml.h): do not edit.
+//
+// The colour theme every page draws with, rebuilt from its holder: a new configuration recolours
+// the open pages in place. Optional colours are null while unset, so a view names its own
+// fallback: ColorTheme.orElse(ColorTheme.dashboardBackground, "white"). In its failure the holder
+// gives the defaults and the root shows the error screen.
+QtObject {
+    id: theme
+
+    readonly property Holder holder: Holder {
+        name: "viewColorThemeProvider"
+    }
+    // Empty only while the singleton is being created, before its holder reports.
+    readonly property var values: theme.holder.hasValue ? theme.holder.value : ({})
+
+)";
+
+const char *const kTail = R"(
+    // `value`, or `fallback` while it is unset: the fallback of an optional colour. (Not `??`:
+    // Qt 6.4's compiled bindings take the right side of `??` for a colour held in a var.)
+    function orElse(value, fallback) {
+        return value === null || value === undefined ? fallback : value;
+    }
+
+    // Corner radii shared by the furniture and the pages (theme/border_radius.h).
+    readonly property real kSmallBorderRadiusCircular: %1
+    readonly property real kMediumBorderRadiusCircular: %2
+    readonly property real kBigBorderRadiusCircular: %3
+}
+)";
+
+} // namespace
+
+QString colorThemeQml()
+{
+    QString out = QString::fromUtf8(kHead);
+    std::apply(
+        [&](const auto &...f) {
+            ((out += propertyLine<std::remove_cvref_t<decltype(std::declval<ColorTheme>().*(f.member))>>(
+                  QString::fromUtf8(f.name.data(), qsizetype(f.name.size())))),
+             ...);
+        },
+        ColorTheme::fields());
+    return out + QString::fromUtf8(kTail)
+                     .arg(kSmallBorderRadiusCircular)
+                     .arg(kMediumBorderRadiusCircular)
+                     .arg(kBigBorderRadiusCircular);
+}
+
+} // namespace zuno
