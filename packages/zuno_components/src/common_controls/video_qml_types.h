@@ -2,10 +2,10 @@
 
 // The video machinery's QML types (its C++ lives in the zuno_video library).
 
-#include "common_controls/video/page_visibility.h"
 #include "common_controls/video/video_controller.h"
 
 #include <QObject>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuno {
@@ -15,13 +15,6 @@ struct VideoControllerForeign
     Q_GADGET
     QML_FOREIGN(zuno::VideoController)
     QML_NAMED_ELEMENT(VideoController)
-};
-
-struct PageVisibilityForeign
-{
-    Q_GADGET
-    QML_FOREIGN(zuno::PageVisibility)
-    QML_NAMED_ELEMENT(PageVisibility)
 };
 
 } // namespace zuno

@@ -1,6 +1,7 @@
 import QtQuick
 import QtMultimedia
 import Zuno
+import Zuno.Platform
 
 // Shows a controller's video at the clip's own aspect ratio, as wide as it is given. The clip
 // plays only while the page that holds it is seen (no other page covers it).
@@ -18,16 +19,13 @@ Item {
         fillMode: VideoOutput.PreserveAspectFit
     }
 
-    PageVisibility {
-        id: seen
-        item: surface
-    }
-
-    // The one place where a video learns whether its page is seen.
+    // The one place where a video learns whether its page is seen: on top or under a dialog or
+    // sheet, not under another page, not leaving. Outside a navigator's route it counts as seen.
+    // (The application's foreground is the controller's own business.)
     Binding {
         target: surface.controller
         property: "pageShown"
-        value: seen.shown
+        value: surface.NavigatorRoute.index < 0 || surface.NavigatorRoute.pageVisible
         when: surface.controller !== null
     }
 

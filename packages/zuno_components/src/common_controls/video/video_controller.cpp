@@ -1,6 +1,6 @@
 #include "common_controls/video/video_controller.h"
 
-#include "media/app_lifecycle.h"
+#include "lifecycle/app_lifecycle.h"
 #include "qml/qml_value.h"
 
 #include <QAudioOutput>
@@ -176,7 +176,7 @@ void VideoController::ensurePlayer()
     connect(player_, &QMediaPlayer::metaDataChanged, this, &VideoController::changed);
     watchFrames();
     if (!options_.allowBackgroundPlayback)
-        lifecycle_ = connect(&AppLifecycle::instance(), &AppLifecycle::stateChanged, this, [this] { apply(); });
+        lifecycle_ = connect(AppLifecycle::instance(), &AppLifecycle::foregroundChanged, this, [this] { apply(); });
 }
 
 void VideoController::watchFrames()
@@ -261,7 +261,7 @@ void VideoController::apply()
 {
     if (!player_ || !initialized_ || disposed_)
         return;
-    const bool foreground = options_.allowBackgroundPlayback || AppLifecycle::instance().foreground();
+    const bool foreground = options_.allowBackgroundPlayback || AppLifecycle::instance()->foreground();
     const bool run = playing_ && pageShown_ && foreground;
     if (run && player_->playbackState() != QMediaPlayer::PlayingState)
         player_->play();

@@ -1,6 +1,6 @@
 #include "video_fixture.h"
 
-#include "media/app_lifecycle.h"
+#include "lifecycle/app_lifecycle.h"
 
 #include <QPointer>
 
@@ -61,8 +61,8 @@ TEST_F(VideoViewTest, AVideoPausesWhileItsPageIsHiddenOrTheApplicationIsInTheBac
          },
          true},
         {"the dialog closed", [&] { navigator.pop(); }, true},
-        {"the background", [] { AppLifecycle::instance().simulate(AppLifecycle::State::paused); }, false},
-        {"the foreground again", [] { AppLifecycle::instance().simulate(AppLifecycle::State::resumed); }, true},
+        {"the background", [] { AppLifecycle::instance()->send(LifecycleState::paused); }, false},
+        {"the foreground again", [] { AppLifecycle::instance()->send(LifecycleState::resumed); }, true},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);

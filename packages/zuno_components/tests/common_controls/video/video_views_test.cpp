@@ -1,6 +1,5 @@
 #include "video_fixture.h"
 
-#include "media/app_lifecycle.h"
 
 #include <QPointer>
 
