@@ -1,5 +1,6 @@
 #include "root/views.h"
 
+#include "common_controls/video/video_holders.h"
 #include "features/assessment/provider/assessment_holders.h"
 #include "features/assessment_series/provider/assessment_series_holders.h"
 #include "features/assessments/provider/assessments_holders.h"
@@ -63,6 +64,7 @@ void registerViews()
         relief::registerReliefHolders();
         registerPrescriptionsHolders();
         registerExerciseAudioHolders();
+        registerVideoHolders();
         workout::registerWorkoutHolders();
         registerAssessmentsHolders();
         registerAssessmentHolders();
