@@ -151,6 +151,8 @@ TEST_F(PrescriptionsUiTest, TheAudioSettingsSheetsShowTheirTextsAndToggleTheirOw
         ASSERT_TRUE(ui.waitUntil([&] { return result.has_value(); }));
         EXPECT_EQ(*result, QVariant("confirm"));
         EXPECT_TRUE(ui.waitForTextGone("Audio Settings"));
+        // Its leave animation ends and its items go.
+        EXPECT_TRUE(ui.waitUntil([&] { return runtime->navigator().rowCount() == 1; }));
     }
 }
 

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zuno
 
 // A switch of the audio settings: `title` over `subtitle` on the left, and on the right a round
 // check box on a white circle, filled with successState while `value`. A tap anywhere on the row
 // calls `changed`; the row is the check box a screen reader sees, named by its title.
-T.CheckBox {
+Item {
     id: tile
 
     property string title
@@ -17,9 +16,6 @@ T.CheckBox {
 
     implicitWidth: 300
     implicitHeight: Math.max(texts.implicitHeight, 48)
-    checkable: false
-    checked: tile.value
-    text: tile.title
     Accessible.role: Accessible.CheckBox
     Accessible.name: tile.title
     Accessible.description: tile.subtitle
@@ -27,10 +23,11 @@ T.CheckBox {
     Accessible.checked: tile.value
     Accessible.onPressAction: tile.changed(!tile.value)
     Accessible.onToggleAction: tile.changed(!tile.value)
-    onClicked: tile.changed(!tile.value)
 
-    contentItem: Item {}
-    background: Item {}
+    MouseArea {
+        anchors.fill: parent
+        onClicked: tile.changed(!tile.value)
+    }
 
     Column {
         id: texts
