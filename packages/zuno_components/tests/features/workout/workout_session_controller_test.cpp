@@ -51,7 +51,12 @@ QString summary(const WorkoutSessionState &state)
             return QStringLiteral("pause %1 %2/%3").arg(e.exerciseData.name).arg(number).arg(total);
         },
         [](const WorkoutExercise &e, const Workout &, qint64 toGo, qint64 number, qint64 total, const QString &block) {
-            return QStringLiteral("%1 %2/%3 to go %4 in %5").arg(e.exerciseData.name).arg(number).arg(total).arg(toGo).arg(block);
+            return QStringLiteral("%1 %2/%3 to go %4 in %5")
+                .arg(e.exerciseData.name)
+                .arg(number)
+                .arg(total)
+                .arg(toGo)
+                .arg(block);
         },
         [](qint64, const Workout &, qint64 total) { return QStringLiteral("complete %1").arg(total); });
 }
@@ -60,8 +65,12 @@ class Recorder
 {
 public:
     Recorder()
-        : session([this](WorkoutSessionState s) { states.push_back(summary(s)); last.emplace(std::move(s)); },
-                  [this] { ++completed; })
+        : session(
+              [this](WorkoutSessionState s) {
+                  states.push_back(summary(s));
+                  last.emplace(std::move(s));
+              },
+              [this] { ++completed; })
     {}
 
     bool start(const Workout &w)
@@ -133,8 +142,8 @@ TEST(WorkoutSessionController, PlayedByTheTimersAlone)
         {"one block, two exercises, three rounds: one phase, a pause before every move",
          {{"A", 3, {"a", "b"}}},
          {"phase 1/1 A", "pause a 1/6", "a 1/6 to go 5 in A", "pause b 2/6", "b 2/6 to go 4 in A", "pause a 3/6",
-          "a 3/6 to go 3 in A", "pause b 4/6", "b 4/6 to go 2 in A", "pause a 5/6", "a 5/6 to go 1 in A",
-          "pause b 6/6", "b 6/6 to go 0 in A", "complete 6"}},
+          "a 3/6 to go 3 in A", "pause b 4/6", "b 4/6 to go 2 in A", "pause a 5/6", "a 5/6 to go 1 in A", "pause b 6/6",
+          "b 6/6 to go 0 in A", "complete 6"}},
         {"three blocks of one",
          {{"A", 1, {"x"}}, {"B", 1, {"y"}}, {"C", 1, {"z"}}},
          {"phase 1/3 A", "pause x 1/3", "x 1/3 to go 2 in A", "phase 2/3 B", "pause y 2/3", "y 2/3 to go 1 in B",
@@ -236,8 +245,8 @@ private:
 TEST(WorkoutSessionController, TheHolderPlaysTheGeneratedWorkoutAndCountsItsEnd)
 {
     const Workout w = workoutOf({{"A", 1, {"x"}}});
-    Container container({buildrSessionLoadingControllerProvider.overrideWith(
-        [w] { return std::make_shared<FixedWorkout>(w); })});
+    Container container(
+        {buildrSessionLoadingControllerProvider.overrideWith([w] { return std::make_shared<FixedWorkout>(w); })});
     auto overview = container.listen(buildrSessionLoadingControllerProvider, [](const auto &) {});
     std::vector<QString> seen;
     {
@@ -263,8 +272,9 @@ TEST(WorkoutSessionController, TheHolderPlaysTheGeneratedWorkoutAndCountsItsEnd)
 
 TEST(WorkoutSessionController, AnEmptyWorkoutIsTheHoldersError)
 {
-    Container container({buildrSessionLoadingControllerProvider.overrideWith(
-        [] { return std::make_shared<FixedWorkout>(workoutOf({{"A", 0, {"x"}}})); })});
+    Container container({buildrSessionLoadingControllerProvider.overrideWith([] {
+        return std::make_shared<FixedWorkout>(workoutOf({{"A", 0, {"x"}}}));
+    })});
     auto overview = container.listen(buildrSessionLoadingControllerProvider, [](const auto &) {});
     auto page = container.listen(workoutSessionControllerProvider, [](const auto &) {});
     EXPECT_THROW(container.read(workoutSessionControllerProvider), EmptyWorkoutFailure);
