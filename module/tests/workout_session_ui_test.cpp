@@ -72,6 +72,15 @@ protected:
         })) << a.toStdString()
             << " / " << b.toStdString() << ": " << ui.visibleTexts().join(" | ").toStdString();
     }
+    // With ZUNO_SCREENSHOT_DIR set, keeps a picture of the window under that name.
+    void shoot(const char *name)
+    {
+        const QString dir = qEnvironmentVariable("ZUNO_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            ui.waitUntil([] { return false; }, std::chrono::milliseconds(600));
+            ui.saveScreenshot(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+        }
+    }
     // The count-downs' first report comes from the clock's first wake-up, due at once.
     bool shows(const QString &text)
     {
@@ -99,13 +108,16 @@ TEST_F(WorkoutSessionUiTest, TheTimersAlonePlayTheWorkoutToItsEnd)
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     openSession();
     EXPECT_TRUE(shows("0:05"));
+    shoot("workout_session_phase");
     countDown(5, "Phase 1 / 2");
     expectScreen("GET READY", "Next Exercise");
     EXPECT_TRUE(ui.findByName("Cat Cow"));
+    shoot("workout_session_coming_up");
     countDown(5, "GET READY");
     expectScreen("Cat Cow", "Move 1 of 2");
     EXPECT_TRUE(shows("0:20"));
     EXPECT_TRUE(ui.findByName("WARM UP"));
+    shoot("workout_session_exercise");
     clock->advance(10s);
     EXPECT_TRUE(shows("0:10"));
     countDown(10, "Cat Cow");
@@ -120,6 +132,7 @@ TEST_F(WorkoutSessionUiTest, TheTimersAlonePlayTheWorkoutToItsEnd)
     for (const char *text : {"Time", "20 min", "Exercises", "2", "Body Area", "Core", "Focus", "Strength"})
         EXPECT_TRUE(ui.findByName(text)) << text;
     EXPECT_EQ(completed(), 1);
+    shoot("workout_session_complete");
     clock->advance(60s);
     EXPECT_EQ(completed(), 1) << "counted once";
 
@@ -213,6 +226,7 @@ TEST_F(WorkoutSessionUiTest, TheLeaveDialogsThreeWaysOut)
     ASSERT_TRUE(shows("0:20"));
     ASSERT_TRUE(ui.tap("Cues"));
     ASSERT_TRUE(ui.waitForText("Keep your back flat"));
+    shoot("workout_session_exercise_cues");
     clock->advance(4s);
     ASSERT_TRUE(ui.tap("Cues"));
     EXPECT_TRUE(shows("0:20"));
