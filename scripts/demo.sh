@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release preset, starts the content sandbox and opens the
-# demo host on it. Without a display it runs under Xvfb for a while and saves screenshots.
+# demo host on it. Without a display it runs the headless tour under Xvfb: every starting page in
+# turn, and one step into each flow, saved as PNGs named after what they show; then it exits 0.
 #   scripts/demo.sh [--config FILE] [any other zuno-demo-host option]
 # Lines typed on standard input are sent to the module as further configurations.
 set -euo pipefail
@@ -42,10 +43,8 @@ if [ -n "${DISPLAY:-}" ]; then
 else
   shots=${ZUNO_DEMO_SCREENSHOTS:-build/demo-screenshots}
   rm -rf "$shots"
-  echo "no display: running under Xvfb for ${ZUNO_DEMO_SECONDS:-15} s, screenshots in $shots"
-  status=0
-  timeout "${ZUNO_DEMO_SECONDS:-15}" xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$bin/zuno-demo-host" --screenshots "$shots" "${args[@]}" </dev/null || status=$?
-  [ "$status" -eq 124 ] || [ "$status" -eq 0 ] || exit "$status"
+  echo "no display: the tour runs under Xvfb, screenshots in $shots"
+  timeout "${ZUNO_DEMO_SECONDS:-180}" xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$bin/zuno-demo-host" --tour "$shots" "${args[@]}" </dev/null
   ls "$shots"
 fi

@@ -133,7 +133,7 @@ echo "assessments"
 assessments=(
   "deep-squat|Deep Squat|bob|no|Stand with feet shoulder width apart and lower into a deep squat.|"
   "ankle-mobility|Ankle Mobility|lean|no|Push your knee forward over your toes, keeping the heel down.|"
-  "hip-rotation|Hip Rotation|sway|no|Sit tall and swing your foot out to the side.|Limited;Moderate;Full"
+  "hip-rotation|Hip Rotation|sway|yes|Sit tall and swing your foot out to the side.|Limited;Moderate;Full"
   "shoulder-flexion|Shoulder Flexion|bob|no|Raise your arm overhead, keeping the elbow straight.|Below shoulder height;Shoulder height;Above the head with a bent elbow;Straight overhead"
   "thoracic-rotation|Thoracic Rotation|-|no||"
   "neck-rotation|Neck Rotation|-|no||Chin short of the collarbone;Chin over the collarbone;Chin over the shoulder"

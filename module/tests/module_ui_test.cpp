@@ -25,9 +25,10 @@ TEST_F(ModuleUiTest, StartingPageOpensItsPage)
         const char *shown;
     };
     const std::vector<Case> cases = {
-        {R"(, "startingPage": "assessments")", "assessments"},
+        // No server is configured: the list and the assessment fail.
+        {R"(, "startingPage": "assessments")", "Something went wrong."},
         {R"(, "startingPage": "assessment")", "apiKey & userId params are required"},
-        {R"(, "startingPage": "assessment", "assessmentId": 3)", "assessment"},
+        {R"(, "startingPage": "assessment", "assessmentId": 3)", "Something went wrong."},
         // No server is configured: the list fails.
         {R"(, "startingPage": "prescriptions")", "Something went wrong."},
         // No server configured: the builder's questions fail to load.

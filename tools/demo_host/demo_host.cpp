@@ -1,4 +1,5 @@
 #include "demo_host.h"
+#include "tour.h"
 
 #include "channel/channel_name.h"
 #include "channel/platform_error.h"
@@ -29,6 +30,7 @@ DemoHost::DemoHost(Options options)
 DemoHost::~DemoHost()
 {
     *leaving_ = true;
+    tour_.reset();
     input_.reset();
     module_.reset();
 }
@@ -47,6 +49,11 @@ void DemoHost::start()
         screenshot(module_->topRouteName());
 
     sendConfiguration(options_.config);
+    if (!options_.tourDir.isEmpty()) {
+        tour_ = std::make_unique<Tour>(window, options_.config, options_.tourDir,
+                                       [this](const QString &text) { sendConfiguration(text); });
+        tour_->start();
+    }
 
     input_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
     connect(input_.get(), &QSocketNotifier::activated, this, &DemoHost::readStandardInput);

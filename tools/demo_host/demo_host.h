@@ -16,6 +16,8 @@
 
 // The reference host: opens the module, sends it configurations, prints what it sends back, and
 // leaves when the module asks to be popped.
+class Tour;
+
 class DemoHost : public QObject, public zuno::HostPlatform
 {
     Q_OBJECT
@@ -25,6 +27,7 @@ public:
     {
         QString config; // the first "getResult"
         QString screenshotsDir;
+        QString tourDir; // the headless tour's screenshots (tour.h); empty: no tour
         QSize size{375, 812};
         // Accessible names of controls to press, one after the other, each once it is shown.
         QStringList press;
@@ -51,5 +54,6 @@ private:
     std::unique_ptr<QSocketNotifier> input_;
     QByteArray pendingInput_;
     int screenshotCount_ = 0;
+    std::unique_ptr<Tour> tour_;
     QTimer pressTimer_;
 };

@@ -31,11 +31,15 @@ int main(int argc, char **argv)
                                    QStringLiteral("DIR"));
     QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size (default 375x812)."),
                             QStringLiteral("WxH"), QStringLiteral("375x812"));
+    QCommandLineOption tour(QStringLiteral("tour"),
+                            QStringLiteral("Opens every starting page in turn, saves a named PNG of each "
+                                           "(and of one step into each flow) and exits."),
+                            QStringLiteral("DIR"));
     QCommandLineOption press(QStringLiteral("press"),
                              QStringLiteral("Presses the control of this accessible name once it is shown, as a screen "
                                             "reader would (repeatable: one after the other)."),
                              QStringLiteral("NAME"));
-    parser.addOptions({config, screenshots, size, press});
+    parser.addOptions({config, screenshots, size, press, tour});
     parser.process(app);
 
     DemoHost::Options options;
@@ -49,6 +53,7 @@ int main(int argc, char **argv)
         options.config = QString::fromUtf8(file.readAll());
     }
     options.screenshotsDir = parser.value(screenshots);
+    options.tourDir = parser.value(tour);
     options.press = parser.values(press);
     const QStringList parts = parser.value(size).split(QLatin1Char('x'));
     if (parts.size() != 2 || parts[0].toInt() <= 0 || parts[1].toInt() <= 0) {

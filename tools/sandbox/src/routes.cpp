@@ -169,7 +169,7 @@ void addApiRoutes(httplib::Server &server, RouteContext context)
     server.Get("/api/v1/movement_health/score", [](const Request &req, Response &res) {
         if (!req.has_param("user_id"))
             return sendEnvelopeFailure(res, 400, kUserIdRequired);
-        sendEnvelope(res, movementHealthScore());
+        sendEnvelope(res, movementHealthScore(req.get_param_value("user_id")));
     });
 
     server.Get("/api/v1/body_segments/user_body_flags", [](const Request &req, Response &res) {

@@ -325,4 +325,35 @@ TEST_F(SandboxTest, TemplateListIsFilteredByTags)
     EXPECT_EQ(getJson("/api/v1/workout_templates/list?user_id=u&tags=nothing-has-this")["result"], Json::array());
 }
 
+// The demo reaches every case the pages draw differently.
+TEST_F(SandboxTest, SampleContentShowsTheCasesThePagesDrawApart)
+{
+    EXPECT_EQ(getJson("/api/v1/movement_health/score?user_id=u")["result"]["movement_health_score"], 73);
+    EXPECT_TRUE(getJson("/api/v1/movement_health/score?user_id=user-without-score")["result"]["movement_health_score"]
+                    .is_null());
+    std::set<std::string> statuses;
+    const Json flags = getJson("/api/v1/body_segments/user_body_flags?user_id=u")["result"];
+    for (const Json &flag : flags)
+        statuses.insert(flag["status"].get<std::string>());
+    EXPECT_EQ(statuses, (std::set<std::string>{"GREEN", "YELLOW", "RED", "PENDING"}));
+
+    bool withoutPicture = false;
+    const Json templates = getJson("/api/v1/workout_templates/list?user_id=u")["result"];
+    for (const Json &t : templates)
+        withoutPicture = withoutPicture || !t.contains("link_to_image");
+    EXPECT_TRUE(withoutPicture);
+
+    // Relief 3: a bilateral assessment, then an exercise without a set duration, then an infographic.
+    const Json first =
+        postJson("/api/v1/relief/3/next_page", R"({"current_node": 0, "assessment_values": {}})")["result"];
+    const Json assessment = getJson("/api/v1/assessments/" + std::to_string(first["page"]["id"].get<int>()))["result"];
+    EXPECT_EQ(assessment["is_bilateral"], true) << assessment.dump();
+    const Json second =
+        postJson("/api/v1/relief/3/next_page", R"({"current_node": 210, "assessment_values": {"2": "3"}})")["result"];
+    ASSERT_EQ(second["page"]["type"], "Prescription");
+    const Json exercise =
+        getJson("/api/v1/partner_exercises/" + std::to_string(second["page"]["id"].get<int>()))["result"];
+    EXPECT_EQ(exercise["recommended_duration"], 0) << exercise.dump();
+}
+
 } // namespace

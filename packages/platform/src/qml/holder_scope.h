@@ -1,8 +1,9 @@
 #pragma once
 
 // QML element HolderScope: gives registered scoped holders a value for the items below it, through
-// a nested state container. Holders that declare a dependency on such a holder (dependsOn) are
-// recreated inside the scope; everything else is shared with the enclosing container.
+// a nested state container. Holders that declare a dependency on such a holder (dependsOn), directly
+// or through the holders they depend on, are recreated inside the scope; everything else is shared
+// with the enclosing container.
 //
 //   delegate: HolderScope {
 //       required property var modelData

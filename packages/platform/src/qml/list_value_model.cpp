@@ -1,6 +1,10 @@
 #include "qml/list_value_model.h"
 
+#include "qml/qml_value.h"
+
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 
 namespace zuno {
@@ -25,6 +29,14 @@ ListValueModel::ListValueModel(QList<QByteArray> roles, QObject *parent)
 {
     if (!roles_.contains(QByteArrayLiteral("record")))
         recordRole_ = Qt::UserRole + int(roles_.size());
+}
+
+void ListValueModel::resetRoles(QList<QByteArray> roles)
+{
+    beginResetModel();
+    roles_ = std::move(roles);
+    recordRole_ = roles_.contains(QByteArrayLiteral("record")) ? -1 : Qt::UserRole + int(roles_.size());
+    endResetModel();
 }
 
 QHash<int, QByteArray> ListValueModel::roleNames() const
@@ -146,6 +158,50 @@ void ListValueModel::updateData(const QVariantList &rows)
         const QModelIndex at = index(i);
         Q_EMIT dataChanged(at, at, changed);
     }
+}
+
+// ---- RowList ------------------------------------------------------------------------------
+
+RowList::RowList(QObject *parent) : ListValueModel({}, parent) {}
+
+void RowList::setRows(const QVariantList &rows)
+{
+    const QVariantList plain = detail::plainQml(QVariant(rows)).toList();
+    if (plain == rows_)
+        return;
+    rows_ = plain;
+    update();
+    Q_EMIT rowsChanged();
+}
+
+void RowList::setKeyField(const QString &keyField)
+{
+    if (keyField == keyField_)
+        return;
+    keyField_ = keyField;
+    update();
+    Q_EMIT keyFieldChanged();
+}
+
+void RowList::update()
+{
+    if (roles().isEmpty() && !rows_.isEmpty()) {
+        QList<QByteArray> names;
+        for (const QString &field : rows_.first().toMap().keys())
+            names.push_back(field.toUtf8());
+        resetRoles(std::move(names));
+    }
+    QStringList keys;
+    keys.reserve(rows_.size());
+    for (const QVariant &row : rows_) {
+        const QVariantMap map = row.toMap();
+        const QVariant key = keyField_.isEmpty() ? QVariant() : map.value(keyField_);
+        keys.push_back(
+            key.isValid() && !key.isNull()
+                ? key.toString()
+                : QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact)));
+    }
+    apply(rows_, keys);
 }
 
 } // namespace zuno

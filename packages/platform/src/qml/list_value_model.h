@@ -48,6 +48,10 @@ public:
 Q_SIGNALS:
     void countChanged();
 
+protected:
+    // For models whose roles are learnt from their first rows: a reset, views read them again.
+    void resetRoles(QList<QByteArray> roles);
+
 private:
     void removeMissing(const QStringList &keys);
     void moveAndInsert(const QVariantList &rows, const QStringList &keys);
@@ -57,6 +61,42 @@ private:
     int recordRole_ = -1;
     QList<QVariantMap> rows_;
     QStringList keys_;
+};
+
+// A list inside a row (a category's assessments, a block's exercises) as a list model with the
+// same row-by-row changes, for a nested list's delegates to keep their place as well:
+//
+//   Repeater {
+//       model: RowList { rows: record.assessments }        // keyed by "id"
+//       delegate: AssessmentTile { required property var record }
+//   }
+//
+// Rows are maps; `keyField` names the field that keys them ("id" unless set; empty: the whole
+// row). The roles are the fields of the first rows that arrive, plus `record`.
+class RowList : public ListValueModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList rows READ rows WRITE setRows NOTIFY rowsChanged)
+    Q_PROPERTY(QString keyField READ keyField WRITE setKeyField NOTIFY keyFieldChanged)
+
+public:
+    explicit RowList(QObject *parent = nullptr);
+
+    QVariantList rows() const { return rows_; }
+    void setRows(const QVariantList &rows);
+    QString keyField() const { return keyField_; }
+    void setKeyField(const QString &keyField);
+
+Q_SIGNALS:
+    void rowsChanged();
+    void keyFieldChanged();
+
+private:
+    void update();
+
+    QVariantList rows_;
+    QString keyField_ = QStringLiteral("id");
 };
 
 } // namespace zuno

@@ -557,4 +557,38 @@ TEST_F(HolderTest, ItemsMovedOutOfTheirParentChainStillFindTheirScope)
     }
 }
 
+TEST_F(HolderTest, ANestedListKeepsItsDelegatesToo)
+{
+    auto root = create(R"(Column {
+        id: list
+        property int created: 0
+        property var rows: [{ id: 1, title: "Hips" }, { id: 2, title: "Neck" }, { id: 3, title: "Feet" }]
+        Repeater {
+            model: RowList { rows: list.rows }
+            delegate: Item {
+                required property string title
+                width: 10; height: 1
+                Component.onCompleted: list.created++
+            }
+        }
+    })");
+    auto titles = [&] {
+        QStringList out;
+        for (QQuickItem *child : qobject_cast<QQuickItem *>(root.get())->childItems())
+            if (child->metaObject()->indexOfProperty("title") >= 0)
+                out << child->property("title").toString();
+        return out;
+    };
+    ASSERT_EQ(root->property("created").toInt(), 3);
+    root->setProperty("rows",
+                      QVariantList{
+                          QVariantMap{{QStringLiteral("id"), 3}, {QStringLiteral("title"), QStringLiteral("Feet")}},
+                          QVariantMap{{QStringLiteral("id"), 1}, {QStringLiteral("title"), QStringLiteral("Hip")}},
+                          QVariantMap{{QStringLiteral("id"), 2}, {QStringLiteral("title"), QStringLiteral("Neck")}},
+                      });
+    processEvents();
+    EXPECT_EQ(root->property("created").toInt(), 3) << "a move and a changed title make no delegate";
+    EXPECT_EQ(titles(), (QStringList{"Feet", "Hip", "Neck"}));
+}
+
 } // namespace holder_test

@@ -22,6 +22,9 @@ Button {
 
     implicitWidth: AppTheme.buttonWidth
     implicitHeight: AppTheme.buttonHeight
+    // Named by its label for a screen reader also when the button was made before the reader
+    // switched accessibility on.
+    Accessible.name: button.text
     // A screen reader's activation is a tap (the toolkit's buttons do nothing on it by themselves).
     Accessible.onPressAction: ViewActions.activate(button)
     topInset: 0

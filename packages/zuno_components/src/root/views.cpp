@@ -1,5 +1,8 @@
 #include "root/views.h"
 
+#include "features/assessment/provider/assessment_holders.h"
+#include "features/assessment_series/provider/assessment_series_holders.h"
+#include "features/assessments/provider/assessments_holders.h"
 #include "features/dashboard/provider/dashboard_tiles.h"
 #include "features/health_score/domain/health_score_holders.h"
 #include "features/prescriptions/provider/prescriptions_holders.h"
@@ -59,6 +62,9 @@ void registerViews()
         relief::registerReliefHolders();
         registerPrescriptionsHolders();
         workout::registerWorkoutHolders();
+        registerAssessmentsHolders();
+        registerAssessmentHolders();
+        registerAssessmentSeriesHolders();
         loadFonts();
         return true;
     }();

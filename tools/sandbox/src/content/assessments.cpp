@@ -92,7 +92,7 @@ const std::vector<AssessmentDef> &definitions()
          1,
          3,
          true,
-         false,
+         true,
          true,
          "How far can your {side} hip rotate inwards?",
          "Open the picture that looks most like you.",

@@ -72,7 +72,9 @@ std::optional<Json> generateWorkoutFromAttributes(const WorkoutRequest &request,
 void addWorkoutMedia(std::vector<std::string> &names);
 
 // health.cpp
-Json movementHealthScore();
+// A user the server has no score for: "movement_health_score" is null.
+inline constexpr const char *kUserWithoutScore = "user-without-score";
+Json movementHealthScore(const std::string &userId);
 Json userBodyFlags();
 
 // relief.cpp

@@ -165,6 +165,14 @@ const std::vector<Exercise> &exerciseLibrary()
          {3},
          {"Hinge and hike the kettlebell back between your legs.",
           "Snap your hips forward to float it to chest height.", "Let it fall back into the next hinge."}},
+        {54,
+         "cat-cow",
+         "Cat-Cow Breathing",
+         false,
+         0, // no set duration: a relief step moves on as soon as its count-down starts
+         {"mobility", "breathing"},
+         {},
+         {"Move with your breath, as slowly as feels good."}},
     };
     return library;
 }

@@ -2,8 +2,10 @@
 
 namespace zuno::sandbox {
 
-Json movementHealthScore()
+Json movementHealthScore(const std::string &userId)
 {
+    if (userId == kUserWithoutScore)
+        return {{"movement_health_score", nullptr}};
     return {{"movement_health_score", 73}};
 }
 
@@ -17,8 +19,15 @@ Json userBodyFlags()
         const char *label;
     };
     static const Flag flags[] = {
-        {1, "GREEN", "Neck"},  {2, "YELLOW", "Shoulders"}, {3, "RED", "Lower Back"}, {4, "GREEN", "Thoracic Spine"},
-        {5, "YELLOW", "Hips"}, {6, "GREEN", "Knees"},      {7, "GREEN", "Ankles"},
+        {1, "GREEN", "Neck"},
+        {2, "YELLOW", "Shoulders"},
+        {3, "RED", "Lower Back"},
+        {4, "GREEN", "Thoracic Spine"},
+        {5, "YELLOW", "Hips"},
+        {6, "GREEN", "Knees"},
+        {7, "GREEN", "Ankles"},
+        // A status outside the three: drawn black.
+        {8, "PENDING", "Wrists"},
     };
     Json list = Json::array();
     for (const Flag &f : flags)

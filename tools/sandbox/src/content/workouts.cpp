@@ -112,6 +112,17 @@ const std::vector<TemplateDef> &templates()
          {{"Warm-up", 1, "Gentle spinal waves.", {41}},
           {"Main Set", 2, "Hold each position and breathe.", {51, 42, 43}},
           {"Cool-down", 1, "Open the upper back.", {48}}}},
+        // No picture: its list entry carries no "link_to_image".
+        {307,
+         "",
+         "Breathe and Brace",
+         "Strength",
+         10,
+         "Core",
+         {},
+         {"recommended", "core"},
+         "A short core session to steady your trunk.",
+         {{"Warm-up", 1, "Breathe into your belly.", {41}}, {"Main Set", 2, "Brace and hold.", {44, 45}}}},
     };
     return defs;
 }
@@ -239,6 +250,8 @@ std::vector<int> pickMainSet(const std::string &modality, const std::string &are
     for (const Exercise &e : exerciseLibrary()) {
         if (std::find(taken.begin(), taken.end(), e.id) != taken.end())
             continue;
+        if (e.recommendedDuration == 0) // relief content, not a workout move
+            continue;
         const bool equipped =
             std::all_of(e.equipment.begin(), e.equipment.end(), [&](int id) { return owned.count(id) > 0; });
         if (!equipped)
@@ -287,16 +300,16 @@ Json workoutTemplates(const std::vector<std::string> &tags, const MediaLinks &li
         int exerciseCount = 0;
         for (const BlockDef &block : t.blocks)
             exerciseCount += static_cast<int>(block.exerciseIds.size());
-        list.push_back({{"id", t.id},
-                        {"name", t.name},
-                        {"num_exercises", exerciseCount},
-                        {"link_to_image", links(pictureOf(t))},
-                        {"modality", t.modality},
-                        {"duration", t.duration},
-                        {"area_of_body", t.areaOfBody},
-                        {"equipment_needed", t.equipmentNeeded},
-                        {"tags", t.tags},
-                        {"description", t.description}});
+        Json entry{{"id", t.id}, {"name", t.name}, {"num_exercises", exerciseCount}};
+        if (!t.slug.empty())
+            entry["link_to_image"] = links(pictureOf(t));
+        entry["modality"] = t.modality;
+        entry["duration"] = t.duration;
+        entry["area_of_body"] = t.areaOfBody;
+        entry["equipment_needed"] = t.equipmentNeeded;
+        entry["tags"] = t.tags;
+        entry["description"] = t.description;
+        list.push_back(std::move(entry));
     }
     return list;
 }
@@ -335,7 +348,8 @@ std::optional<Json> generateWorkoutFromAttributes(const WorkoutRequest &request,
 void addWorkoutMedia(std::vector<std::string> &names)
 {
     for (const TemplateDef &t : templates())
-        names.push_back(pictureOf(t));
+        if (!t.slug.empty())
+            names.push_back(pictureOf(t));
 }
 
 } // namespace zuno::sandbox

@@ -110,7 +110,7 @@ TEST_F(SandboxContractTest, PrescriptionsAndTheReliefFlowRead)
     }
 
     auto api = container.read(apiClientProvider);
-    for (qint64 relief : {1, 2}) {
+    for (qint64 relief : {1, 2, 3}) {
         QMap<QString, QString> values;
         qint64 node = 0;
         int steps = 0;

@@ -1,7 +1,81 @@
 import QtQuick
+import Zuno
+import Zuno.Platform
 
-// Not built yet: shows its route name and a way back.
-PlaceholderPage {
-    routeName: "assessment-series"
+// A series answered question by question (assessmentSeriesViewProvider): the counter between a
+// back arrow and a close button, the question's input, "Continue" or "Complete". The error
+// screen when the list holds no such series or it has no questions.
+Item {
+    id: page
+
+    // A double: the route carries a 64-bit id.
     property double serieId
+    readonly property var view: series.hasValue && !series.hasError ? series.value : null
+    readonly property string status: page.view ? page.view.status : ""
+    readonly property int routeId: NavigatorRoute.route ? NavigatorRoute.route.routeId : -1
+
+    Holder {
+        id: series
+        name: "assessmentSeriesViewProvider"
+        argument: page.serieId
+    }
+
+    onStatusChanged: if (page.status === "success")
+        series.invoke("showComplete", [page.routeId])
+
+    ZunoScaffold {
+        anchors.fill: parent
+        visible: page.view !== null
+        backgroundColor: ColorTheme.assessmentsLight
+        foregroundColor: ColorTheme.assessmentsBackground
+        heightTop: 72
+        contentTopPadding: 80
+
+        appBar: Component {
+            AssessmentAppBar {
+                title: page.view ? page.view.counter : ""
+
+                RoundedButton {
+                    iconSource: "assets/icon_arrow_back.svg"
+                    text: "Back"
+                    onClicked: series.invoke("back", [page.routeId])
+                }
+
+                trailing: RoundedButton {
+                    iconSource: "assets/icon_close.svg"
+                    text: "Close"
+                    onClicked: series.invoke("leave", [page.routeId,
+                        ColorTheme.orElse(ColorTheme.ctaButtonActivated, ColorTheme.assessments)])
+                }
+            }
+        }
+
+        AssessmentInputContent {
+            anchors.fill: parent
+            assessment: page.view ? page.view.assessment : null
+            inputKey: page.view ? page.view.inputKey : ""
+            inputControl: page.view ? page.view.inputControl : ""
+            selectedValue: page.view ? page.view.selectedValue : ""
+            actionText: page.view ? page.view.actionText : ""
+            showAction: page.view ? page.view.showAction : false
+            inProgress: page.view ? page.view.inProgress : false
+            hasDirections: false
+            question: Component {
+                ZunoText {
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    textStyle: TextTheme.displaySmall
+                    color: ColorTheme.zunoBlack
+                    text: page.view ? page.view.question : ""
+                }
+            }
+            onPicked: value => series.invoke("addAnswer", [value])
+            onConfirmed: series.invoke("action")
+        }
+    }
+
+    ErrorScreen {
+        anchors.fill: parent
+        visible: series.hasError
+    }
 }

@@ -1,6 +1,31 @@
 import QtQuick
+import Zuno
+import Zuno.Platform
 
-// Not built yet: shows its route name and a way back.
-PlaceholderPage {
-    routeName: "assessments"
+// The assessments list (assessmentsProvider): the loading list on the first load and after a
+// new user, the error screen on failure, the tiles otherwise (also while a refresh runs).
+Item {
+    id: page
+
+    Holder {
+        id: list
+        name: "assessmentsProvider"
+    }
+
+    AssessmentsLoadingList {
+        anchors.fill: parent
+        visible: list.loading
+    }
+
+    AssessmentsContentList {
+        anchors.fill: parent
+        visible: list.hasValue && !list.hasError
+        categories: list.hasValue ? list.value : []
+        onOpenTile: (category, tile) => list.invoke("openTile", [category, tile])
+    }
+
+    ErrorScreen {
+        anchors.fill: parent
+        visible: list.hasError
+    }
 }

@@ -39,26 +39,20 @@ Item {
         easing.type: Easing.OutCubic
     }
 
+    // The track: a plain ring.
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: "transparent"
+        border.width: ring.strokeWidth
+        border.color: Qt.alpha(ColorTheme.zunoNavy, 0.1)
+    }
+
     Shape {
         anchors.fill: parent
+        visible: ring.shown > 0
         layer.enabled: true
         layer.samples: 4
-
-        ShapePath {
-            fillColor: "transparent"
-            strokeColor: Qt.alpha(ColorTheme.zunoNavy, 0.1)
-            strokeWidth: ring.strokeWidth
-            capStyle: ShapePath.FlatCap
-
-            PathAngleArc {
-                centerX: ring.width / 2
-                centerY: ring.height / 2
-                radiusX: (ring.width - ring.strokeWidth) / 2
-                radiusY: (ring.height - ring.strokeWidth) / 2
-                startAngle: 0
-                sweepAngle: 360
-            }
-        }
 
         ShapePath {
             fillColor: "transparent"

@@ -14,6 +14,8 @@ Button {
     flat: true
     padding: 0
     Accessible.name: button.text
+    // A screen reader's activation is a tap.
+    Accessible.onPressAction: ViewActions.activate(button)
     font.family: TextTheme.labelMedium.family
     font.pixelSize: TextTheme.labelMedium.pixelSize
     font.weight: TextTheme.labelMedium.weight

@@ -15,8 +15,7 @@ void registerPrescriptionsHolders()
                              openPrescription(c, {fromQml<qint64>(args.value(1)), fromQml<int>(args.value(0))});
                              return QVariant();
                          });
-    holders.addFamily(getPrescribedExerciseProvider,
-                      [](const QVariant &id) { return fromQml<qint64>(id); });
+    holders.addFamily(getPrescribedExerciseProvider, [](const QVariant &id) { return fromQml<qint64>(id); });
 }
 
 } // namespace zuno

@@ -37,6 +37,8 @@ Rectangle {
                     anchors.fill: parent
                     anchors.margins: 16
                     fillMode: Image.PreserveAspectFit
+                    sourceSize.width: width
+                    sourceSize.height: height
                     source: "assets/empty_image.svg"
                 }
             }

@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls
+import Zuno
+
+// The assessments' slider: whole steps from `min` to `max`, a tap on the track moves the handle
+// there, and `dragCompleted(position)` when a drag (or a tap) ends. A round handle with two
+// chevrons over a rounded track whose passed part is a gradient.
+Slider {
+    id: slider
+
+    property real min: 0
+    property real max: 1
+    signal dragCompleted(real position)
+
+    objectName: "custom-slider"
+    from: slider.min
+    to: slider.max
+    stepSize: 1
+    snapMode: Slider.SnapAlways
+    live: true
+    implicitHeight: 48
+
+    readonly property color backgroundColour: ColorTheme.orElse(ColorTheme.sliderInputBackgroundColor, "#F6E0A6")
+    readonly property color activeColour: ColorTheme.orElse(ColorTheme.sliderInputColor, ColorTheme.assessments)
+
+    onPressedChanged: if (!slider.pressed)
+        slider.dragCompleted(slider.value)
+
+    Accessible.role: Accessible.Slider
+    Accessible.name: "Slider"
+    Accessible.onIncreaseAction: {
+        slider.increase();
+        slider.dragCompleted(slider.value);
+    }
+    Accessible.onDecreaseAction: {
+        slider.decrease();
+        slider.dragCompleted(slider.value);
+    }
+
+    background: Item {
+        x: slider.leftPadding
+        y: slider.topPadding + (slider.availableHeight - height) / 2
+        width: slider.availableWidth
+        height: 24
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Math.min(ColorTheme.kBigBorderRadiusCircular, height / 2)
+            color: slider.enabled ? slider.backgroundColour : "#E5E5E5"
+
+            ZunoShadow {
+                target: parent
+                targetRadius: parent.radius
+                kind: "card"
+                z: -1
+            }
+        }
+
+        Rectangle {
+            width: slider.handle.x - slider.leftPadding + slider.handle.width / 2 + 12
+            height: parent.height
+            radius: Math.min(ColorTheme.kBigBorderRadiusCircular, height / 2)
+            visible: slider.position > 0 || slider.handle.x > slider.leftPadding
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop {
+                    position: 0
+                    color: slider.enabled ? slider.backgroundColour : "#B5B5B5"
+                }
+                GradientStop {
+                    position: 1
+                    color: slider.enabled ? slider.activeColour : "#B5B5B5"
+                }
+            }
+        }
+    }
+
+    handle: Rectangle {
+        x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+        y: slider.topPadding + (slider.availableHeight - height) / 2
+        width: 40
+        height: 40
+        radius: 20
+        color: ColorTheme.orElse(ColorTheme.sliderInputIconColor, ColorTheme.assessments)
+
+        ZunoShadow {
+            target: parent
+            targetRadius: parent.radius
+            kind: "card"
+            z: -1
+        }
+
+        Row {
+            anchors.centerIn: parent
+            scale: 0.7
+            ZunoText {
+                text: "‹"
+                color: "white"
+                textStyle: TextTheme.headlineMedium
+                Accessible.ignored: true
+            }
+            ZunoText {
+                text: "›"
+                color: "white"
+                textStyle: TextTheme.headlineMedium
+                Accessible.ignored: true
+            }
+        }
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import Zuno
+
+// A picture and the description of the value at the slider's position, from 1 to the number of
+// values; a finished drag reports the value there. The first value shows but is not reported.
+Column {
+    id: discrete
+
+    property var assessment
+    property string selectedValue // not used: the slider starts at the first value
+    property bool compact: false
+    property int position: 1
+
+    signal picked(string value)
+
+    readonly property var values: discrete.assessment ? discrete.assessment.availableAssessmentValues : []
+    readonly property var shown: discrete.values.length >= discrete.position ? discrete.values[discrete.position - 1] : null
+
+    CachedImage {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(discrete.compact ? 375 : 430, discrete.width)
+        height: discrete.compact ? 235 : 280
+        imageUrl: discrete.shown ? discrete.shown.assessmentValueImage : ""
+        fit: Image.PreserveAspectFit
+    }
+
+    Item {
+        width: 1
+        height: discrete.compact ? 24 : 60
+    }
+
+    ZunoText {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        textStyle: TextTheme.bodyLarge
+        color: ColorTheme.zunoBlack
+        text: discrete.shown ? discrete.shown.description : ""
+    }
+
+    Item {
+        width: 1
+        height: discrete.compact ? 24 : 60
+    }
+
+    CustomSlider {
+        width: parent.width
+        min: 1
+        max: Math.max(1, discrete.values.length)
+        value: discrete.position
+        Accessible.name: discrete.shown ? discrete.shown.description : "Slider"
+        onDragCompleted: position => {
+            discrete.position = Math.round(position);
+            if (discrete.shown)
+                discrete.picked(discrete.shown.value);
+        }
+    }
+}

@@ -1,0 +1,105 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zuno
+
+// The demonstration video (when there is one) over a grid of buttons, one per value: two
+// columns with a video, one without. A press picks the value; a stored answer given as
+// `selectedValue` shows as picked without being reported again.
+Column {
+    id: choice
+
+    property var assessment
+    property string selectedValue
+    property bool compact: false
+    property string current: choice.selectedValue
+
+    signal picked(string value)
+
+    readonly property string videoUrl: choice.assessment ? choice.assessment.assessmentVideo : ""
+    readonly property var values: choice.assessment ? choice.assessment.availableAssessmentValues : []
+    readonly property bool themed: ColorTheme.assessmentInputButtonActivated !== null
+    readonly property int columns: choice.videoUrl !== "" ? 2 : 1
+
+    spacing: 0
+
+    AssessmentVideo {
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: choice.videoUrl !== ""
+        width: 250
+        height: choice.videoUrl !== "" ? 235 : 0
+        url: choice.videoUrl
+    }
+
+    Item {
+        width: 1
+        height: choice.videoUrl !== "" ? 36 : 0
+    }
+
+    Grid {
+        id: grid
+        x: 8
+        width: choice.width - 16
+        columns: choice.columns
+        rowSpacing: 16
+        columnSpacing: 8
+        topPadding: 8
+        bottomPadding: 8
+
+        Repeater {
+            model: choice.values
+
+            delegate: Rectangle {
+                id: cell
+
+                required property var modelData
+                readonly property bool isPick: choice.current !== "" && choice.current === cell.modelData.value
+
+                width: (grid.width - (choice.columns - 1) * grid.columnSpacing) / choice.columns
+                height: 80
+                radius: ColorTheme.kSmallBorderRadiusCircular
+                color: !choice.themed ? "white"
+                     : cell.isPick ? ColorTheme.assessmentInputButtonActivated
+                                   : ColorTheme.orElse(ColorTheme.assessmentInputButtonDeactivated, "white")
+                border.width: !choice.themed && cell.isPick ? 2 : 0
+                border.color: ColorTheme.assessments
+
+                Accessible.role: Accessible.Button
+                Accessible.name: cell.modelData.description
+                Accessible.checkable: true
+                Accessible.checked: cell.isPick
+                Accessible.onPressAction: choice.pick(cell.modelData.value)
+
+                ZunoShadow {
+                    target: cell
+                    targetRadius: cell.radius
+                    kind: ({ "elevation": ColorTheme.hideDropShadow ? 0 : 1 })
+                    z: -1
+                }
+
+                ZunoText {
+                    anchors.centerIn: parent
+                    width: parent.width - 16
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                    textStyle: TextTheme.bodyLarge
+                    color: cell.isPick ? ColorTheme.assessments : ColorTheme.zunoBlack
+                    text: cell.modelData.description
+                    Accessible.ignored: true
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: choice.pick(cell.modelData.value)
+                }
+            }
+        }
+    }
+
+    function pick(value) {
+        choice.current = value;
+        choice.picked(value);
+    }
+}

@@ -1,0 +1,1 @@
+zuno_component(feature_assessment DIR features/assessment DEPS zuno_feature_assessments zuno_utils)

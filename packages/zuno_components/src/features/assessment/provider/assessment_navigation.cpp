@@ -1,0 +1,61 @@
+#include "features/assessment/provider/assessment_navigation.h"
+
+#include "navigation/navigator_provider.h"
+#include "persistence/usage_data.h"
+#include "routing/pages.h"
+#include "state/state.h"
+
+namespace zuno {
+
+namespace {
+QVariantMap assessmentArgument(const api::Assessment &assessment)
+{
+    return {{QStringLiteral("assessment"), rec::toVariant(assessment)}};
+}
+} // namespace
+
+Route assessmentInfoRoute(const api::Assessment &assessment)
+{
+    return Route{QStringLiteral("assessment-info"), QStringLiteral("AssessmenInfoDialog"),
+                 assessmentArgument(assessment), RouteKind::bottomSheet};
+}
+
+Route assessmentCompleteRoute(const api::Assessment &assessment)
+{
+    return Route{QStringLiteral("assessment-complete"), QStringLiteral("AssessmentCompleteDialog"),
+                 assessmentArgument(assessment), RouteKind::fullScreenDialog};
+}
+
+bool showAssessmentInfo(Navigator &navigator, int pageRouteId, const api::Assessment &assessment)
+{
+    if (navigator.topRouteId() != pageRouteId)
+        return false;
+    navigator.push(assessmentInfoRoute(assessment));
+    return true;
+}
+
+bool showAssessmentComplete(Navigator &navigator, int pageRouteId, const api::Assessment &assessment)
+{
+    if (navigator.topRouteId() != pageRouteId)
+        return false;
+    navigator.push(assessmentCompleteRoute(assessment));
+    return true;
+}
+
+void continueToNextAssessment(Container &container, qint64 nextAssessmentId)
+{
+    container.read(usageDataManagerProvider.notifier())->incrementAssessmentsStarted();
+    Navigator *navigator = container.read(navigatorProvider);
+    if (!navigator)
+        return;
+    if (navigator->top().name == QStringLiteral("assessment-complete"))
+        navigator->pop();
+    navigator->pushReplacement(AssessmentPage::route(nextAssessmentId));
+}
+
+void seeAllAssessments(Navigator &navigator)
+{
+    navigator.popUntil(AssessmentsPage::route().name);
+}
+
+} // namespace zuno

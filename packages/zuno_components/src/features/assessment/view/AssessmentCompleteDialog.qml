@@ -1,0 +1,29 @@
+import QtQuick
+import Zuno
+
+// Shown once an assessment's answers are accepted: its label, "Complete", its video, the next
+// assessment of the category ("Continue") and the way back to the list.
+CompletionLayout {
+    id: dialog
+
+    property var assessment
+
+    name: dialog.assessment ? dialog.assessment.label : ""
+
+    AssessmentVideo {
+        anchors.fill: parent
+        url: dialog.assessment ? dialog.assessment.assessmentVideo : ""
+    }
+
+    buttons: [
+        NextAssessmentButton {
+            id: next
+            assessmentId: dialog.assessment ? dialog.assessment.id : -1
+        },
+        TextButton {
+            textColor: ColorTheme.zunoNavy
+            text: "See All Assessments"
+            onClicked: next.seeAll()
+        }
+    ]
+}

@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Zuno
+
+// The body shared by the assessment and the series pages: the question, the directions, the
+// input control of the assessment's type and the floating confirm button. A new `inputKey`
+// replaces the control with a fresh, empty one.
+Item {
+    id: body
+
+    property var assessment
+    property string inputKey
+    property string inputControl
+    property string selectedValue
+    property string actionText
+    property bool showAction: false
+    property bool inProgress: false
+    property Component question: null
+    property string directions
+    property bool hasDirections: false
+
+    signal picked(string value)
+    signal confirmed
+
+    readonly property bool compact: body.Window.height > 0 && body.Window.height < 670
+
+    Rectangle {
+        anchors.fill: parent
+        color: ColorTheme.orElse(ColorTheme.assessmentsBackground, "white")
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+            x: 24
+            width: scroller.width - 48
+
+            Item {
+                width: 1
+                height: body.compact ? 8 : 24
+            }
+
+            Loader {
+                width: parent.width
+                sourceComponent: body.question
+            }
+
+            Item {
+                width: 1
+                height: 8
+            }
+
+            ZunoText {
+                visible: body.hasDirections
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textStyle: TextTheme.bodyLarge
+                color: ColorTheme.zunoGrey
+                text: body.directions
+            }
+
+            Item {
+                width: 1
+                height: body.compact ? 24 : 56
+            }
+
+            Loader {
+                id: control
+                objectName: "input-" + body.inputKey
+                width: parent.width
+            }
+
+            Item {
+                width: 1
+                height: 96
+            }
+        }
+    }
+
+    // The control is made anew for every key: a side or a question starts empty.
+    function loadControl() {
+        control.source = "";
+        if (body.inputControl === "" || !body.assessment)
+            return;
+        control.setSource(body.inputControl + ".qml", {
+            "assessment": body.assessment,
+            "selectedValue": body.selectedValue,
+            "compact": body.compact
+        });
+    }
+    // Once per turn, after the key and the assessment have both changed.
+    Timer {
+        id: reload
+        interval: 0
+        onTriggered: body.loadControl()
+    }
+    onInputKeyChanged: reload.restart()
+    onInputControlChanged: reload.restart()
+    Component.onCompleted: body.loadControl()
+
+    Connections {
+        target: control.item
+        ignoreUnknownSignals: true
+        function onPicked(value) {
+            body.picked(value);
+        }
+    }
+
+    BusyIndicator {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        visible: body.inProgress
+        running: visible
+        Material.accent: AppTheme.primary
+        Accessible.name: "Sending"
+    }
+
+    FilledButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        visible: body.showAction && !body.inProgress
+        text: body.actionText
+        onClicked: body.confirmed()
+    }
+}

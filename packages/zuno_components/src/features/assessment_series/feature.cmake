@@ -1,0 +1,1 @@
+zuno_component(feature_assessment_series DIR features/assessment_series DEPS zuno_feature_assessment)

@@ -1,0 +1,88 @@
+import QtQuick
+import Zuno
+
+// One tile: the picture, the title over up to two lines of description, and the completed mark
+// (or its empty place). The whole tile is one button named by its title.
+RoundedContainer {
+    id: tile
+
+    property string title
+    property string description
+    property string imageUrl
+    property bool isComplete
+
+    color: ColorTheme.orElse(ColorTheme.assessmentsItemsBackground, ColorTheme.zunoBeige)
+    borderRadius: ColorTheme.kMediumBorderRadiusCircular
+    tappable: true
+    accessibleName: tile.title
+    accessibleDescription: tile.isComplete ? "Completed" : ""
+    Accessible.checkable: true
+    Accessible.checked: tile.isComplete
+
+    Behavior on color {
+        ColorAnimation {
+            duration: 200
+        }
+    }
+
+    Rectangle {
+        id: picture
+        x: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: 82
+        height: 82
+        radius: ColorTheme.kSmallBorderRadiusCircular
+        color: "white"
+        clip: true
+
+        CachedImage {
+            anchors.fill: parent
+            anchors.margins: 2
+            imageUrl: tile.imageUrl
+            fit: Image.PreserveAspectFit
+        }
+    }
+
+    Column {
+        anchors.left: picture.right
+        anchors.leftMargin: 12
+        anchors.right: mark.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+
+        ZunoText {
+            width: parent.width
+            textStyle: TextTheme.titleSmall
+            color: ColorTheme.zunoBlack
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            text: tile.title
+        }
+
+        ZunoText {
+            width: parent.width
+            textStyle: TextTheme.bodyMedium
+            color: ColorTheme.zunoGrey
+            maximumLineCount: 2
+            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
+            text: tile.description
+        }
+    }
+
+    Item {
+        id: mark
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 25
+        height: 25
+
+        IconStatus {
+            anchors.fill: parent
+            size: 25
+            isComplete: tile.isComplete
+        }
+    }
+}

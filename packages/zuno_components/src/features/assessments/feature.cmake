@@ -1,0 +1,1 @@
+zuno_component(feature_assessments DIR features/assessments DEPS zuno_services zuno_routing)

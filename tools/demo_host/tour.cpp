@@ -1,0 +1,139 @@
+#include "tour.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QJsonObject fields(std::initializer_list<std::pair<QString, QJsonValue>> entries)
+{
+    QJsonObject out;
+    for (const auto &[key, value] : entries)
+        out.insert(key, value);
+    return out;
+}
+
+QJsonArray sampleCategories()
+{
+    return QJsonArray{QJsonObject{{"name", "Strength"}, {"tags", QJsonArray{"strength"}}},
+                      QJsonObject{{"name", "Mobility"}, {"tags", QJsonArray{"mobility", "stretch"}}}};
+}
+
+Tour::Step opening(const char *shot, QJsonObject changes)
+{
+    return Tour::Step{QString::fromLatin1(shot), std::move(changes), QString(), 1500};
+}
+
+Tour::Step tapping(const char *shot, const char *text, int waitMs = 1500)
+{
+    return Tour::Step{QString::fromLatin1(shot), QJsonObject(), QString::fromUtf8(text), waitMs};
+}
+
+} // namespace
+
+Tour::Tour(QQuickWindow &window, const QString &baseConfig, QString directory,
+           std::function<void(const QString &)> configure)
+    : window_(window), base_(QJsonDocument::fromJson(baseConfig.toUtf8()).object()), directory_(std::move(directory)),
+      configure_(std::move(configure)), steps_(steps())
+{
+    // The steps that show sessions state their own categories.
+    base_.remove(QStringLiteral("workout_categories"));
+}
+
+QList<Tour::Step> Tour::steps()
+{
+    return {
+        opening("01-directory", fields({{"startingPage", "directory"}})),
+        opening("02-movement-health-dashboard", fields({{"startingPage", "movement-health-dashboard"}})),
+        tapping("03-health-score", "zuno Health Score"),
+        tapping("04-health-score-see-all", "SEE ALL"),
+        opening("05-assessments", fields({{"startingPage", "assessments"}})),
+        tapping("06-assessments-deep-squat", "Deep Squat"),
+        opening("07-assessment-1", fields({{"startingPage", "assessment"}, {"assessmentId", 1}})),
+        opening("08-prescriptions", fields({{"startingPage", "prescriptions"}})),
+        tapping("09-prescriptions-cat-cow", "Cat-Cow"),
+        opening("10-session-builder", fields({{"startingPage", "session-builder"}})),
+        opening("11-minis-with-categories",
+                fields({{"startingPage", "minis"}, {"workout_categories", sampleCategories()}})),
+        tapping("12-minis-session-loading", "Morning Mobility Flow", 1000),
+        opening("13-workout-301", fields({{"startingPage", "workout"}, {"workoutId", 301}})),
+        opening("14-minis-without-categories",
+                fields({{"startingPage", "minis"}, {"workout_categories", QJsonArray{}}})),
+        opening("15-relief-welcome", fields({{"startingPage", "relief"}, {"reliefId", 1}})),
+        tapping("16-relief-first-step", "GET STARTED"),
+        opening("17-dashboard-user-without-score",
+                fields({{"startingPage", "movement-health-dashboard"}, {"userId", "user-without-score"}})),
+        tapping("18-health-score-without-score", "zuno Health Score"),
+    };
+}
+
+void Tour::start()
+{
+    QDir().mkpath(directory_);
+    QAccessible::setActive(true);
+    run(0);
+}
+
+void Tour::run(int index)
+{
+    if (index >= steps_.size()) {
+        std::fprintf(stdout, "tour: %d screenshots in %s\n", static_cast<int>(steps_.size()), qPrintable(directory_));
+        std::fflush(stdout);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        return;
+    }
+    const Step &step = steps_[index];
+    bool acted = true;
+    if (!step.changes.isEmpty()) {
+        QJsonObject config = base_;
+        for (auto it = step.changes.begin(); it != step.changes.end(); ++it)
+            config.insert(it.key(), it.value());
+        configure_(QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact)));
+    }
+    if (!step.tap.isEmpty())
+        acted = tap(step.tap);
+    if (!acted) {
+        std::fprintf(stderr, "tour: nothing shows \"%s\"; %s skipped\n", qPrintable(step.tap), qPrintable(step.shot));
+        run(index + 1);
+        return;
+    }
+    QTimer::singleShot(step.waitMs, this, [this, index] {
+        const QString file = QDir(directory_).filePath(steps_[index].shot + QStringLiteral(".png"));
+        window_.grabWindow().save(file);
+        run(index + 1);
+    });
+}
+
+namespace {
+// The shown, enabled control of this accessible name (a button's label, a tile's name).
+QAccessibleInterface *findControl(QAccessibleInterface *iface, const QString &name)
+{
+    if (!iface || iface->state().invisible)
+        return nullptr;
+    if (iface->text(QAccessible::Name) == name && iface->actionInterface() && !iface->state().disabled)
+        return iface;
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface *found = findControl(iface->child(i), name))
+            return found;
+    return nullptr;
+}
+} // namespace
+
+// As a screen reader presses: through the control's accessible press action.
+bool Tour::tap(const QString &name)
+{
+    QAccessibleInterface *control = findControl(QAccessible::queryAccessibleInterface(&window_), name);
+    if (!control)
+        return false;
+    control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
