@@ -12,7 +12,12 @@ Json parseJson(QByteArrayView text)
                                             nullptr);
         return true;
     };
-    return Json::parse(text.begin(), text.end(), limit);
+    try {
+        return Json::parse(text.begin(), text.end(), limit);
+    } catch (const Json::out_of_range &e) {
+        // A number too large for a double ("1e999"): unreadable like any other bad text.
+        throw Json::parse_error::create(101, 0, e.what(), nullptr);
+    }
 }
 
 QString textOf(const Json &value)

@@ -174,8 +174,8 @@ std::function<QList<T>(const Json &)> arrayReader()
 // value recurse once per level, and a text from a server or the host must not exhaust the stack.
 inline constexpr int kMaxJsonDepth = 512;
 
-// Parses a JSON text from outside the module; a syntax error or a nesting deeper than
-// kMaxJsonDepth throws Json::parse_error.
+// Parses a JSON text from outside the module; a syntax error, a number out of range or a nesting
+// deeper than kMaxJsonDepth throws Json::parse_error.
 Json parseJson(QByteArrayView text);
 
 // ---- text form and QML conversion --------------------------------------------------------

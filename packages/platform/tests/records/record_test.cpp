@@ -199,6 +199,8 @@ TEST(ParseJsonTest, NestingDeeperThanTheLimitIsAParseError)
         {"{\"primaryColor\": " + nested(100000, '[', "", ']') + "}", false},
         {nested(100000, '[', "", ']').substr(0, 150000), false}, // deep and cut short
         {"[1, 2", false},
+        {"[22222222222222222222E222222222222]", false}, // found by the configuration fuzzer
+        {"{\"a\": -1e999}", false},
         {"{\"a\": [1, {\"b\": null}]}", true},
     };
     for (const Case &c : cases) {

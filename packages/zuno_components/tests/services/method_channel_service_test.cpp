@@ -122,6 +122,7 @@ TEST_F(ChannelServiceTest, BadMessagesFailTheCallLeaveTheConfigurationAndResetCo
     const std::vector<Case> cases = {
         {"argument not text", QVariant(qlonglong(5)), "JSON text"},
         {"text not JSON", QStringLiteral("{oops"), "not JSON"},
+        {"number out of range", QStringLiteral(R"({"theme": {}, "assessmentId": 1e999})"), "not JSON"},
         {"JSON not an object", QStringLiteral("[1, 2]"), "not a JSON object"},
         {"assessmentId as text", keysMessage(QStringLiteral(R"(, "assessmentId": "5")")), "assessmentId"},
         {"assessmentId as fraction", keysMessage(QStringLiteral(R"(, "assessmentId": 5.0)")), "assessmentId"},
