@@ -39,11 +39,11 @@ protected:
         std::lock_guard lock(mutex);
         steps.push_back(R"({"result": {"node_id": )" + nodeId + R"(, "page": )" + page + "}}");
     }
-    void openWelcome()
+    void openWelcome(const QString &theme = QStringLiteral("{}"))
     {
-        configure(QStringLiteral(R"({"apiKey": "k", "userId": "u1", "theme": {}, "apiBaseUrl": "%1",)"
+        configure(QStringLiteral(R"({"apiKey": "k", "userId": "u1", "theme": %2, "apiBaseUrl": "%1",)"
                                  R"( "startingPage": "relief", "reliefId": 7})")
-                      .arg(server.baseUrl()));
+                      .arg(server.baseUrl(), theme));
         ASSERT_TRUE(ui.waitForText(QStringLiteral("Welcome message"))) << shown().toStdString();
     }
     Json body(std::size_t i) const { return Json::parse(server.requests().at(i).body); }
@@ -103,6 +103,58 @@ TEST_F(ReliefUiTest, LeaveForNowLeavesTheModule)
     ASSERT_TRUE(ui.waitForText(QStringLiteral("LEAVE FOR NOW"))) << shown().toStdString();
     ASSERT_TRUE(ui.tap(QStringLiteral("LEAVE FOR NOW")));
     EXPECT_TRUE(ui.waitUntil([&] { return host.popCount() == 1; }));
+}
+
+// The assessment step hands its value to the flow: nothing is submitted on its own, no counter
+// moves, and the next request carries the answer under the assessment's id.
+TEST_F(ReliefUiTest, AnAssessmentStepSendsItsAnswerWithTheNextRequest)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    const Json assessment = {
+        {"id", 5},
+        {"partner_id", 7},
+        {"label", "Squat"},
+        {"assessment_type", "Multiple Choice"},
+        {"assessment_series_id", nullptr},
+        {"cues", Json::array({"Stand tall."})},
+        {"description", "About squats"},
+        {"available_assessment_values",
+         Json::array({{{"id", 51}, {"description", "Low"}, {"assessment_id", 5}, {"value", "1"}},
+                      {{"id", 52}, {"description", "High"}, {"assessment_id", 5}, {"value", "3"}}})},
+        {"is_bilateral", false},
+        {"assessment_question", "How deep?"}};
+    server.on("GET", "/api/v1/assessments/5", FixtureResponse{200, Json{{"result", assessment}}.dump()});
+    answer("40", R"({"type": "Assessment", "id": 5})");
+    answer("null", "null");
+    // The information sheet's close button shows only with this theme entry.
+    openWelcome(QStringLiteral(R"({"colors": {"show_assessment_preview_close_icon": true}})"));
+    ASSERT_TRUE(ui.tap(QStringLiteral("GET STARTED")));
+    // The information sheet comes up by itself over the step.
+    ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().topName() == "assessment-info"; }))
+        << shown().toStdString();
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Stand tall.")));
+    // Once the sheet has come in, its close button takes the tap.
+    ASSERT_TRUE(ui.waitUntil([&] { return ui.tap(QStringLiteral("Close")); }));
+    ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().topName() == "relief-flow"; }));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("High"))) << shown().toStdString();
+    ASSERT_TRUE(ui.tap(QStringLiteral("High")));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Confirm"))) << shown().toStdString();
+    ASSERT_TRUE(ui.tap(QStringLiteral("Confirm")));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Confirmation message"))) << shown().toStdString();
+
+    std::vector<RecordedRequest> posts;
+    for (const RecordedRequest &r : server.requests())
+        if (r.method == "POST")
+            posts.push_back(r);
+    ASSERT_EQ(posts.size(), 2u) << "no submission of its own";
+    EXPECT_EQ(posts[1].path, "/api/v1/relief/7/next_page");
+    EXPECT_EQ(Json::parse(posts[1].body), Json::parse(R"({"current_node": 40, "assessment_values": {"5": "3"}})"));
+
+    ASSERT_TRUE(ui.tap(QStringLiteral("LEAVE FOR NOW")));
+    ASSERT_TRUE(ui.waitUntil([&] { return !host.argumentsOf(QStringLiteral("receiveResult")).isEmpty(); }));
+    EXPECT_EQ(Json::parse(host.argumentsOf(QStringLiteral("receiveResult")).front().toString().toStdString()),
+              Json::parse(R"({"assessmentsStarted": 0, "assessmentsSubmitted": 0, "exercisesViewed": 0,)"
+                          R"( "workoutsStarted": 0, "workoutsCompleted": 0})"));
 }
 
 TEST_F(ReliefUiTest, AFailedStepShowsTheErrorScreen)

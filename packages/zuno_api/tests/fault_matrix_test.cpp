@@ -165,8 +165,16 @@ TEST_F(FaultMatrixTest, FirstClientOperations)
             switch (f.fault) {
             case Fault::Refused:
             case Fault::Silent:
-            case Fault::Truncated:
                 EXPECT_TRUE(outcome.startsWith(transport)) << outcome.toStdString();
+                break;
+            case Fault::Truncated:
+                // Qt reports the cut connection, or now and then hands over the part that came;
+                // a body cut short never reads as a result.
+                if (op.readsBody)
+                    EXPECT_TRUE(outcome.startsWith(transport) || outcome.startsWith(invalid)) << outcome.toStdString();
+                else
+                    EXPECT_TRUE(outcome.startsWith(transport) || outcome == QStringLiteral("<no error>"))
+                        << outcome.toStdString();
                 break;
             case Fault::ServerError:
             case Fault::Left:

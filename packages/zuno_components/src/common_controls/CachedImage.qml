@@ -26,7 +26,8 @@ Item {
         // decode every picture at its largest).
         source: picture.imageUrl === "" || width <= 0 || height <= 0 ? ""
                 : "image://zunocache/" + encodeURIComponent(picture.imageUrl)
-        sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio), Math.ceil(height * Screen.devicePixelRatio))
+        sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
+        sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
         fillMode: picture.fit
         asynchronous: true
         clip: true

@@ -1,20 +1,42 @@
 import QtQuick
 import Zuno
+import Zuno.Platform
 
 // The assessment step: the assessment's content, whose confirm hands its values object to the
-// flow instead of submitting it.
-Rectangle {
+// flow (`finished`) instead of submitting it; no usage counter moves.
+Item {
     id: step
 
+    // Doubles: the ids are 64-bit.
     property double reliefId
     property double assessmentId
+    readonly property var assessment: loaded.hasValue ? loaded.value : null
 
     signal finished(var values)
 
-    color: "white"
+    Holder {
+        id: loaded
+        name: "getAssessmentProvider"
+        argument: step.assessmentId
+    }
 
-    ZunoText {
-        anchors.centerIn: parent
-        text: "Assessment " + step.assessmentId
+    AssessmentLoading {
+        anchors.fill: parent
+        visible: loaded.loading
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: loaded.hasValue && !loaded.hasError
+        sourceComponent: AssessmentContent {
+            assessment: step.assessment
+            hasCustomAction: true
+            onCustomAction: values => step.finished(values)
+        }
+    }
+
+    ErrorScreen {
+        anchors.fill: parent
+        visible: loaded.hasError
     }
 }
