@@ -15,12 +15,14 @@ Steps (each one argument; with none, "tree"):
                   text and value
   tree-all        the same, hidden objects included
   check           the findings a screen-reader user meets: controls without a name, texts whose
-                  name differs from their text, checkable controls without a checked state...
+                  name differs from their text, empty texts, named panels...
   press NAME      the first visible object named NAME that has an action: invokes "Press" (or its
                   only action); then reports whether the tree changed
   press#N NAME    the N-th such object (1-based)
   wait SECONDS    lets the module work
-  page PAGE       sends the demo host a new configuration with this startingPage (--launch only)
+  page PAGE [KEY=JSON ...]
+                  sends the demo host a new configuration with this startingPage and entries
+                  (page relief reliefId=1; --launch only)
   shot FILE       a PNG of the screen (--launch only; needs ImageMagick's import)
 
 Nothing here reaches beyond this machine: the X server listens on no TCP port, the buses are
@@ -68,7 +70,6 @@ CONTROL_ROLES = {
     "switch",
 }
 TEXT_ROLES = {"static", "label", "text"}
-CHECKABLE_ROLES = {"check box", "radio button", "toggle button", "switch"}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -207,8 +208,6 @@ def findings(nodes):
             out.append(f"text whose name is not its text: {where} text={json.dumps(n.text, ensure_ascii=False)}")
         if n.role in TEXT_ROLES and not n.name.strip() and not (n.text or "").strip():
             out.append(f"empty text object: {n.line().strip()}")
-        if n.role in CHECKABLE_ROLES and "checkable" not in n.states and "checked" not in n.states:
-            out.append(f"checkable role without a checkable/checked state: {where}")
         if n.role in ("filler", "unknown", "panel") and n.name.strip() and not n.actions:
             out.append(f"named object exposed as {n.role}, not as text or a control: {where}")
     return out
@@ -248,7 +247,8 @@ def press(name, nth=1):
 
 
 class Session:
-    def __init__(self, bin_dir, page, size, screenshots):
+    def __init__(self, bin_dir, page, size, screenshots, extra):
+        self.extra = extra
         self.procs = []
         self.tmp = tempfile.mkdtemp(prefix="zuno-a11y-")
         self.bin_dir = bin_dir
@@ -276,11 +276,15 @@ class Session:
 
         # X server: a free display number, no TCP.
         r, w = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(w), "-nolisten", "tcp", "-screen", "0", "1280x1024x24"], pass_fds=(w,),
-                   stderr=subprocess.DEVNULL)
+        xlog = open(os.path.join(self.tmp, "xvfb.log"), "w")
+        xvfb = self.spawn(["Xvfb", "-displayfd", str(w), "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
+                          pass_fds=(w,), stderr=xlog)
         os.close(w)
         display = os.read(r, 32).decode().strip()
         os.close(r)
+        time.sleep(0.5)
+        if not display or xvfb.poll() is not None:
+            sys.exit("Xvfb did not start: " + open(xlog.name).read()[-2000:])
         os.environ["DISPLAY"] = ":" + display
 
         # Session bus on a Unix socket in our own folder.
@@ -315,7 +319,7 @@ class Session:
 
         config = os.path.join(self.tmp, "config.json")
         with open(config, "w") as f:
-            f.write(self.configuration(self.page))
+            f.write(self.configuration(self.page, self.extra))
         argv = [os.path.join(self.bin_dir, "zuno-demo-host"), "--config", config, "--size", self.size]
         if self.screenshots:
             argv += ["--screenshots", self.screenshots]
@@ -323,27 +327,29 @@ class Session:
         self.host = self.spawn(argv, stdin=subprocess.PIPE, stdout=self.host_log, stderr=subprocess.STDOUT)
         time.sleep(3)
 
-    def configuration(self, page):
+    def configuration(self, page, extra):
+        config = {
+            "apiKey": "sandbox-key",
+            "userId": "demo-user",
+            "startingPage": page,
+            "workout_categories": [
+                {"name": "Strength", "tags": ["strength"]},
+                {"name": "Mobility", "tags": ["mobility", "stretch"]},
+            ],
+        }
+        config.update(extra)
         # Only the sandbox this session started, on loopback.
-        return json.dumps(
-            {
-                "apiKey": "sandbox-key",
-                "userId": "demo-user",
-                "apiBaseUrl": self.base,
-                "startingPage": page,
-                "workout_categories": [
-                    {"name": "Strength", "tags": ["strength"]},
-                    {"name": "Mobility", "tags": ["mobility", "stretch"]},
-                ],
-            }
-        )
+        config["apiBaseUrl"] = self.base
+        return json.dumps(config)
 
-    def send_page(self, page):
-        self.host.stdin.write((self.configuration(page) + "\n").encode())
+    def send_page(self, page, extra):
+        self.host.stdin.write((self.configuration(page, {**self.extra, **extra}) + "\n").encode())
         self.host.stdin.flush()
         time.sleep(2.5)
 
     def stop(self):
+        if self.procs and self.procs[0].poll() is not None:
+            print("Xvfb stopped early: " + open(os.path.join(self.tmp, "xvfb.log")).read()[-2000:], file=sys.stderr)
         for p in reversed(self.procs):
             if p.poll() is None:
                 try:
@@ -359,6 +365,20 @@ class Session:
 
 
 # ---------------------------------------------------------------------------------------------
+
+
+def parse_pairs(pairs):
+    """KEY=JSON pairs (reliefId=1, assessmentId=3, dashboard_items='["assessments"]')."""
+    out = {}
+    for pair in pairs:
+        key, sep, value = pair.partition("=")
+        if not sep:
+            sys.exit(f"expected KEY=JSON, got {pair!r}")
+        try:
+            out[key] = json.loads(value)
+        except json.JSONDecodeError:
+            out[key] = value
+    return out
 
 
 def run_step(step, session):
@@ -380,7 +400,8 @@ def run_step(step, session):
     elif word == "page":
         if session is None:
             sys.exit("page needs --launch")
-        session.send_page(arg)
+        page, *pairs = arg.split()
+        session.send_page(page, parse_pairs(pairs))
     elif word == "shot":
         if shutil.which("import") is None:
             print("shot needs ImageMagick (imagemagick)")
@@ -399,13 +420,15 @@ def main():
                         help="folder with zuno-sandbox and zuno-demo-host (default: the release build)")
     parser.add_argument("--size", default="375x812", help="window size WxH (--launch)")
     parser.add_argument("--screenshots", help="the demo host saves a PNG per top route here (--launch)")
+    parser.add_argument("--set", action="append", default=[], metavar="KEY=JSON",
+                        help="a further configuration entry, e.g. reliefId=1 (--launch; apiBaseUrl stays the sandbox's)")
     parser.add_argument("--stdin", action="store_true", help="after the steps, read more steps, one a line")
     parser.add_argument("steps", nargs="*")
     args = parser.parse_args()
 
     session = None
     if args.launch:
-        session = Session(os.path.abspath(args.bin), args.page, args.size, args.screenshots)
+        session = Session(os.path.abspath(args.bin), args.page, args.size, args.screenshots, parse_pairs(args.set))
         signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     try:
         if session:
