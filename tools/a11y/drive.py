@@ -23,6 +23,7 @@ Steps (each one argument; with none, "tree"):
   page PAGE [KEY=JSON ...]
                   sends the demo host a new configuration with this startingPage and entries
                   (page relief reliefId=1; --launch only)
+  log             the demo host's last lines of output (--launch only)
   shot FILE       a PNG of the screen (--launch only; needs ImageMagick's import)
 
 Nothing here reaches beyond this machine: the X server listens on no TCP port, the buses are
@@ -347,6 +348,11 @@ class Session:
         self.host.stdin.flush()
         time.sleep(2.5)
 
+    def host_output(self, lines=30):
+        self.host_log.flush()
+        with open(self.host_log.name, errors="replace") as f:
+            return "".join(f.readlines()[-lines:])
+
     def stop(self):
         if self.procs and self.procs[0].poll() is not None:
             print("Xvfb stopped early: " + open(os.path.join(self.tmp, "xvfb.log")).read()[-2000:], file=sys.stderr)
@@ -384,8 +390,16 @@ def parse_pairs(pairs):
 def run_step(step, session):
     word, _, arg = step.partition(" ")
     if word in ("tree", "tree-all"):
-        for n in walk(include_hidden=word == "tree-all"):
+        nodes = walk(include_hidden=word == "tree-all")
+        for n in nodes:
             print(n.line())
+        if len(nodes) <= 2 and session is not None:
+            # An empty window: most often a QML error; the host's output says which.
+            print("the window exposes nothing; the demo host said:\n" + session.host_output())
+    elif word == "log":
+        if session is None:
+            sys.exit("log needs --launch")
+        print(session.host_output())
     elif word == "check":
         found = findings(walk())
         for f in found:
