@@ -19,6 +19,7 @@ Steps (each one argument; with none, "tree"):
   press NAME      the first visible object named NAME that has an action: invokes "Press" (or its
                   only action); then reports whether the tree changed
   press#N NAME    the N-th such object (1-based)
+  do ACTION NAME  the same with another action: do Increase Pain level, do Toggle Time
   wait SECONDS    lets the module work
   page PAGE [KEY=JSON ...]
                   sends the demo host a new configuration with this startingPage and entries
@@ -159,7 +160,7 @@ class Node:
         return " ".join(parts)
 
 
-def find_app(timeout=15.0):
+def find_app(timeout=15.0, required=True):
     deadline = time.monotonic() + timeout
     while True:
         desktop = Atspi.get_desktop(0)
@@ -168,6 +169,8 @@ def find_app(timeout=15.0):
             if app is not None and app.get_name() == APP_NAME:
                 return app
         if time.monotonic() > deadline:
+            if not required:
+                return None
             names = [desktop.get_child_at_index(i).get_name() for i in range(desktop.get_child_count())]
             sys.exit(f"no {APP_NAME} on the accessibility bus (applications: {names})")
         time.sleep(0.3)
@@ -218,9 +221,9 @@ def findings(nodes):
 # Pressing
 
 
-def press(name, nth=1):
+def press(name, nth=1, action="Press"):
     nodes = walk()
-    matches = [n for n in nodes if n.name == name and n.actions]
+    matches = [n for n in nodes if n.name == name and n.actions and (action == "Press" or action in n.actions)]
     if len(matches) < nth:
         near = sorted({n.name for n in nodes if n.actions and n.name})
         print(f"press {name!r}: no visible object of that name with an action (named ones: {near})")
@@ -228,13 +231,16 @@ def press(name, nth=1):
     target = matches[nth - 1]
     act = target.obj.get_action_iface()
     names = actions_of(target.obj)
-    index = names.index("Press") if "Press" in names else (0 if len(names) == 1 else None)
+    index = names.index(action) if action in names else (0 if len(names) == 1 and action == "Press" else None)
     if index is None:
-        print(f"press {name!r}: no Press action among {names}")
+        print(f"press {name!r}: no {action} action among {names}")
         return False
     before = [n.key() for n in nodes]
     ok = act.do_action(index)
     time.sleep(1.5)
+    if find_app(timeout=3, required=False) is None:
+        print(f"press {name!r} ({target.role}, action {names[index]!r}): do_action={ok}, and {APP_NAME} left the bus")
+        return True
     after = [n.key() for n in walk()]
     changed = before != after
     print(f"press {name!r} ({target.role}, action {names[index]!r}): do_action={ok}, tree changed={changed}")
@@ -275,16 +281,24 @@ class Session:
         if launcher is None:
             sys.exit("--launch needs at-spi2-core: scripts/deps.sh --a11y")
 
-        # X server: a free display number, no TCP.
-        r, w = os.pipe()
+        # X server on a free display number, no TCP. Numbers from a random start, so that tours run
+        # side by side (and other Xvfb users) do not race for the same one.
         xlog = open(os.path.join(self.tmp, "xvfb.log"), "w")
-        xvfb = self.spawn(["Xvfb", "-displayfd", str(w), "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
-                          pass_fds=(w,), stderr=xlog)
-        os.close(w)
-        display = os.read(r, 32).decode().strip()
-        os.close(r)
-        time.sleep(0.5)
-        if not display or xvfb.poll() is not None:
+        for n in [200 + (os.getpid() * 7 + i) % 700 for i in range(20)]:
+            if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
+                continue
+            xvfb = subprocess.Popen(["Xvfb", f":{n}", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
+                                    start_new_session=True, stderr=xlog)
+            for _ in range(50):
+                if os.path.exists(f"/tmp/.X11-unix/X{n}") or xvfb.poll() is not None:
+                    break
+                time.sleep(0.1)
+            time.sleep(0.3)
+            if xvfb.poll() is None:
+                self.procs.append(xvfb)
+                display = str(n)
+                break
+        else:
             sys.exit("Xvfb did not start: " + open(xlog.name).read()[-2000:])
         os.environ["DISPLAY"] = ":" + display
 
@@ -409,6 +423,10 @@ def run_step(step, session):
     elif word.startswith("press"):
         nth = int(word[6:]) if word.startswith("press#") else 1
         press(arg, nth)
+    elif word == "do":
+        # do ACTION NAME: another action than Press (Increase, Decrease, Toggle...)
+        action, _, name = arg.partition(" ")
+        press(name, 1, action)
     elif word == "wait":
         time.sleep(float(arg))
     elif word == "page":
