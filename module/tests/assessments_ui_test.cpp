@@ -108,7 +108,7 @@ protected:
     // Pictures still on their way finish before the window goes.
     ~AssessmentsUiTest() override
     {
-        ui.waitUntil([] { return false; }, std::chrono::milliseconds(300));
+        ui.waitUntil([] { return false; }, std::chrono::milliseconds(1200));
     }
 
     static FixtureResponse ok(const Json &result) { return FixtureResponse{200, Json{{"result", result}}.dump()}; }

@@ -30,7 +30,7 @@ protected:
     }
     ~AssessmentsSandboxTour() override
     {
-        ui.waitUntil([] { return false; }, std::chrono::milliseconds(300));
+        ui.waitUntil([] { return false; }, std::chrono::milliseconds(1200));
         ui.unload();
         runtime.reset();
     }
