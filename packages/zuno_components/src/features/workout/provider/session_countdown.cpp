@@ -29,36 +29,44 @@ SessionCountdownState SessionCountdown::build()
     });
     r.onDispose([this]() { timer_.reset(); });
     timer_->start();
-    return {timer_->secondsLeft(), toMinutesFormat(timer_->secondsLeft()), true, false};
+    videoPlaying_ = true;
+    return {timer_->secondsLeft(), toMinutesFormat(timer_->secondsLeft()), true, false, true, 0};
 }
 
 void SessionCountdown::publish()
 {
     if (!timer_)
         return;
-    setState({timer_->secondsLeft(), toMinutesFormat(timer_->secondsLeft()), timer_->isRunning(), showCues_});
+    setState({timer_->secondsLeft(), toMinutesFormat(timer_->secondsLeft()), timer_->isRunning(), showCues_,
+              videoPlaying_, restarts_});
 }
 
 void SessionCountdown::start()
 {
-    if (timer_)
-        timer_->start();
+    if (!timer_)
+        return;
+    timer_->start();
+    videoPlaying_ = true;
     publish();
 }
 
 void SessionCountdown::stop()
 {
-    if (timer_)
-        timer_->stop();
+    if (!timer_)
+        return;
+    timer_->stop();
+    videoPlaying_ = false;
     publish();
 }
 
 void SessionCountdown::restart()
 {
-    if (timer_) {
-        timer_->reset();
-        timer_->start();
-    }
+    if (!timer_)
+        return;
+    timer_->reset();
+    timer_->start();
+    videoPlaying_ = true;
+    ++restarts_;
     publish();
 }
 

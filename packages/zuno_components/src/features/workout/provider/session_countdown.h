@@ -17,6 +17,8 @@ struct SessionCountdownState
     QString text; // "0:05"
     bool running = false;
     bool showCues = false;
+    bool videoPlaying = false; // what the exercise's video is asked to do
+    qint64 restarts = 0;       // each restart sends the video back to its start
 
     bool operator==(const SessionCountdownState &) const = default;
 
@@ -24,10 +26,9 @@ struct SessionCountdownState
     {
         using Self = SessionCountdownState;
         static const auto f = std::tuple{
-            ZUNO_FIELD("secondsLeft", secondsLeft, rec::required),
-            ZUNO_FIELD("text", text, rec::required),
-            ZUNO_FIELD("running", running, rec::required),
-            ZUNO_FIELD("showCues", showCues, rec::required),
+            ZUNO_FIELD("secondsLeft", secondsLeft, rec::required),   ZUNO_FIELD("text", text, rec::required),
+            ZUNO_FIELD("running", running, rec::required),           ZUNO_FIELD("showCues", showCues, rec::required),
+            ZUNO_FIELD("videoPlaying", videoPlaying, rec::required), ZUNO_FIELD("restarts", restarts, rec::required),
         };
         return f;
     }
@@ -43,11 +44,13 @@ class SessionCountdown : public FamilyNotifier<Notifier<SessionCountdownState>, 
 public:
     SessionCountdownState build() override;
 
+    // Count-down and video play (on an exercise: when it opens, when its video is ready, "Stay
+    // and Finish"); stop pauses both (next, the leave dialog).
     void start();
     void stop();
-    // Back to the full preset and running again (the exercise's previous control).
+    // Back to the full preset, the video to its start, both playing (the previous control).
     void restart();
-    // Play/pause: stops a running count-down, starts a stopped one.
+    // Play/pause: stops a running exercise, plays a stopped one.
     void playPause();
     // The cue toggle: only the count-down stops or starts, then the cues show or hide.
     void toggleCues();
@@ -57,6 +60,8 @@ private:
 
     std::unique_ptr<CountdownTimer> timer_;
     bool showCues_ = false;
+    bool videoPlaying_ = false;
+    qint64 restarts_ = 0;
 };
 
 inline const auto sessionCountdownProvider =
