@@ -3,9 +3,13 @@
 #include "features/workout/provider/session_countdown.h"
 #include "features/workout/provider/workout_clock.h"
 #include "features/workout/provider/workout_session_controller.h"
+#include "lifecycle/app_lifecycle.h"
+#include "media/audio_player_provider.h"
+#include "media/recording_audio_player.h"
 #include "persistence/usage_data.h"
 #include "timer/manual_timer_driver.h"
 
+#include "support/async.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -337,6 +341,53 @@ TEST(WorkoutSessionController, TheExerciseCountdownDrivesTheVideo)
     EXPECT_EQ(summary(container.read(workoutSessionControllerProvider)), "pause y 2/2") << "a stale screen's call";
     auto stale = container.listen(sessionCountdownProvider(serial - 1), [](const auto &) {});
     EXPECT_FALSE(container.read(sessionCountdownProvider(serial - 1)).running);
+}
+
+// The phase screen plays the welcome sound and the completion screen the completion sound, once
+// each; the background stops it; a screen that goes releases its player.
+TEST(WorkoutSessionController, PhaseAndCompletionScreensPlayTheirSound)
+{
+    const Workout w = workoutOf({{"A", 1, {"x"}}});
+    auto log = std::make_shared<RecordingAudioPlayer::Log>();
+    Container container(
+        {buildrSessionLoadingControllerProvider.overrideWith([w] { return std::make_shared<FixedWorkout>(w); }),
+         audioPlayerFactoryProvider.overrideWithValue(RecordingAudioPlayer::factory(log))});
+    container.read(workoutClockProvider.notifier())->use(std::make_shared<ManualTimerDriver>());
+    auto overview = container.listen(buildrSessionLoadingControllerProvider, [](const auto &) {});
+    auto page = container.listen(workoutSessionControllerProvider, [](const auto &) {});
+    auto controller = container.read(workoutSessionControllerProvider.notifier());
+    {
+        auto phase = container.listen(sessionCountdownProvider(controller->serial()), [](const auto &) {});
+        zuno::test::processEvents();
+        EXPECT_EQ(log->calls,
+                  (QStringList{"attach", "append qrc:/qt/qml/Zuno/assets/audio/audio-welcome.mp3", "play"}));
+        AppLifecycle::instance()->send(LifecycleState::paused);
+        AppLifecycle::instance()->send(LifecycleState::resumed);
+        EXPECT_EQ(log->calls.back(), "stop") << "stopped in the background, not resumed";
+    }
+    container.flush();
+    EXPECT_TRUE(log->disposed) << "the phase screen's player goes with it";
+
+    log->calls.clear();
+    controller->session().showComingUp();
+    {
+        auto pause = container.listen(sessionCountdownProvider(controller->serial()), [](const auto &) {});
+        zuno::test::processEvents();
+        EXPECT_TRUE(log->calls.isEmpty()) << "the pause screen plays no sound of its own";
+    }
+    controller->session().showExercise();
+    controller->session().showSuccess();
+    auto done = container.listen(sessionCountdownProvider(controller->serial()), [](const auto &) {});
+    zuno::test::processEvents();
+    EXPECT_EQ(log->calls, (QStringList{"attach", "append qrc:/qt/qml/Zuno/assets/audio/audio-complete.mp3", "play"}));
+
+    log->failAttach = true;
+    log->calls.clear();
+    done.close();
+    container.flush();
+    auto again = container.listen(sessionCountdownProvider(controller->serial()), [](const auto &) {});
+    zuno::test::processEvents();
+    EXPECT_EQ(log->calls, (QStringList{"attach"})) << "a sound that fails is left out, silently";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/audio_player.h"
 #include "records/record.h"
 #include "state/state.h"
 #include "timer/countdown_timer.h"
@@ -38,7 +39,9 @@ struct SessionCountdownState
 // The count-down of the session screen with this serial: (seconds + 1) s on a phase or pause
 // screen, (duration + 1) s on an exercise, none on the completion screen. It starts when the
 // screen opens, runs on the workout clock, and moves the session on when it ends; it goes with
-// its screen, and a screen that is no longer on show gets none.
+// its screen, and a screen that is no longer on show gets none. The phase screen plays the welcome
+// sound once and the completion screen the completion sound (failures ignored); sending the
+// application to the background stops that sound, and nothing resumes it.
 class SessionCountdown : public FamilyNotifier<Notifier<SessionCountdownState>, qint64>
 {
 public:
@@ -57,8 +60,11 @@ public:
 
 private:
     void publish();
+    void playSound(const QString &asset);
 
     std::unique_ptr<CountdownTimer> timer_;
+    std::shared_ptr<AudioPlayer> sound_;
+    QMetaObject::Connection lifecycle_;
     bool showCues_ = false;
     bool videoPlaying_ = false;
     qint64 restarts_ = 0;
