@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need, or the ones named as
-# arguments (scripts/deps.sh ffmpeg espeak-ng); skips what is present.
+# arguments (scripts/deps.sh ffmpeg espeak-ng); skips what is present. --a11y: the optional ones
+# tools/a11y/drive.py needs (the accessibility bus and its Python bindings), not part of the build.
 set -euo pipefail
 
 build_packages=(
@@ -19,7 +20,9 @@ build_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
 )
+a11y_packages=(at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0 xvfb)
 packages=("$@")
+[ "${1:-}" = --a11y ] && packages=("${a11y_packages[@]}")
 [ ${#packages[@]} -gt 0 ] || packages=("${build_packages[@]}")
 
 missing=()

@@ -159,16 +159,20 @@ StackScaffold {
                 spacing: 8
 
                 Repeater {
-                    model: screen.healthScoreState.userBodyFlags ?? []
+                    // Row by row: SEE ALL adds the rows past the third, the first three stay.
+                    model: RowList {
+                        rows: screen.healthScoreState.userBodyFlags ?? []
+                        keyField: "bodySegmentId"
+                    }
 
                     delegate: BodyFlagTile {
-                        required property var modelData
+                        required property var record
                         required property int index
                         width: parent.width
-                        label: modelData.label ?? ""
+                        label: record.label ?? ""
                         beige: index % 2 === 0
                         flagColor: screen.controller
-                            ? screen.controller.invoke("flagColor", [modelData.status ?? ""]) : "black"
+                            ? screen.controller.invoke("flagColor", [record.status ?? ""]) : "black"
                     }
                 }
             }

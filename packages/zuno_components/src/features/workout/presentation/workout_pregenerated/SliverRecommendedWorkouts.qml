@@ -29,13 +29,15 @@ Column {
         spacing: 8
 
         Repeater {
-            model: sliver.recommendedWorkouts
+            model: RowList {
+                rows: sliver.recommendedWorkouts
+            }
 
             delegate: HolderScope {
                 id: scope
-                required property var modelData
+                required property var record
                 overrides: ({
-                        "currentMiniWorkoutProvider": scope.modelData
+                        "currentMiniWorkoutProvider": scope.record
                     })
                 width: parent.width
                 height: item.implicitHeight

@@ -16,11 +16,14 @@ Column {
     spacing: 24
 
     Repeater {
-        model: sliver.categoriesWithWorkouts
+        model: RowList {
+            rows: sliver.categoriesWithWorkouts
+            keyField: "name"
+        }
 
         delegate: Column {
             id: row
-            required property var modelData
+            required property var record
             x: 16
             width: sliver.width - 32
             spacing: 16
@@ -28,7 +31,7 @@ Column {
             ZunoText {
                 textStyle: TextTheme.labelMedium
                 color: ColorTheme.zunoBlack
-                text: row.modelData.name ?? ""
+                text: row.record.name ?? ""
             }
 
             ListView {
@@ -39,13 +42,15 @@ Column {
                 spacing: 8
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: row.modelData.workoutTemplates ?? []
+                model: RowList {
+                    rows: row.record.workoutTemplates ?? []
+                }
 
                 delegate: HolderScope {
                     id: scope
-                    required property var modelData
+                    required property var record
                     overrides: ({
-                            "currentMiniWorkoutProvider": scope.modelData
+                            "currentMiniWorkoutProvider": scope.record
                         })
                     width: item.implicitWidth
                     height: item.implicitHeight

@@ -20,13 +20,15 @@ Item {
         columnSpacing: 8
 
         Repeater {
-            model: sliver.workouts
+            model: RowList {
+                rows: sliver.workouts
+            }
 
             delegate: HolderScope {
                 id: scope
-                required property var modelData
+                required property var record
                 overrides: ({
-                        "currentMiniWorkoutProvider": scope.modelData
+                        "currentMiniWorkoutProvider": scope.record
                     })
                 width: item.implicitWidth
                 height: item.implicitHeight

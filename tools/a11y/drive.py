@@ -1,0 +1,430 @@
+#!/usr/bin/python3
+"""Tours the module as a screen reader does, through the desktop accessibility bus (AT-SPI).
+
+Two ways to run it (tools/a11y/README.md):
+
+  drive.py --launch [--page PAGE] [STEP ...]
+      starts its own Xvfb, session bus, accessibility bus, the sandbox (127.0.0.1, free port) and
+      the demo host on it, runs the steps, then stops everything it started.
+
+  drive.py [STEP ...]
+      runs the steps against whatever already runs on $DISPLAY's session bus.
+
+Steps (each one argument; with none, "tree"):
+  tree            every visible object of the module's window (marked offscreen below the fold): role, name, states, actions,
+                  text and value
+  tree-all        the same, hidden objects included
+  check           the findings a screen-reader user meets: controls without a name, texts whose
+                  name differs from their text, checkable controls without a checked state...
+  press NAME      the first visible object named NAME that has an action: invokes "Press" (or its
+                  only action); then reports whether the tree changed
+  press#N NAME    the N-th such object (1-based)
+  wait SECONDS    lets the module work
+  page PAGE       sends the demo host a new configuration with this startingPage (--launch only)
+  shot FILE       a PNG of the screen (--launch only; needs ImageMagick's import)
+
+Nothing here reaches beyond this machine: the X server listens on no TCP port, the buses are
+Unix sockets, and the sandbox the module talks to listens on 127.0.0.1.
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import warnings
+
+try:
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+    warnings.filterwarnings("ignore", category=DeprecationWarning)
+except (ImportError, ValueError):
+    sys.exit(
+        "drive.py needs python3-gi and gir1.2-atspi-2.0 (and at-spi2-core, dbus-daemon for --launch):\n"
+        "  scripts/deps.sh --a11y\n"
+        "Run it with Debian's /usr/bin/python3, which sees those packages."
+    )
+
+APP_NAME = "zuno-demo-host"
+CONTROL_ROLES = {
+    "push button",
+    "toggle button",
+    "check box",
+    "radio button",
+    "menu item",
+    "link",
+    "slider",
+    "spin button",
+    "combo box",
+    "page tab",
+    "list item",
+    "switch",
+}
+TEXT_ROLES = {"static", "label", "text"}
+CHECKABLE_ROLES = {"check box", "radio button", "toggle button", "switch"}
+
+
+# ---------------------------------------------------------------------------------------------
+# Reading the tree
+
+
+def states_of(obj):
+    s = obj.get_state_set()
+    return sorted(Atspi.StateType(v).value_nick for v in s.get_states())
+
+
+def actions_of(obj):
+    act = obj.get_action_iface()
+    if act is None:
+        return []
+    return [act.get_action_name(i) for i in range(act.get_n_actions())]
+
+
+def text_of(obj):
+    t = obj.get_text_iface()
+    if t is None:
+        return None
+    return Atspi.Text.get_text(obj, 0, Atspi.Text.get_character_count(obj))
+
+
+def value_of(obj):
+    v = obj.get_value_iface()
+    if v is None:
+        return None
+    return (Atspi.Value.get_current_value(obj), Atspi.Value.get_minimum_value(obj), Atspi.Value.get_maximum_value(obj))
+
+
+def extents_of(obj):
+    c = obj.get_component_iface()
+    if c is None:
+        return None
+    e = Atspi.Component.get_extents(obj, Atspi.CoordType.WINDOW)
+    return (e.x, e.y, e.width, e.height)
+
+
+class Node:
+    """A snapshot of one accessible object, so a walk can be compared with a later one."""
+
+    __slots__ = ("obj", "depth", "role", "name", "description", "states", "actions", "text", "value", "extents")
+
+    def __init__(self, obj, depth):
+        self.obj = obj
+        self.depth = depth
+        self.role = obj.get_role_name()
+        self.name = obj.get_name() or ""
+        self.description = obj.get_description() or ""
+        self.states = states_of(obj)
+        self.actions = actions_of(obj)
+        self.text = text_of(obj)
+        self.value = value_of(obj)
+        self.extents = extents_of(obj)
+
+    @property
+    def visible(self):
+        # "showing" is only what lies inside the window now; a phone's screen reader also reaches
+        # what a list scrolls to, so the tour keeps every visible object and marks the rest.
+        return "visible" in self.states
+
+    def key(self):
+        return (self.depth, self.role, self.name, tuple(self.states), self.text, self.value)
+
+    def line(self):
+        parts = ["  " * self.depth + f"[{self.role}]", json.dumps(self.name, ensure_ascii=False)]
+        shown = [s for s in self.states if s not in ("enabled", "sensitive", "visible", "showing", "focusable")]
+        if "showing" not in self.states and self.depth > 1:
+            shown.append("offscreen")
+        if "enabled" not in self.states:
+            shown.append("DISABLED")
+        if shown:
+            parts.append("{" + ",".join(shown) + "}")
+        if self.actions:
+            parts.append("actions=" + ",".join(self.actions))
+        if self.text is not None and self.text != self.name:
+            parts.append("text=" + json.dumps(self.text, ensure_ascii=False))
+        if self.value is not None:
+            parts.append("value=%g [%g..%g]" % self.value)
+        if self.description:
+            parts.append("desc=" + json.dumps(self.description, ensure_ascii=False))
+        if self.extents is not None:
+            parts.append("@%d,%d %dx%d" % self.extents)
+        return " ".join(parts)
+
+
+def find_app(timeout=15.0):
+    deadline = time.monotonic() + timeout
+    while True:
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_name() == APP_NAME:
+                return app
+        if time.monotonic() > deadline:
+            names = [desktop.get_child_at_index(i).get_name() for i in range(desktop.get_child_count())]
+            sys.exit(f"no {APP_NAME} on the accessibility bus (applications: {names})")
+        time.sleep(0.3)
+
+
+def walk(include_hidden=False):
+    app = find_app()
+    app.clear_cache()
+    nodes = []
+
+    def visit(obj, depth):
+        node = Node(obj, depth)
+        if not include_hidden and depth > 1 and not node.visible:
+            return
+        nodes.append(node)
+        for i in range(obj.get_child_count()):
+            child = obj.get_child_at_index(i)
+            if child is not None:
+                visit(child, depth + 1)
+
+    visit(app, 0)
+    return nodes
+
+
+# ---------------------------------------------------------------------------------------------
+# Findings
+
+
+def findings(nodes):
+    out = []
+    for n in nodes:
+        where = f"[{n.role}] {json.dumps(n.name, ensure_ascii=False)}"
+        if n.role in CONTROL_ROLES or n.actions:
+            if not n.name.strip():
+                out.append(f"control without an accessible name: {n.line().strip()}")
+            if n.role in CONTROL_ROLES and not n.actions and "enabled" in n.states:
+                out.append(f"control without an action: {where}")
+        if n.role in TEXT_ROLES and n.text is not None and n.text.strip() and n.name != n.text:
+            out.append(f"text whose name is not its text: {where} text={json.dumps(n.text, ensure_ascii=False)}")
+        if n.role in TEXT_ROLES and not n.name.strip() and not (n.text or "").strip():
+            out.append(f"empty text object: {n.line().strip()}")
+        if n.role in CHECKABLE_ROLES and "checkable" not in n.states and "checked" not in n.states:
+            out.append(f"checkable role without a checkable/checked state: {where}")
+        if n.role in ("filler", "unknown", "panel") and n.name.strip() and not n.actions:
+            out.append(f"named object exposed as {n.role}, not as text or a control: {where}")
+    return out
+
+
+# ---------------------------------------------------------------------------------------------
+# Pressing
+
+
+def press(name, nth=1):
+    nodes = walk()
+    matches = [n for n in nodes if n.name == name and n.actions]
+    if len(matches) < nth:
+        near = sorted({n.name for n in nodes if n.actions and n.name})
+        print(f"press {name!r}: no visible object of that name with an action (named ones: {near})")
+        return False
+    target = matches[nth - 1]
+    act = target.obj.get_action_iface()
+    names = actions_of(target.obj)
+    index = names.index("Press") if "Press" in names else (0 if len(names) == 1 else None)
+    if index is None:
+        print(f"press {name!r}: no Press action among {names}")
+        return False
+    before = [n.key() for n in nodes]
+    ok = act.do_action(index)
+    time.sleep(1.5)
+    after = [n.key() for n in walk()]
+    changed = before != after
+    print(f"press {name!r} ({target.role}, action {names[index]!r}): do_action={ok}, tree changed={changed}")
+    if not changed:
+        print(f"FINDING: pressing {name!r} changed nothing a screen reader can see")
+    return changed
+
+
+# ---------------------------------------------------------------------------------------------
+# Launching a private session
+
+
+class Session:
+    def __init__(self, bin_dir, page, size, screenshots):
+        self.procs = []
+        self.tmp = tempfile.mkdtemp(prefix="zuno-a11y-")
+        self.bin_dir = bin_dir
+        self.page = page
+        self.base = None
+        self.host = None
+        self.size = size
+        self.screenshots = screenshots
+
+    def spawn(self, argv, **kw):
+        p = subprocess.Popen(argv, start_new_session=True, **kw)
+        self.procs.append(p)
+        return p
+
+    def start(self):
+        for tool in ("Xvfb", "dbus-daemon"):
+            if shutil.which(tool) is None:
+                sys.exit(f"--launch needs {tool}: scripts/deps.sh --a11y")
+        launcher = next(
+            (p for p in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher") if os.path.exists(p)),
+            None,
+        )
+        if launcher is None:
+            sys.exit("--launch needs at-spi2-core: scripts/deps.sh --a11y")
+
+        # X server: a free display number, no TCP.
+        r, w = os.pipe()
+        self.spawn(["Xvfb", "-displayfd", str(w), "-nolisten", "tcp", "-screen", "0", "1280x1024x24"], pass_fds=(w,),
+                   stderr=subprocess.DEVNULL)
+        os.close(w)
+        display = os.read(r, 32).decode().strip()
+        os.close(r)
+        os.environ["DISPLAY"] = ":" + display
+
+        # Session bus on a Unix socket in our own folder.
+        r, w = os.pipe()
+        self.spawn(["dbus-daemon", "--session", "--nofork", f"--address=unix:dir={self.tmp}", f"--print-address={w}"],
+                   pass_fds=(w,), stderr=subprocess.DEVNULL)
+        os.close(w)
+        address = b""
+        while not address.endswith(b"\n"):
+            chunk = os.read(r, 256)
+            if not chunk:
+                sys.exit("dbus-daemon did not start")
+            address += chunk
+        os.close(r)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address.decode().strip()
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        os.environ["QT_ACCESSIBILITY"] = "1"
+        self.spawn([launcher, "--launch-immediately"], stderr=subprocess.DEVNULL)
+
+        log = os.path.join(self.tmp, "sandbox.log")
+        with open(log, "w") as f:
+            self.spawn([os.path.join(self.bin_dir, "zuno-sandbox"), "--port", "0"], stdout=f, stderr=subprocess.STDOUT)
+        for _ in range(100):
+            m = re.search(r"listening on (http://127\.0\.0\.1:\d+)", open(log).read())
+            if m:
+                self.base = m.group(1)
+                break
+            time.sleep(0.1)
+        else:
+            sys.exit("the sandbox did not start: " + open(log).read())
+
+        config = os.path.join(self.tmp, "config.json")
+        with open(config, "w") as f:
+            f.write(self.configuration(self.page))
+        argv = [os.path.join(self.bin_dir, "zuno-demo-host"), "--config", config, "--size", self.size]
+        if self.screenshots:
+            argv += ["--screenshots", self.screenshots]
+        self.host_log = open(os.path.join(self.tmp, "host.log"), "w")
+        self.host = self.spawn(argv, stdin=subprocess.PIPE, stdout=self.host_log, stderr=subprocess.STDOUT)
+        time.sleep(3)
+
+    def configuration(self, page):
+        # Only the sandbox this session started, on loopback.
+        return json.dumps(
+            {
+                "apiKey": "sandbox-key",
+                "userId": "demo-user",
+                "apiBaseUrl": self.base,
+                "startingPage": page,
+                "workout_categories": [
+                    {"name": "Strength", "tags": ["strength"]},
+                    {"name": "Mobility", "tags": ["mobility", "stretch"]},
+                ],
+            }
+        )
+
+    def send_page(self, page):
+        self.host.stdin.write((self.configuration(page) + "\n").encode())
+        self.host.stdin.flush()
+        time.sleep(2.5)
+
+    def stop(self):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                try:
+                    os.killpg(p.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for p in reversed(self.procs):
+            try:
+                p.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(p.pid, signal.SIGKILL)
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+
+# ---------------------------------------------------------------------------------------------
+
+
+def run_step(step, session):
+    word, _, arg = step.partition(" ")
+    if word in ("tree", "tree-all"):
+        for n in walk(include_hidden=word == "tree-all"):
+            print(n.line())
+    elif word == "check":
+        found = findings(walk())
+        for f in found:
+            print("FINDING: " + f)
+        if not found:
+            print("no findings")
+    elif word.startswith("press"):
+        nth = int(word[6:]) if word.startswith("press#") else 1
+        press(arg, nth)
+    elif word == "wait":
+        time.sleep(float(arg))
+    elif word == "page":
+        if session is None:
+            sys.exit("page needs --launch")
+        session.send_page(arg)
+    elif word == "shot":
+        if shutil.which("import") is None:
+            print("shot needs ImageMagick (imagemagick)")
+        else:
+            subprocess.run(["import", "-window", "root", arg], check=False)
+    else:
+        sys.exit(f"unknown step {step!r} (see drive.py --help)")
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--launch", action="store_true", help="start a private session (Xvfb, buses, sandbox, demo host)")
+    parser.add_argument("--page", default="directory", help="startingPage of the first configuration (--launch)")
+    parser.add_argument("--bin", default=os.path.join(here, "..", "..", "build", "release", "bin"),
+                        help="folder with zuno-sandbox and zuno-demo-host (default: the release build)")
+    parser.add_argument("--size", default="375x812", help="window size WxH (--launch)")
+    parser.add_argument("--screenshots", help="the demo host saves a PNG per top route here (--launch)")
+    parser.add_argument("--stdin", action="store_true", help="after the steps, read more steps, one a line")
+    parser.add_argument("steps", nargs="*")
+    args = parser.parse_args()
+
+    session = None
+    if args.launch:
+        session = Session(os.path.abspath(args.bin), args.page, args.size, args.screenshots)
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    try:
+        if session:
+            session.start()  # before the first Atspi call, which connects to the bus it then finds
+        Atspi.set_timeout(5000, 20000)
+        steps = args.steps or ([] if args.stdin else ["tree"])
+        for step in steps:
+            print(f"== {step}", flush=True)
+            run_step(step, session)
+        if args.stdin:
+            for line in sys.stdin:
+                if line.strip():
+                    print(f"== {line.strip()}", flush=True)
+                    run_step(line.strip(), session)
+                    sys.stdout.flush()
+    finally:
+        if session:
+            session.stop()
+
+
+if __name__ == "__main__":
+    main()
