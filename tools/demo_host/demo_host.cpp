@@ -15,9 +15,10 @@
 #include <unistd.h>
 
 DemoHost::DemoHost(Options options)
-    : options_(std::move(options)), channel_(QString(zuno::kResultChannelName), channelPair_.hostSide())
+    : options_(std::move(options)),
+      channel_(std::make_unique<zuno::MethodChannel>(QString(zuno::kResultChannelName), channelPair_->hostSide()))
 {
-    channel_.setMethodCallHandler([](zuno::MethodCall call) -> QCoro::Task<QVariant> {
+    channel_->setMethodCallHandler([](zuno::MethodCall call) -> QCoro::Task<QVariant> {
         if (call.method == QLatin1String("receiveResult")) {
             const QByteArray line = call.argument.toString().toUtf8() + '\n';
             std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
@@ -33,11 +34,20 @@ DemoHost::~DemoHost()
     tour_.reset();
     input_.reset();
     module_.reset();
+    channel_.reset();
+    // Closing the channel ends the exchanges still in flight (the module's last "receiveResult",
+    // a "getResult" that was running): their waiters resume on a posted event. Run them now, or
+    // their coroutines would be left suspended (and leaked) when the application goes.
+    channelPair_.reset();
+    for (int turn = 0; turn < 4; ++turn)
+        QCoreApplication::sendPostedEvents();
+    // And what the views handed to deleteLater as they went (no event loop runs them any more).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void DemoHost::start()
 {
-    module_ = std::make_unique<zuno::ZunoModule>(channelPair_.moduleSide(), *this);
+    module_ = std::make_unique<zuno::ZunoModule>(channelPair_->moduleSide(), *this);
     if (!options_.screenshotsDir.isEmpty()) {
         QDir().mkpath(options_.screenshotsDir);
         module_->onTopRouteChanged([this](const QString &name) { screenshot(name); });
@@ -107,7 +117,7 @@ QCoro::Task<void> DemoHost::sendConfiguration(QString text)
     // Only this is used once the call returns: the host may be gone by then.
     const std::shared_ptr<bool> leaving = leaving_;
     try {
-        co_await channel_.invokeMethod(QStringLiteral("getResult"), text);
+        co_await channel_->invokeMethod(QStringLiteral("getResult"), text);
     } catch (const zuno::PlatformError &error) {
         // The module was closed with the call still running: not an error the module answered.
         if (*leaving)

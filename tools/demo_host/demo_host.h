@@ -48,8 +48,9 @@ private:
     Options options_;
     // Set once the host is leaving: an exchange that ends with the host is not an error.
     std::shared_ptr<bool> leaving_ = std::make_shared<bool>(false);
-    zuno::InProcessMessengerPair channelPair_;
-    zuno::MethodChannel channel_;
+    // Both go in the destructor, before the posted replies of the exchanges they end are run.
+    std::unique_ptr<zuno::InProcessMessengerPair> channelPair_ = std::make_unique<zuno::InProcessMessengerPair>();
+    std::unique_ptr<zuno::MethodChannel> channel_;
     std::unique_ptr<zuno::ZunoModule> module_;
     std::unique_ptr<QSocketNotifier> input_;
     QByteArray pendingInput_;

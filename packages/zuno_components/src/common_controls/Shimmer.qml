@@ -1,9 +1,10 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
-// The moving-light loading animation: its children's shapes are painted in `baseColor` under a
-// band of `highlightColor` that sweeps across them from left to right again and again. Pages put
-// the white skeleton shapes inside.
+// The moving-light loading animation: its children's shapes (the white rectangles of the
+// skeleton placeholders) are painted in `baseColor`, and a band of `highlightColor` sweeps across
+// them from left to right again and again. Drawn with plain rectangles and gradients, without a
+// shader effect of its own: the first skeleton of a page costs no shader compilation on software
+// renderers. Each shape gets a band of its own, clipped to it, placed where the shared band is.
 Item {
     id: shimmer
 
@@ -11,8 +12,25 @@ Item {
     property color baseColor: "#E0E0E0"
     property color highlightColor: "#F5F5F5"
     property int period: 1500
-    // 0 … 1: where the band is.
+    // 0 … 1: where the band is. It starts left of the shapes and ends right of them.
     property real progress: 0
+    // The band's middle and half-width, in the shimmer's coordinates.
+    readonly property real bandCentre: (shimmer.progress * 2 - 0.5) * shimmer.width
+    readonly property real bandHalfWidth: 0.15 * shimmer.width
+
+    function paint(item) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (child instanceof Rectangle && child.objectName !== "shimmerBand") {
+                child.color = Qt.binding(() => shimmer.baseColor);
+                child.clip = true;
+                band.createObject(child, {
+                    "shape": child
+                });
+            }
+            shimmer.paint(child);
+        }
+    }
 
     implicitWidth: shapes.childrenRect.width
     implicitHeight: shapes.childrenRect.height
@@ -20,35 +38,39 @@ Item {
     Item {
         id: shapes
         anchors.fill: parent
-        visible: false
     }
 
-    LinearGradient {
-        anchors.fill: parent
-        source: shapes
-        // The band is as wide as the item and starts and ends outside it.
-        start: Qt.point((shimmer.progress * 2 - 1) * shimmer.width, 0)
-        end: Qt.point(shimmer.progress * 2 * shimmer.width, shimmer.height * 0.2)
-        gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: shimmer.baseColor
-            }
-            GradientStop {
-                position: 0.35
-                color: shimmer.baseColor
-            }
-            GradientStop {
-                position: 0.5
-                color: shimmer.highlightColor
-            }
-            GradientStop {
-                position: 0.65
-                color: shimmer.baseColor
-            }
-            GradientStop {
-                position: 1
-                color: shimmer.baseColor
+    Component {
+        id: band
+
+        Rectangle {
+            id: light
+
+            required property Item shape
+            // Where the shape starts in the shimmer, read again at every step of the band (layouts
+            // place the shapes after they are made).
+            readonly property real shapeX: light.shape.mapToItem(shimmer, 0, 0).x + 0 * shimmer.progress
+
+            objectName: "shimmerBand"
+            x: shimmer.bandCentre - shimmer.bandHalfWidth - light.shapeX
+            width: 2 * shimmer.bandHalfWidth
+            height: light.shape.height
+            visible: x < light.shape.width && x + width > 0
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+
+                GradientStop {
+                    position: 0
+                    color: Qt.rgba(shimmer.highlightColor.r, shimmer.highlightColor.g, shimmer.highlightColor.b, 0)
+                }
+                GradientStop {
+                    position: 0.5
+                    color: shimmer.highlightColor
+                }
+                GradientStop {
+                    position: 1
+                    color: Qt.rgba(shimmer.highlightColor.r, shimmer.highlightColor.g, shimmer.highlightColor.b, 0)
+                }
             }
         }
     }
@@ -62,4 +84,6 @@ Item {
         loops: Animation.Infinite
         running: shimmer.visible
     }
+
+    Component.onCompleted: shimmer.paint(shapes)
 }

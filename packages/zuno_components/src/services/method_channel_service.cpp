@@ -18,9 +18,14 @@ MethodChannelService::MethodChannelService(Container &container, BinaryMessenger
 void MethodChannelService::initChannel()
 {
     try {
-        // The registration keeps the service alive: a dropped holder's service still answers.
-        auto self = shared_from_this();
-        channel_.setMethodCallHandler([self](MethodCall call) { return receiveFromHost(self, std::move(call)); });
+        // Weakly: a strong reference would be a cycle (service → channel → handler → service)
+        // that outlives the container.
+        std::weak_ptr<MethodChannelService> weak = shared_from_this();
+        channel_.setMethodCallHandler([weak](MethodCall call) -> QCoro::Task<QVariant> {
+            if (auto self = weak.lock())
+                return receiveFromHost(std::move(self), std::move(call));
+            return []() -> QCoro::Task<QVariant> { co_return QVariant(); }();
+        });
     } catch (...) {
         // A failed registration leaves the module without configuration; nothing to report to.
     }

@@ -16,7 +16,8 @@ class MethodChannelService : public std::enable_shared_from_this<MethodChannelSe
 public:
     MethodChannelService(Container &container, BinaryMessenger &messenger);
 
-    // Registers the handler of incoming calls, replacing an earlier service's registration.
+    // Registers the handler of incoming calls, replacing an earlier service's registration. The
+    // registration does not keep the service alive: once it is gone, calls get an empty reply.
     void initChannel();
 
     // Invokes "receiveResult" with the text and waits for the reply; every error is swallowed.
@@ -37,8 +38,10 @@ private:
 void updateModuleKeys(Container &container, const ConfigurationMessage &message,
                       const std::optional<rec::Json> &textStyles, const std::optional<rec::Json> &colors);
 
+// Kept alive: the one service registers the handler once and is the one exitSDK sends through; the
+// container owns it (the registration holds it weakly), so nothing outlives the container.
 inline const auto invokeMethodChannelProvider =
-    Provider<std::shared_ptr<MethodChannelService>>::autoDispose("invokeMethodChannelProvider", [](Ref ref) {
+    Provider<std::shared_ptr<MethodChannelService>>::keepAlive("invokeMethodChannelProvider", [](Ref ref) {
         auto service = std::make_shared<MethodChannelService>(ref.container(), *ref.read(binaryMessengerProvider));
         service->initChannel();
         return service;

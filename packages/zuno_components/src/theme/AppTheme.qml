@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Zuno
 import Zuno.Platform
 
 // The application theme the controls draw with (colour scheme, app bar, the three button kinds),
@@ -11,8 +12,13 @@ QtObject {
     readonly property Holder holder: Holder {
         name: "viewAppThemeProvider"
     }
+    // A new theme blends in over the theme's own animation time (200 ms, linear).
+    readonly property ThemeTransition transition: ThemeTransition {
+        target: theme.holder.hasValue ? theme.holder.value : ({})
+        duration: theme.holder.hasValue ? (theme.holder.value.themeAnimationDurationMs ?? 200) : 0
+    }
     // Empty only while the singleton is being created, before its holder reports.
-    readonly property var values: theme.holder.hasValue ? theme.holder.value : ({})
+    readonly property var values: theme.transition.value ?? ({})
     readonly property var scheme: theme.values.colorScheme ?? ({})
     readonly property var appBar: theme.values.appBar ?? ({})
     readonly property var filled: theme.values.filledButton ?? ({})

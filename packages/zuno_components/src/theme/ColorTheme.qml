@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Zuno
 import Zuno.Platform
 
 // Generated from the ColorTheme record's field table (theme/color_theme_qml.h): do not edit.
@@ -14,8 +15,13 @@ QtObject {
     readonly property Holder holder: Holder {
         name: "viewColorThemeProvider"
     }
+    // A new theme blends in with the application theme's animation (200 ms, linear).
+    readonly property ThemeTransition transition: ThemeTransition {
+        target: theme.holder.hasValue ? theme.holder.value : ({})
+        duration: AppTheme.themeAnimationDuration
+    }
     // Empty only while the singleton is being created, before its holder reports.
-    readonly property var values: theme.holder.hasValue ? theme.holder.value : ({})
+    readonly property var values: theme.transition.value ?? ({})
 
     readonly property color zunoBeige: theme.values.zunoBeige ?? "transparent"
     readonly property color zunoNavy: theme.values.zunoNavy ?? "transparent"

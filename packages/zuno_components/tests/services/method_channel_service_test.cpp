@@ -266,15 +266,35 @@ TEST_F(ChannelServiceTest, ExitSendsTheCountersAndPopsEvenWithoutAnAnswer)
     EXPECT_EQ(host.popCount(), 2);
 }
 
-TEST_F(ChannelServiceTest, DroppedServiceHolderStillAnswersAndIsRecreatedOnExit)
+// One service for the visit: exitSDK sends through the one that registered at start-up instead of
+// making (and registering) a new one each time.
+TEST_F(ChannelServiceTest, OneServiceRegistersOnceAndExitSendsThroughIt)
 {
+    const std::shared_ptr<MethodChannelService> started = container.read(invokeMethodChannelProvider);
     zuno::test::processEvents();
-    EXPECT_FALSE(container.exists(invokeMethodChannelProvider)) << "auto-disposed";
+    EXPECT_TRUE(container.exists(invokeMethodChannelProvider)) << "kept alive";
     ASSERT_EQ(send(keysMessage(QStringLiteral(R"(, "startingPage": "minis")"))), QString());
     EXPECT_EQ(keys().startingPage, QStringLiteral("minis"));
     exitSDK(container);
-    EXPECT_EQ(host.popCount(), 1);
-    ASSERT_EQ(send(keysMessage()), QString()) << "the new service's registration answers";
+    exitSDK(container);
+    EXPECT_EQ(host.popCount(), 2);
+    EXPECT_EQ(container.read(invokeMethodChannelProvider), started);
+    ASSERT_EQ(send(keysMessage()), QString()) << "the registration still answers";
+}
+
+// The registration does not hold the service: it goes with its container, and a later call gets
+// an empty reply.
+TEST(ChannelServiceLifetime, TheServiceGoesWithItsContainer)
+{
+    RecordingHost host;
+    std::weak_ptr<MethodChannelService> service;
+    {
+        Container container{{binaryMessengerProvider.overrideWithValue(&host.moduleMessenger()),
+                             hostPlatformProvider.overrideWithValue(&host.platform())}};
+        service = container.read(invokeMethodChannelProvider);
+    }
+    EXPECT_TRUE(service.expired());
+    EXPECT_NO_THROW(runTask(host.callModule(QStringLiteral("getResult"), QStringLiteral("{}")), 5s));
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "support/qt_printers.h"
 
 #include <QColor>
+#include <QDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -42,13 +45,44 @@ TEST_F(ModuleUiTest, AppBarFollowsTheThemesAppBarRules)
         ASSERT_TRUE(ui.waitForText(QStringLiteral("Health Score")));
         QQuickItem *bar = ui.findByObjectName(QStringLiteral("bar"));
         QQuickItem *title = ui.findByName(QStringLiteral("Health Score"));
-        EXPECT_EQ(ui.findByObjectName(QStringLiteral("appBarFill"))->property("color").value<QColor>(), c.background);
+        const auto background = [&] {
+            return ui.findByObjectName(QStringLiteral("appBarFill"))->property("color").value<QColor>();
+        };
+        // A theme blends in over 200 ms.
+        EXPECT_TRUE(ui.waitUntil([&] { return background() == c.background; })) << background().name().toStdString();
         EXPECT_EQ(bar->property("foreground").value<QColor>(), c.foreground);
         EXPECT_EQ(title->property("color").value<QColor>(), c.foreground);
         EXPECT_EQ(bar->property("drawnElevation").toInt(), c.elevation);
         EXPECT_NEAR(title->mapToScene(QPointF(title->width() / 2, 0)).x(), ui.window().width() / 2.0, 1)
             << "the title is centred";
     }
+}
+
+// The skeleton's moving light is drawn with rectangles: the shapes take the base colour and each
+// carries a band of the highlight that moves with the shared sweep.
+TEST_F(ModuleUiTest, ShimmerPaintsItsShapesAndSweepsALightAcrossThem)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    ASSERT_TRUE(ui.loadData("import QtQuick\nimport Zuno\nItem { Shimmer { objectName: \"shimmer\"; x: 20; y: 100; "
+                            "width: 300; period: 1000; TitlePlaceholder {} } }",
+                            {}, QUrl(QStringLiteral("qrc:/qt/qml/Zuno/ShimmerTest.qml"))))
+        << ui.errors().toStdString();
+    QQuickItem *shimmer = ui.findByObjectName(QStringLiteral("shimmer"));
+    ASSERT_NE(shimmer, nullptr);
+    QList<QQuickItem *> bands;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == QLatin1String("shimmerBand"))
+                bands << child;
+            collect(child);
+        }
+    };
+    collect(shimmer);
+    ASSERT_EQ(bands.size(), 2) << "one band per shape of the title skeleton";
+    EXPECT_EQ(bands.front()->parentItem()->property("color").value<QColor>(), QColor(0xE0, 0xE0, 0xE0));
+    const qreal first = bands.front()->x();
+    ASSERT_TRUE(ui.waitUntil([&] { return bands.front()->x() != first; }, std::chrono::seconds(2))) << "it moves";
+    ui.saveScreenshot(QDir::temp().filePath(QStringLiteral("zuno-shimmer.png")));
 }
 
 } // namespace
