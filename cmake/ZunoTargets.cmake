@@ -34,7 +34,9 @@ function(zuno_add_test name)
           "QT_QUICK_CONTROLS_STYLE=Material")
   if(ARG_UI)
     # Mesa's software renderer leaks a little at exit; the suppressions name only third-party libraries.
+    # Media plays into GStreamer's fallback audio sink: silent, and there without a sound device.
     list(APPEND env "QT_QPA_PLATFORM=xcb" "LIBGL_ALWAYS_SOFTWARE=1"
+                    "GST_PLUGIN_FEATURE_RANK=pulsesink:0,alsasink:0,openalsink:0,jackaudiosink:0,oss4sink:0,osssink:0"
                     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan-ui.supp:print_suppressions=0")
   else()
     list(APPEND env "QT_QPA_PLATFORM=offscreen")

@@ -74,6 +74,11 @@ FixtureServer::FixtureServer() : server_(std::make_unique<httplib::Server>())
                                      });
             return;
         }
+        if (response.ranges && response.status == 200) {
+            // Left unset, the status lets the server answer a Range request with 206 and the part.
+            res.status = -1;
+            res.set_header("Accept-Ranges", "bytes");
+        }
         res.set_content(response.body, response.contentType);
     };
     server_->Get(".*", handle);

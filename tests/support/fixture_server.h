@@ -42,6 +42,8 @@ struct FixtureResponse
     int delayMs = 0;
     // Further headers, such as "Location" of a redirect.
     std::vector<std::pair<std::string, std::string>> headers = {};
+    // A 200 that answers a Range request with 206 and the part asked for (a media server).
+    bool ranges = false;
 };
 
 // A loopback HTTP server for tests: answers per method and path and records every request.

@@ -17,7 +17,10 @@
 #include <cmath>
 
 #include <dlfcn.h>
+
 #include <link.h>
+#include <string>
+#include <vector>
 
 namespace zuno::test {
 
@@ -49,13 +52,19 @@ bool isControl(QAccessible::Role role)
 // cannot be named, so the suppressions for third-party libraries could not match them.
 void keepLibrariesLoaded()
 {
+    // The names are gathered first and opened afterwards: a dlopen inside the iteration waits for
+    // the loader's lock while holding the iteration's, and deadlocks with a thread (GStreamer's)
+    // that loads a library at that moment.
+    std::vector<std::string> names;
     dl_iterate_phdr(
-        [](dl_phdr_info *info, size_t, void *) {
+        [](dl_phdr_info *info, size_t, void *data) {
             if (info->dlpi_name && info->dlpi_name[0])
-                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+                static_cast<std::vector<std::string> *>(data)->emplace_back(info->dlpi_name);
             return 0;
         },
-        nullptr);
+        &names);
+    for (const std::string &name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace

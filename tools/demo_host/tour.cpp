@@ -57,7 +57,7 @@ QList<Tour::Step> Tour::steps()
         tapping("03-health-score", "zuno Health Score"),
         tapping("04-health-score-see-all", "SEE ALL"),
         opening("05-assessments", fields({{"startingPage", "assessments"}})),
-        tapping("06-assessments-deep-squat", "Deep Squat"),
+        tapping("06-assessments-hip-rotation", "Hip Rotation"),
         opening("07-assessment-1", fields({{"startingPage", "assessment"}, {"assessmentId", 1}})),
         opening("08-prescriptions", fields({{"startingPage", "prescriptions"}})),
         tapping("09-prescriptions-cat-cow", "Cat-Cow"),

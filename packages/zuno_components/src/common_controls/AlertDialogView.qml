@@ -1,5 +1,6 @@
 import QtQuick
 import Zuno
+import Zuno.Platform
 
 // The leave confirmation, the content of a dialog (ZunoDialog): the title, the text, a filled
 // button that closes the dialog with "confirm" and a text button that closes it with "cancel";
@@ -48,7 +49,7 @@ Item {
             width: Math.min(implicitWidth, parent.width)
             backgroundColor: view.colorActions
             text: view.confirmText
-            onClicked: ModuleActions.pop(view.confirmResult)
+            onClicked: NavigatorRoute.close(view.confirmResult)
         }
 
         TextButton {
@@ -56,7 +57,7 @@ Item {
             width: Math.min(implicitWidth, parent.width)
             textColor: view.colorActions
             text: view.cancelText
-            onClicked: ModuleActions.pop(view.cancelResult)
+            onClicked: NavigatorRoute.close(view.cancelResult)
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Zuno
+import Zuno.Platform
 
 // The page of the module's dialog route (routing/zuno_dialog.h): the QML type `child`, given
 // `childArguments` as its properties, in a white box with the medium radius, and a round close
@@ -33,7 +34,8 @@ Item {
         anchors.rightMargin: 24
         iconSource: "assets/icon_close.svg"
         text: "Close"
-        onClicked: ModuleActions.closeDialog()
+        // Closes the dialog it is on (by its route), never whatever is on top by then.
+        onClicked: NavigatorRoute.close(false)
     }
 
     Component.onCompleted: {

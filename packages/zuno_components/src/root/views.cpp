@@ -1,5 +1,6 @@
 #include "root/views.h"
 
+#include "common_controls/video/video_holders.h"
 #include "features/assessment/provider/assessment_holders.h"
 #include "features/assessment_series/provider/assessment_series_holders.h"
 #include "features/assessments/provider/assessments_holders.h"
@@ -61,6 +62,7 @@ void registerViews()
         health_score::registerHealthScoreHolders();
         relief::registerReliefHolders();
         registerPrescriptionsHolders();
+        registerVideoHolders();
         workout::registerWorkoutHolders();
         registerAssessmentsHolders();
         registerAssessmentHolders();

@@ -15,8 +15,9 @@ namespace zuno {
 // properties in a white box under a round close button.
 //
 // The close button closes the dialog with false. The child closes it with results of its own
-// (ModuleActions.pop(result)); AlertDialogView uses "confirm" and "cancel". What a result means
-// is up to the one who opened the dialog: it awaits show() and acts on the result.
+// (NavigatorRoute.close(result), which closes its own route); AlertDialogView uses "confirm" and
+// "cancel". What a result means is up to the one who opened the dialog: it awaits show() and acts
+// on the result.
 struct ZunoDialog
 {
     static inline const QString kRouteName = QStringLiteral("zuno-dialog");

@@ -1,3 +1,4 @@
+#include "features/assessments/provider/assessment_rows.h"
 #include "features/assessments/provider/assessment_tiles.h"
 #include "features/assessments/provider/assessments_provider.h"
 #include "navigation/navigator_provider.h"
@@ -173,6 +174,38 @@ TEST_F(AssessmentsHoldersTest, NextIsNullWhenTheListWasNeverLoadedAndNeverLoadsI
     ASSERT_TRUE(settled());
     auto again = container->listen(nextAssessmentIdProvider(2), [](const std::optional<qint64> &) {});
     EXPECT_EQ(container->read(nextAssessmentIdProvider(2)), std::optional<qint64>(3));
+}
+
+} // namespace
+
+namespace {
+
+TEST(AssessmentListRowsTest, HeadingsTilesAndGapsPerCategory)
+{
+    const AssessmentCategories categories = {
+        category(1, {seriesTile(101, {makeAssessment(1)}), singleTile(2, true)}),
+        {0, QString(), 0, {singleTile(3)}}, // nameless: no heading
+        category(3, {}),
+    };
+    QStringList shown;
+    for (const auto &row : assessmentListRows(categories))
+        shown << row.kind + QLatin1Char(' ') + row.text + (row.isComplete ? QStringLiteral(" done") : QString());
+    EXPECT_EQ(shown, (QStringList{"heading Category 1", "tile Series 101", "tile Assessment 2 done", "gap ",
+                                  "tile Assessment 3", "gap ", "heading Category 3", "gap "}));
+
+    // A new mark changes that row only: every key stays.
+    AssessmentCategories marked = categories;
+    marked[1].assessmentInfos[0].isComplete = true;
+    const auto before = assessmentListRows(categories);
+    const auto after = assessmentListRows(marked);
+    ASSERT_EQ(before.size(), after.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(before[i].key, after[i].key);
+        EXPECT_EQ(before[i] == after[i], i != 4) << i;
+    }
+    // The tile's place, for the tap.
+    EXPECT_EQ(after[4].category, 1);
+    EXPECT_EQ(after[4].tile, 0);
 }
 
 } // namespace

@@ -124,6 +124,28 @@ TEST_F(ReliefFlowControllerTest, AnotherCircuitStartsFromNodeZeroWithTheAnswersK
     EXPECT_EQ(body(2), Json::parse(R"({"current_node": 0, "assessment_values": {"5": "2"}})"));
 }
 
+TEST_F(ReliefFlowControllerTest, ANewConfigurationStartsTheFlowAgainWithTheAnswersKept)
+{
+    answer(step("40", "Assessment", 5));
+    answer(step("41", "Prescription", 8));
+    answer(step("40", "Assessment", 5));
+    auto page = container.listen(reliefStepProvider(12), [](const ReliefStep &) {});
+    settled();
+    controller()->fetchNextPage(QMap<QString, QString>{{QStringLiteral("5"), QStringLiteral("3")}});
+    settled();
+
+    ModuleKeys::Changes changes;
+    changes.apiKey = QStringLiteral("key-2");
+    container.read(moduleKeysManagerProvider.notifier())->replace(changes);
+    container.flush();
+    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, QStringLiteral("loading"));
+    settled();
+    ASSERT_EQ(server.requestCount(), 3);
+    EXPECT_EQ(server.requests()[2].header("authorization"), "Apikey key-2");
+    EXPECT_EQ(body(2), Json::parse(R"({"current_node": 0, "assessment_values": {"5": "3"}})"));
+    EXPECT_EQ(container.read(reliefStepProvider(12)), (ReliefStep{QStringLiteral("assessment"), 5, 40}));
+}
+
 TEST_F(ReliefFlowControllerTest, KeptAliveWithoutWatchersAndNotRequestedAgain)
 {
     answer(step("40", "Assessment", 5));

@@ -27,18 +27,27 @@ Column {
     MediaPlayer {
         id: player
         source: scrub.videoUrl
+        // No audio output: the clip is only scrubbed, never heard.
         videoOutput: output
-        audioOutput: AudioOutput {
-            muted: true
-        }
         onDurationChanged: scrub.seconds = Math.floor(player.duration / 1000)
+        // The first frame is shown by starting the player and holding it at once.
+        onMediaStatusChanged: if (player.mediaStatus === MediaPlayer.LoadedMedia && !scrub.primed) {
+            scrub.primed = true;
+            player.play();
+        }
+        onPlaybackStateChanged: if (player.playbackState === MediaPlayer.PlayingState) {
+            player.pause();
+            player.position = scrub.position * 1000;
+        }
     }
+    property bool primed: false
 
     VideoOutput {
         id: output
         visible: scrub.ready
         width: scrub.width
-        height: scrub.ready && sourceRect.width > 0 ? scrub.width * sourceRect.height / sourceRect.width : 0
+        height: !scrub.ready ? 0 : sourceRect.width > 0 ? scrub.width * sourceRect.height / sourceRect.width
+                                                        : scrub.width * 9 / 16
         fillMode: VideoOutput.PreserveAspectFit
     }
 

@@ -1,5 +1,6 @@
 #include "features/assessments/provider/assessments_holders.h"
 
+#include "features/assessments/provider/assessment_rows.h"
 #include "features/assessments/provider/assessment_tiles.h"
 #include "features/assessments/provider/assessments_provider.h"
 #include "qml/holder_registry.h"
@@ -10,6 +11,7 @@ void registerAssessmentsHolders()
 {
     auto &holders = HolderRegistry::instance();
     holders.add(assessmentsProvider);
+    holders.add(assessmentRowsProvider);
     holders.add(assessmentsCounterProvider);
     holders.add(assessmentsCounterTextProvider);
     holders.addFamily(nextAssessmentIdProvider, [](const QVariant &id) { return fromQml<qint64>(id); });

@@ -1,13 +1,13 @@
 import QtQuick
 import Zuno
+import Zuno.Platform
 
 // The list itself: the header with the counter, then per category its heading (none when the
-// name is empty) and its tiles. The rows are kept in a model that is updated in place, so a
-// refreshed list keeps its delegates and its scroll position when a mark changes.
+// name is empty) and its tiles (assessmentRowsProvider). The rows come as a list model changed
+// row by row, so a refreshed list keeps its delegates and its scroll position when a mark changes.
 ZunoScaffold {
     id: scaffold
 
-    property var categories: []
     signal openTile(int category, int tile)
 
     backgroundColor: ColorTheme.assessmentsLight
@@ -23,11 +23,9 @@ ZunoScaffold {
         }
     }
 
-    onCategoriesChanged: rows.update(scaffold.categories)
-    Component.onCompleted: rows.update(scaffold.categories)
-
-    AssessmentRows {
+    Holder {
         id: rows
+        name: "assessmentRowsProvider"
     }
 
     ListView {
@@ -35,7 +33,7 @@ ZunoScaffold {
         objectName: "assessments-list"
         anchors.fill: parent
         clip: true
-        model: rows
+        model: rows.model
         // The list scrolls even when it is shorter than the page.
         boundsBehavior: Flickable.DragAndOvershootBounds
         cacheBuffer: 400
@@ -51,27 +49,12 @@ ZunoScaffold {
                 height: 32
             }
 
-            Item {
-                width: parent.width
-                implicitHeight: title.implicitHeight
-
-                // A soft shadow under the title: drawn as a faint copy one unit lower.
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 1
-                    visible: !ColorTheme.hideDropShadow
-                    font: title.font
-                    color: "#29000000"
-                    text: title.text
-                }
-
-                ZunoText {
-                    id: title
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    textStyle: TextTheme.headlineLarge
-                    color: ColorTheme.assessments
-                    text: "Assessments"
-                }
+            ShadowedHeading {
+                anchors.horizontalCenter: parent.horizontalCenter
+                textStyle: TextTheme.headlineLarge
+                color: ColorTheme.assessments
+                shadowY: 1
+                text: "Assessments"
             }
 
             AssessmentCounter {
@@ -80,7 +63,7 @@ ZunoScaffold {
 
             Item {
                 width: 1
-                height: 36
+                height: 52
             }
         }
 
@@ -93,8 +76,8 @@ ZunoScaffold {
             required property string description
             required property string imageUrl
             required property bool isComplete
-            required property int category
-            required property int tile
+            required property double category
+            required property double tile
 
             x: 24
             width: list.width - 48

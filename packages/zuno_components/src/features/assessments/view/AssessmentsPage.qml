@@ -20,7 +20,6 @@ Item {
     AssessmentsContentList {
         anchors.fill: parent
         visible: list.hasValue && !list.hasError
-        categories: list.hasValue ? list.value : []
         onOpenTile: (category, tile) => list.invoke("openTile", [category, tile])
     }
 

@@ -10,21 +10,13 @@ QCoro::Task<HealthScoreState> HealthScoreController::build()
     const Ref r = ref();
     const QString userId = r.watch(moduleKeysManagerProvider.select(&ModuleKeys::userId));
     const std::shared_ptr<IHealthScoreRepository> repository = r.watch(healthScoreRepositoryProvider);
-    // A rebuild (a new user) starts from empty lists: the notifier outlives its builds, and
-    // appending to the previous user's flags would show every flag twice.
-    originalUserBodyFlags_.clear();
-    shortList_.clear();
-    const std::uint64_t serial = ++buildSerial_;
 
     const qint64 score = co_await repository->getUserHealthScore(userId);
     const QList<UserBodyFlag> flags = co_await repository->getUserBodyFlags(userId);
-    const QList<UserBodyFlag> shortList = shortListOf(flags);
-    // A build overtaken by a newer one leaves the lists to it (its result is dropped anyway).
-    if (serial == buildSerial_) {
-        originalUserBodyFlags_ = flags;
-        shortList_ = shortList;
-    }
-    co_return HealthScoreState{score, shortList, static_cast<qint64>(flags.size())};
+    // The lists are replaced, not appended to: a rebuild (a new user) must not show a flag twice.
+    originalUserBodyFlags_ = flags;
+    shortList_ = shortListOf(flags);
+    co_return HealthScoreState{score, shortList_, static_cast<qint64>(originalUserBodyFlags_.size())};
 }
 
 void HealthScoreController::setList(bool showAll)

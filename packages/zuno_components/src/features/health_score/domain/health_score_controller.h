@@ -5,8 +5,6 @@
 
 #include <QCoroTask>
 
-#include <cstdint>
-
 namespace zuno::health_score {
 
 // The user's score and body-segment flags; `setList` switches between the short and the full
@@ -22,7 +20,6 @@ public:
 private:
     QList<UserBodyFlag> originalUserBodyFlags_;
     QList<UserBodyFlag> shortList_;
-    std::uint64_t buildSerial_ = 0;
 };
 
 inline const auto healthScoreControllerProvider =

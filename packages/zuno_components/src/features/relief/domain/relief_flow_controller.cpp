@@ -5,20 +5,33 @@
 
 namespace zuno::relief {
 
+void ReliefValues::merge(const QMap<QString, QString> &values)
+{
+    QMap<QString, QString> next = state();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        next.insert(it.key(), it.value());
+    setState(std::move(next));
+}
+
+QMap<QString, QString> ReliefFlowController::newValues() const
+{
+    return ref().read(reliefValuesProvider(reliefId()));
+}
+
 QCoro::Task<api::ReliefResponse> ReliefFlowController::build()
 {
     // A new client (a new configuration) starts the flow again from node 0, keeping the answers.
     const std::shared_ptr<ZunoApi> api = ref().watch(apiClientProvider);
+    const QMap<QString, QString> values = newValues();
     ++serial_;
-    co_return co_await api->reliefResource().nextPage(newValues_, 0, reliefId());
+    co_return co_await api->reliefResource().nextPage(values, 0, reliefId());
 }
 
 QCoro::Task<void> ReliefFlowController::fetchNextPage(std::optional<QMap<QString, QString>> values)
 {
     auto self = guard(this);
     if (values)
-        for (auto it = values->cbegin(); it != values->cend(); ++it)
-            newValues_.insert(it.key(), it.value());
+        ref().read(reliefValuesProvider(reliefId()).notifier())->merge(*values);
     const api::ReliefResponse *current = state().valueOrNull();
     if (!current || !current->nodeId) {
         setState(AsyncValue<api::ReliefResponse>::error(std::make_exception_ptr(MissingReliefNodeError())));
@@ -43,7 +56,7 @@ QCoro::Task<void> ReliefFlowController::request(qint64 node)
     try {
         const std::shared_ptr<ZunoApi> api = ref().read(apiClientProvider);
         outcome.emplace(AsyncValue<api::ReliefResponse>::data(
-            co_await api->reliefResource().nextPage(newValues_, node, reliefId())));
+            co_await api->reliefResource().nextPage(newValues(), node, reliefId())));
     } catch (...) {
         outcome.emplace(AsyncValue<api::ReliefResponse>::error(std::current_exception()));
     }

@@ -12,6 +12,19 @@
 
 namespace zuno::relief {
 
+// Every assessment value given so far in one relief flow, by assessment id. A holder of its own,
+// kept for the life of the container: the flow's controller is made anew for each build (a new
+// configuration starts the flow again from node 0), and the answers must survive that.
+class ReliefValues : public FamilyNotifier<Notifier<QMap<QString, QString>>, qint64>
+{
+public:
+    QMap<QString, QString> build() override { return {}; }
+    // Stores each entry, replacing an earlier value of the same key.
+    void merge(const QMap<QString, QString> &values);
+};
+
+inline const auto reliefValuesProvider = NotifierProviderFamily<ReliefValues>::keepAlive("reliefValuesProvider");
+
 // One relief flow: asks the server for its steps one after the other, sending every answer given
 // so far in the flow and the node of the step just finished. Kept for the life of the container,
 // so leaving the flow page and coming back shows the current step with the answers kept.
@@ -21,8 +34,8 @@ public:
     QCoro::Task<api::ReliefResponse> build() override;
 
     qint64 reliefId() const { return arg(); }
-    // Every assessment value given so far, by assessment id.
-    const QMap<QString, QString> &newValues() const { return newValues_; }
+    // Every assessment value given so far, by assessment id (reliefValuesProvider).
+    QMap<QString, QString> newValues() const;
 
     // The step is finished: store `values` (replacing earlier values of the same keys) and ask for
     // the step after the current node. Without a current node the holder ends in its error state.
@@ -34,7 +47,6 @@ public:
 private:
     QCoro::Task<void> request(qint64 node);
 
-    QMap<QString, QString> newValues_;
     std::uint64_t serial_ = 0;
 };
 

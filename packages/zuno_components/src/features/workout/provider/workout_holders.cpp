@@ -2,9 +2,12 @@
 
 #include "features/workout/provider/buildr_session_input_controller.h"
 #include "features/workout/provider/buildr_session_loading_controller.h"
+#include "features/workout/provider/session_actions.h"
 #include "features/workout/provider/session_builder_actions.h"
 #include "features/workout/provider/session_builder_tiles.h"
+#include "features/workout/provider/session_countdown.h"
 #include "features/workout/provider/session_overview.h"
+#include "features/workout/provider/workout_session_screen.h"
 #include "navigation/navigator_provider.h"
 #include "qml/holder_registry.h"
 #include "routing/zuno_dialog.h"
@@ -55,6 +58,34 @@ void registerWorkoutHolders()
                                                    {QStringLiteral("videoUrl"), args.value(1)}});
                              return QVariant();
                          });
+
+    // The session screens: every call names the serial of the screen it comes from.
+    holders.add(workoutSessionScreenProvider);
+    holders.addFamily(sessionCountdownProvider, [](const QVariant &serial) { return fromQml<qint64>(serial); });
+    using SessionAction = void (*)(Container &, qint64);
+    const std::pair<const char *, SessionAction> sessionActions[] = {
+        {"forward", &sessionForward},       {"back", &sessionBack},   {"previousExercise", &sessionPreviousExercise},
+        {"askToLeave", &sessionAskToLeave}, {"close", &sessionClose},
+    };
+    for (const auto &[name, action] : sessionActions)
+        holders.addOperation(workoutSessionScreenProvider, QString::fromLatin1(name),
+                             [action](Container &c, const QVariant &, const QVariantList &args) {
+                                 action(c, fromQml<qint64>(args.value(0)));
+                                 return QVariant();
+                             });
+    using CountdownAction = void (SessionCountdown::*)();
+    const std::pair<const char *, CountdownAction> countdownActions[] = {
+        {"start", &SessionCountdown::start},           {"stop", &SessionCountdown::stop},
+        {"restart", &SessionCountdown::restart},       {"playPause", &SessionCountdown::playPause},
+        {"toggleCues", &SessionCountdown::toggleCues},
+    };
+    for (const auto &[name, action] : countdownActions)
+        holders.addOperation(
+            QStringLiteral("sessionCountdownProvider"), QString::fromLatin1(name),
+            [action](Container &c, const QVariant &serial, const QVariantList &) {
+                (c.read(sessionCountdownProvider(fromQml<qint64>(serial)).notifier()).get()->*action)();
+                return QVariant();
+            });
 }
 
 } // namespace zuno::workout

@@ -2,16 +2,27 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 import Zuno
 
-// A cached picture (or the empty-image placeholder) clipped to rounded corners of `radius`.
+// A cached picture clipped to rounded corners of `radius`, or the empty-image placeholder when
+// there is no address (in a small box only its picture: the message would not fit).
 Item {
     id: rounded
 
-    property alias imageUrl: picture.imageUrl
+    property string imageUrl
     property real radius: ColorTheme.kSmallBorderRadiusCircular
+
+    EmptyImage {
+        anchors.fill: parent
+        visible: rounded.imageUrl === ""
+        radius: rounded.radius
+        message: rounded.width < 100 ? "" : "No image found"
+        pictureHeight: rounded.width < 100 ? 32 : 24
+    }
 
     CachedImage {
         id: picture
         anchors.fill: parent
+        visible: rounded.imageUrl !== ""
+        imageUrl: rounded.imageUrl
         layer.enabled: true
         layer.effect: OpacityMask {
             maskSource: Rectangle {

@@ -1,0 +1,236 @@
+#include "module_ui_fixture.h"
+
+#include "features/workout/provider/buildr_session_loading_controller.h"
+#include "features/workout/provider/workout_clock.h"
+#include "persistence/usage_data.h"
+#include "routing/pages.h"
+#include "timer/manual_timer_driver.h"
+
+#include "support/fixture_server.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace zuno;
+using namespace std::chrono_literals;
+using zuno::test::FixtureResponse;
+using zuno::test::FixtureServer;
+using zuno::test::ModuleUiTest;
+
+namespace {
+
+std::string exercise(int id, const char *name, int duration)
+{
+    return R"({"reps": 1, "rest": 0, "sets": 1, "duration": )" + std::to_string(duration) +
+           R"(, "is_amrap": false, "is_timed": true, "exercise_id": )" + std::to_string(id) +
+           R"(, "exercise_type": "t", "exercise_data": {"name": ")" + name +
+           R"(", "exercise_cues": [{"id": 1, "exercise_id": 1, "label": "Keep your back flat",
+           "created_at": "2024-05-01T10:00:00Z", "updated_at": "2024-05-01T10:00:00Z"}]}})";
+}
+
+const std::string kWorkout = R"({"success": true, "result": {"id": 9, "partner_id": 2,
+    "created_at": "2024-05-01T10:00:00Z", "updated_at": "2024-05-01T10:00:00Z",
+    "workout_template_body": {"workout_name": "core strength builder", "workout_duration": 20,
+    "workout_modality": "Strength", "workout_description": "d", "workout_area_of_body": "Core",
+    "workout_blocks": [{"block_name": "warm up", "number_of_repetitions": 1, "exercises": [)" +
+                             exercise(1, "Cat Cow", 20) +
+                             R"(]}, {"block_name": "main", "number_of_repetitions": 1, "exercises": [)" +
+                             exercise(2, "Bird Dog", 20) + R"(]}]}}})";
+
+class WorkoutSessionUiTest : public ModuleUiTest
+{
+protected:
+    WorkoutSessionUiTest()
+    {
+        server.on("GET", "/api/v1/workout_templates/12/generate_workout", FixtureResponse{200, kWorkout});
+        server.fallback([](const auto &) { return FixtureResponse{404, "{}"}; });
+        runtime->container().read(workout::workoutClockProvider.notifier())->use(clock);
+    }
+
+    // The host starts on the workout: the overview is the first page, the session goes over it.
+    void openSession()
+    {
+        configure(QStringLiteral(R"({"apiKey": "k", "userId": "u-1", "theme": {}, "apiBaseUrl": "%1",)"
+                                 R"( "startingPage": "workout", "workoutId": 12})")
+                      .arg(server.baseUrl()));
+        ASSERT_TRUE(ui.waitForText("building your session"));
+        clock->advance(workout::kBuildrSessionPause);
+        ASSERT_TRUE(ui.waitForText("Get Started"));
+        ASSERT_TRUE(ui.tap("Get Started"));
+        expectScreen("STARTING IN", "Phase 1 / 2");
+        EXPECT_TRUE(ui.findByName("Warm Up"));
+    }
+
+    // Waits for the screen showing both texts.
+    void expectScreen(const QString &a, const QString &b)
+    {
+        EXPECT_TRUE(ui.waitUntil([&] {
+            clock->fireDue();
+            return ui.findByName(a) && ui.findByName(b);
+        })) << a.toStdString()
+            << " / " << b.toStdString() << ": " << ui.visibleTexts().join(" | ").toStdString();
+    }
+    // With ZUNO_SCREENSHOT_DIR set, keeps a picture of the window under that name.
+    void shoot(const char *name)
+    {
+        const QString dir = qEnvironmentVariable("ZUNO_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            ui.waitUntil([] { return false; }, std::chrono::milliseconds(600));
+            ui.saveScreenshot(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+        }
+    }
+    // The count-downs' first report comes from the clock's first wake-up, due at once.
+    bool shows(const QString &text)
+    {
+        return ui.waitUntil([&] {
+            clock->fireDue();
+            return ui.findByName(text) != nullptr;
+        });
+    }
+    // Moves the clock to just before and then to the end of a count-down of `seconds` + 1.
+    void countDown(qint64 seconds, const QString &still)
+    {
+        clock->advance(std::chrono::seconds(seconds + 1) - 1ms);
+        ui.waitUntil([] { return false; }, 50ms);
+        EXPECT_TRUE(ui.findByName(still)) << "not yet: " << still.toStdString();
+        clock->advance(1ms);
+    }
+    qint64 completed() { return runtime->container().read(usageDataManagerProvider).workoutsCompleted; }
+
+    FixtureServer server;
+    std::shared_ptr<ManualTimerDriver> clock = std::make_shared<ManualTimerDriver>();
+};
+
+TEST_F(WorkoutSessionUiTest, TheTimersAlonePlayTheWorkoutToItsEnd)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openSession();
+    EXPECT_TRUE(shows("0:05"));
+    shoot("workout_session_phase");
+    countDown(5, "Phase 1 / 2");
+    expectScreen("GET READY", "Next Exercise");
+    EXPECT_TRUE(ui.findByName("Cat Cow"));
+    shoot("workout_session_coming_up");
+    countDown(5, "GET READY");
+    expectScreen("Cat Cow", "Move 1 of 2");
+    EXPECT_TRUE(shows("0:20"));
+    EXPECT_TRUE(ui.findByName("WARM UP"));
+    shoot("workout_session_exercise");
+    clock->advance(10s);
+    EXPECT_TRUE(shows("0:10"));
+    countDown(10, "Cat Cow");
+    expectScreen("STARTING IN", "Phase 2 / 2");
+    countDown(5, "Phase 2 / 2");
+    expectScreen("TAKE A REST", "Bird Dog");
+    countDown(5, "TAKE A REST");
+    expectScreen("Bird Dog", "Last move");
+    EXPECT_EQ(completed(), 0);
+    countDown(20, "Last move");
+    expectScreen("Core Strength Builder", "Complete");
+    for (const char *text : {"Time", "20 min", "Exercises", "2", "Body Area", "Core", "Focus", "Strength"})
+        EXPECT_TRUE(ui.findByName(text)) << text;
+    EXPECT_EQ(completed(), 1);
+    shoot("workout_session_complete");
+    clock->advance(60s);
+    EXPECT_EQ(completed(), 1) << "counted once";
+
+    // The overview is the module's first page: closing leaves the module with the counters.
+    ASSERT_TRUE(ui.tap("Close"));
+    ASSERT_TRUE(ui.waitUntil([&] { return host.popCount() == 1; }));
+    ASSERT_TRUE(ui.waitUntil([&] { return !host.argumentsOf("receiveResult").isEmpty(); }));
+    EXPECT_EQ(host.argumentsOf("receiveResult").back().toString(),
+              QStringLiteral(R"({"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,)"
+                             R"("workoutsStarted":1,"workoutsCompleted":1})"));
+}
+
+TEST_F(WorkoutSessionUiTest, TheForwardControlsPlayItAndDiscardedTimersNeverFire)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openSession();
+    ASSERT_TRUE(ui.tap("Next"));
+    expectScreen("GET READY", "Cat Cow");
+    ASSERT_TRUE(ui.tap("Next"));
+    expectScreen("Cat Cow", "Move 1 of 2");
+    // The phase's and the pause's count-downs went with their screens.
+    clock->advance(6s);
+    ui.waitUntil([] { return false; }, 50ms);
+    EXPECT_TRUE(ui.findByName("Move 1 of 2"));
+    EXPECT_TRUE(ui.findByName("0:14"));
+
+    // On move 1 the previous control starts the exercise over.
+    ASSERT_TRUE(ui.tap("Previous"));
+    EXPECT_TRUE(shows("0:20"));
+    ASSERT_TRUE(ui.tap("Next"));
+    expectScreen("STARTING IN", "Phase 2 / 2");
+    // Back from phase 2: the last move of block 1.
+    ASSERT_TRUE(ui.tap("Back"));
+    expectScreen("Cat Cow", "Move 1 of 2");
+    ASSERT_TRUE(ui.tap("Next"));
+    expectScreen("STARTING IN", "Phase 2 / 2");
+    ASSERT_TRUE(ui.tap("Next"));
+    expectScreen("TAKE A REST", "Bird Dog");
+    ASSERT_TRUE(ui.tap("Next"));
+    expectScreen("Bird Dog", "Last move");
+    ASSERT_TRUE(ui.tap("Next"));
+    expectScreen("Core Strength Builder", "Complete");
+    EXPECT_EQ(completed(), 1);
+}
+
+TEST_F(WorkoutSessionUiTest, TheLeaveDialogsThreeWaysOut)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openSession();
+    ASSERT_TRUE(ui.tap("Next"));
+    ASSERT_TRUE(ui.waitForText("GET READY"));
+    ASSERT_TRUE(ui.tap("Next"));
+    expectScreen("Cat Cow", "Pause");
+
+    // Stay and Finish: the exercise goes on where it stopped.
+    clock->advance(5s);
+    ASSERT_TRUE(shows("0:15"));
+    ASSERT_TRUE(ui.tap("Back"));
+    ASSERT_TRUE(ui.waitForText("Leave without finishing?"));
+    EXPECT_TRUE(ui.findByName("If you leave now, this session won't be saved."));
+    clock->advance(3s);
+    ASSERT_TRUE(ui.tap("Stay and Finish"));
+    ASSERT_TRUE(ui.waitForTextGone("Leave without finishing?"));
+    EXPECT_TRUE(ui.waitForText("Pause")) << "running again";
+    EXPECT_TRUE(ui.findByName("0:15")) << "stopped while the dialog was open";
+
+    // The dialog's own close: the exercise stays stopped.
+    ASSERT_TRUE(ui.tap("Back"));
+    ASSERT_TRUE(ui.waitForText("Leave without finishing?"));
+    ASSERT_TRUE(ui.tap("Close"));
+    ASSERT_TRUE(ui.waitForTextGone("Leave without finishing?"));
+    EXPECT_TRUE(ui.waitForText("Play"));
+    clock->advance(5s);
+    ui.waitUntil([] { return false; }, 50ms);
+    EXPECT_TRUE(ui.findByName("0:15"));
+
+    // Leave Anyway: back to the overview, nothing counted.
+    ASSERT_TRUE(ui.tap("Back"));
+    ASSERT_TRUE(ui.waitForText("Leave Anyway"));
+    ASSERT_TRUE(ui.tap("Leave Anyway"));
+    ASSERT_TRUE(ui.waitForText("Get Started"));
+    EXPECT_EQ(runtime->navigator().top(), SessionDetailsPage::route());
+    EXPECT_EQ(completed(), 0);
+
+    // A new start begins from block 1 again; the cues pause the count-down and hide it.
+    ASSERT_TRUE(ui.tap("Get Started"));
+    expectScreen("STARTING IN", "Phase 1 / 2");
+    ASSERT_TRUE(ui.tap("Next"));
+    ASSERT_TRUE(ui.waitForText("GET READY"));
+    ASSERT_TRUE(ui.tap("Next"));
+    ASSERT_TRUE(shows("0:20"));
+    ASSERT_TRUE(ui.tap("Cues"));
+    ASSERT_TRUE(ui.waitForText("Keep your back flat"));
+    shoot("workout_session_exercise_cues");
+    clock->advance(4s);
+    ASSERT_TRUE(ui.tap("Cues"));
+    EXPECT_TRUE(shows("0:20"));
+    EXPECT_TRUE(ui.waitForTextGone("Keep your back flat"));
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "media/qt_audio_player.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+
+namespace zuno {
+
+QtAudioPlayer::QtAudioPlayer(QObject *parent) : QObject(parent), output_(new QAudioOutput(this)) {}
+
+QtAudioPlayer::~QtAudioPlayer()
+{
+    discard();
+}
+
+QCoro::Task<void> QtAudioPlayer::attachPlaylist()
+{
+    co_return;
+}
+
+QCoro::Task<void> QtAudioPlayer::clear()
+{
+    items_.clear();
+    current_ = 0;
+    discard();
+    co_return;
+}
+
+QCoro::Task<void> QtAudioPlayer::append(AudioSource source)
+{
+    items_.push_back(std::move(source));
+    // Play was called while the playlist was empty, being refilled or past its end: the item
+    // that arrives at the current position starts.
+    if (playing_ && loaded_ < 0 && current_ == itemCount() - 1)
+        load(current_);
+    co_return;
+}
+
+void QtAudioPlayer::play()
+{
+    playing_ = true;
+    if (current_ >= itemCount())
+        return;
+    if (loaded_ != current_)
+        load(current_);
+    else
+        player_->play();
+}
+
+void QtAudioPlayer::stop()
+{
+    // Pausing keeps the position, so the next play resumes where this one stopped.
+    playing_ = false;
+    if (player_ && player_->playbackState() == QMediaPlayer::PlayingState)
+        player_->pause();
+}
+
+QCoro::Task<void> QtAudioPlayer::seekToItem(int index)
+{
+    if (index < 0 || index >= itemCount())
+        co_return;
+    current_ = index;
+    if (loaded_ == index) {
+        player_->setPosition(0);
+        if (playing_)
+            player_->play();
+    } else {
+        load(index);
+    }
+    co_return;
+}
+
+// Each item gets a media player of its own, so that a late error or end of an item left behind
+// can never move the playlist on a second time.
+void QtAudioPlayer::load(int index)
+{
+    discard();
+    loaded_ = index;
+    started_ = false;
+    player_ = new QMediaPlayer(this);
+    player_->setAudioOutput(output_);
+    QMediaPlayer *player = player_;
+    connect(player, &QMediaPlayer::mediaStatusChanged, this, [this, player](QMediaPlayer::MediaStatus status) {
+        if (player == player_ && (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia))
+            finishItem();
+    });
+    // A source that cannot be opened or decoded is skipped; nothing is reported.
+    connect(player, &QMediaPlayer::errorOccurred, this, [this, player](QMediaPlayer::Error error, const QString &) {
+        if (player == player_ && error != QMediaPlayer::NoError)
+            finishItem();
+    });
+    // An item has started once its sound runs (a failing source is "playing" until it fails).
+    connect(player, &QMediaPlayer::positionChanged, this, [this, player](qint64 position) {
+        if (player == player_ && position > 0 && !started_) {
+            started_ = true;
+            Q_EMIT itemStarted(loaded_);
+        }
+    });
+    player->setSource(items_[static_cast<std::size_t>(index)].url);
+    if (playing_)
+        player->play();
+}
+
+void QtAudioPlayer::discard()
+{
+    loaded_ = -1;
+    if (!player_)
+        return;
+    QMediaPlayer *old = player_;
+    player_ = nullptr;
+    old->disconnect(this);
+    old->stop();
+    old->setAudioOutput(nullptr);
+    // Possibly inside one of its own signals: deleted from the event loop.
+    old->deleteLater();
+}
+
+void QtAudioPlayer::finishItem()
+{
+    ++current_;
+    discard();
+    if (current_ >= itemCount()) {
+        // Past the end: an item appended later waits for a seek or a play (or starts, see append).
+        Q_EMIT playlistEnded();
+        return;
+    }
+    if (playing_)
+        load(current_);
+}
+
+} // namespace zuno

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "media/audio_player.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+class QAudioOutput;
+class QMediaPlayer;
+
+namespace zuno {
+
+// The real audio player over Qt Multimedia: one QMediaPlayer per loaded item, one QAudioOutput.
+class QtAudioPlayer final : public QObject, public AudioPlayer
+{
+    Q_OBJECT
+public:
+    explicit QtAudioPlayer(QObject *parent = nullptr);
+    ~QtAudioPlayer() override;
+
+    QCoro::Task<void> attachPlaylist() override;
+    QCoro::Task<void> clear() override;
+    QCoro::Task<void> append(AudioSource source) override;
+    void play() override;
+    void stop() override;
+    QCoro::Task<void> seekToItem(int index) override;
+
+    int itemCount() const override { return static_cast<int>(items_.size()); }
+    int currentIndex() const override { return current_; }
+    bool playing() const override { return playing_; }
+
+Q_SIGNALS:
+    // An item began to play (its index), and the last item ended.
+    void itemStarted(int index);
+    void playlistEnded();
+
+private:
+    void load(int index);
+    void discard();
+    void finishItem();
+
+    QAudioOutput *output_ = nullptr;
+    QMediaPlayer *player_ = nullptr; // the loaded item's
+    std::vector<AudioSource> items_;
+    int current_ = 0;
+    int loaded_ = -1; // the item player_ holds, -1 for none
+    bool started_ = false;
+    bool playing_ = false;
+};
+
+} // namespace zuno

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import Zuno
+import Zuno.Platform
+
+// A muted, looping clip in a centred box 375 high; EmptyVideo when it cannot be played.
+Item {
+    id: widget
+
+    objectName: "cachedVideoPlayerWidget"
+
+    property string url
+    readonly property var controller: player.hasValue && !player.hasError ? player.value : null
+
+    implicitWidth: 375
+    implicitHeight: 375
+
+    Holder {
+        id: player
+        name: "videoPlayerNotifierProvider"
+        argument: widget.url
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: visible
+        visible: !player.hasError && !(widget.controller && widget.controller.initialized)
+        Accessible.name: "Loading"
+    }
+
+    EmptyVideo {
+        anchors.fill: parent
+        anchors.margins: 16
+        visible: player.hasError
+    }
+
+    VideoSurface {
+        anchors.centerIn: parent
+        width: Math.min(widget.width, widget.height * (widget.controller ? widget.controller.aspectRatio : 1))
+        height: width / Math.max(0.01, widget.controller ? widget.controller.aspectRatio : 1)
+        controller: widget.controller
+        visible: widget.controller !== null && widget.controller.initialized
+    }
+}

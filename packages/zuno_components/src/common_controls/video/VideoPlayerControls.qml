@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Layouts
+import Zuno
+
+// The exercise players' button row: previous, play or pause, next. It has no state of its own:
+// `isPlaying` picks the middle icon and every tap goes to the page.
+Rectangle {
+    id: controls
+
+    property bool isPlaying: false
+
+    signal tapPrevious()
+    signal doubleTapPrevious()
+    signal tapPlay()
+    signal tapForward()
+
+    implicitWidth: 375
+    implicitHeight: 125
+    Layout.fillWidth: true
+    color: ColorTheme.zunoBeige
+    radius: ColorTheme.kMediumBorderRadiusCircular
+
+    ZunoShadow {
+        target: controls
+        targetRadius: controls.radius
+        kind: ({ color: "#29000000", x: 2, y: 3, blur: 6 })
+        hidden: ColorTheme.hideDropShadow
+        z: -1
+    }
+
+    Timer {
+        id: singleTap
+        interval: 300
+        onTriggered: controls.tapPrevious()
+    }
+
+    RowLayout {
+        anchors.centerIn: parent
+        width: 250
+        spacing: 0
+
+        RoundedButton {
+            id: previous
+            size: 48
+            text: "Previous"
+            iconSource: "assets/previous_icon.svg"
+            Layout.alignment: Qt.AlignVCenter
+            // A double tap is not also a tap: the tap waits out the double-tap time (300 ms).
+            onClicked: singleTap.restart()
+            onDoubleClicked: {
+                singleTap.stop()
+                controls.doubleTapPrevious()
+            }
+        }
+        Item { Layout.fillWidth: true }
+        RoundedButton {
+            size: 96
+            padding: 24
+            text: controls.isPlaying ? "Pause" : "Play"
+            iconSource: controls.isPlaying ? "assets/pause_icon.svg" : "assets/play_icon.svg"
+            Layout.alignment: Qt.AlignVCenter
+            onClicked: controls.tapPlay()
+        }
+        Item { Layout.fillWidth: true }
+        RoundedButton {
+            size: 48
+            text: "Next"
+            iconSource: "assets/next_icon.svg"
+            Layout.alignment: Qt.AlignVCenter
+            onClicked: controls.tapForward()
+        }
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import QtMultimedia
+import Zuno
+import Zuno.Platform
+
+// Shows a controller's video at the clip's own aspect ratio, as wide as it is given. The clip
+// plays only while the page that holds it is seen (no other page covers it).
+Item {
+    id: surface
+
+    property VideoController controller: null
+
+    implicitWidth: 300
+    implicitHeight: surface.width / Math.max(0.01, surface.controller ? surface.controller.aspectRatio : 16 / 9)
+
+    VideoOutput {
+        id: output
+        anchors.fill: parent
+        fillMode: VideoOutput.PreserveAspectFit
+    }
+
+    // The one place where a video learns whether its page is seen: on top or under a dialog or
+    // sheet, not under another page, not leaving. Outside a navigator's route it counts as seen.
+    // (The application's foreground is the controller's own business.)
+    Binding {
+        target: surface.controller
+        property: "pageShown"
+        value: surface.NavigatorRoute.index < 0 || surface.NavigatorRoute.pageVisible
+        when: surface.controller !== null
+    }
+
+    onControllerChanged: if (surface.controller) surface.controller.videoOutput = output
+    Component.onCompleted: if (surface.controller) surface.controller.videoOutput = output
+    Component.onDestruction: {
+        if (surface.controller && surface.controller.videoOutput === output)
+            surface.controller.videoOutput = null
+    }
+}

@@ -1,0 +1,324 @@
+#include "common_controls/video/video_controller.h"
+
+#include "lifecycle/app_lifecycle.h"
+#include "qml/qml_value.h"
+
+#include <QAudioOutput>
+#include <QCoroSignal>
+#include <QMediaMetaData>
+#include <QMediaPlayer>
+#include <QQmlEngine>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <chrono>
+
+namespace zuno {
+
+namespace {
+// A silent server must end in the error state, not in a spinner for ever.
+constexpr std::chrono::seconds kLoadTimeout{30};
+
+std::optional<CachedFile> cachedFileFrom(const QVariant &value)
+{
+    const QVariant plain = fromQml<QVariant>(value);
+    if (!plain.isValid() || plain.isNull())
+        return std::nullopt;
+    const QVariantMap map = plain.toMap();
+    const QString path = map.value(QStringLiteral("path")).toString();
+    if (path.isEmpty())
+        return std::nullopt;
+    return CachedFile{QUrl(map.value(QStringLiteral("url")).toString()), path,
+                      map.value(QStringLiteral("size")).toLongLong()};
+}
+} // namespace
+
+VideoController::VideoController(QObject *parent) : QObject(parent) {}
+
+VideoController::VideoController(VideoSource source, VideoPlayerOptions options, QObject *parent)
+    : QObject(parent), source_(std::move(source)), options_(options), url_(source_.url.toString())
+{}
+
+VideoController::~VideoController()
+{
+    dispose();
+}
+
+std::shared_ptr<VideoController> VideoController::create(VideoSource source, VideoPlayerOptions options)
+{
+    auto *controller = new VideoController(std::move(source), options);
+    // QML sees it through holders; it stays C++'s.
+    QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
+    return std::shared_ptr<VideoController>(controller, [](VideoController *c) {
+        c->dispose();
+        c->deleteLater();
+    });
+}
+
+void VideoController::setUrl(const QString &url)
+{
+    if (url == url_ || sourceSet_)
+        return;
+    url_ = url;
+    source_ = VideoSource::of(url_, cachedFileFrom(cachedFile_));
+    Q_EMIT sourceChanged();
+}
+
+void VideoController::setCachedFile(const QVariant &file)
+{
+    if (sourceSet_)
+        return;
+    cachedFile_ = file;
+    source_ = VideoSource::of(url_, cachedFileFrom(cachedFile_));
+    Q_EMIT sourceChanged();
+}
+
+bool VideoController::running() const
+{
+    return player_ && player_->playbackState() == QMediaPlayer::PlayingState;
+}
+
+void VideoController::setLooping(bool looping)
+{
+    if (looping_ == looping)
+        return;
+    looping_ = looping;
+    if (player_)
+        player_->setLoops(looping_ ? QMediaPlayer::Infinite : 1);
+    Q_EMIT changed();
+}
+
+void VideoController::setVolume(double volume)
+{
+    volume = std::clamp(volume, 0.0, 1.0);
+    if (volume_ == volume)
+        return;
+    volume_ = volume;
+    if (audio_)
+        audio_->setVolume(static_cast<float>(volume_));
+    Q_EMIT changed();
+}
+
+double VideoController::aspectRatio() const
+{
+    if (!player_)
+        return 1.0;
+    const QSize size = player_->metaData().value(QMediaMetaData::Resolution).toSize();
+    if (size.isValid() && size.height() > 0)
+        return double(size.width()) / size.height();
+    if (sink_ && sink_->videoSize().isValid() && sink_->videoSize().height() > 0)
+        return double(sink_->videoSize().width()) / sink_->videoSize().height();
+    return 1.0;
+}
+
+qint64 VideoController::position() const
+{
+    return player_ ? player_->position() : 0;
+}
+
+qint64 VideoController::duration() const
+{
+    return player_ ? player_->duration() : 0;
+}
+
+void VideoController::setPageShown(bool shown)
+{
+    if (pageShown_ == shown)
+        return;
+    pageShown_ = shown;
+    apply();
+    Q_EMIT changed();
+}
+
+void VideoController::setVideoOutput(QObject *output)
+{
+    if (videoOutput_ == output)
+        return;
+    videoOutput_ = output;
+    if (player_)
+        player_->setVideoOutput(output);
+    watchFrames();
+    Q_EMIT videoOutputChanged();
+}
+
+void VideoController::ensurePlayer()
+{
+    if (player_ || disposed_)
+        return;
+    player_ = new QMediaPlayer(this);
+    audio_ = new QAudioOutput(this);
+    audio_->setVolume(static_cast<float>(volume_));
+    player_->setAudioOutput(audio_);
+    player_->setLoops(looping_ ? QMediaPlayer::Infinite : 1);
+    if (videoOutput_)
+        player_->setVideoOutput(videoOutput_.data());
+    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        switch (status) {
+        case QMediaPlayer::LoadedMedia:
+        case QMediaPlayer::BufferingMedia:
+        case QMediaPlayer::BufferedMedia:
+            setInitialized();
+            break;
+        case QMediaPlayer::InvalidMedia:
+            fail(QStringLiteral("The video cannot be played"));
+            break;
+        default:
+            break;
+        }
+    });
+    connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &) {
+        if (error != QMediaPlayer::NoError)
+            fail(QStringLiteral("The video cannot be played"));
+    });
+    connect(player_, &QMediaPlayer::playbackStateChanged, this, &VideoController::changed);
+    connect(player_, &QMediaPlayer::positionChanged, this, &VideoController::positionChanged);
+    connect(player_, &QMediaPlayer::durationChanged, this, &VideoController::changed);
+    connect(player_, &QMediaPlayer::metaDataChanged, this, &VideoController::changed);
+    watchFrames();
+    if (!options_.allowBackgroundPlayback)
+        lifecycle_ = connect(AppLifecycle::instance(), &AppLifecycle::foregroundChanged, this, [this] { apply(); });
+}
+
+void VideoController::watchFrames()
+{
+    if (frames_)
+        disconnect(frames_);
+    sink_ = videoOutput_ ? videoOutput_->property("videoSink").value<QVideoSink *>() : nullptr;
+    if (!sink_ && player_)
+        sink_ = player_->videoSink();
+    if (!sink_ || !player_)
+        return;
+    frames_ = connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
+        if (!frame.isValid())
+            return;
+        ++framesShown_;
+        if (framesShown_ == 1)
+            Q_EMIT changed(); // the first frame also fixes the aspect ratio
+        Q_EMIT framesShownChanged();
+    });
+}
+
+void VideoController::applySource()
+{
+    if (sourceSet_ || disposed_)
+        return;
+    sourceSet_ = true;
+    loading_ = true;
+    player_->setSource(source_.url);
+}
+
+void VideoController::initialize()
+{
+    ensurePlayer();
+    if (player_)
+        applySource();
+}
+
+QCoro::Task<void> VideoController::initializeAsync()
+{
+    initialize();
+    if (disposed_)
+        throw VideoLoadError("the controller was disposed");
+    if (!initialized_ && !hasError()) {
+        const auto outcome = co_await qCoro(this, &VideoController::initializedChanged, kLoadTimeout);
+        if (!outcome) {
+            fail(QStringLiteral("The video took too long to load"));
+        }
+    }
+    if (!initialized_)
+        throw VideoLoadError(errorText_.isEmpty() ? "the video could not be loaded" : errorText_.toStdString());
+}
+
+void VideoController::play()
+{
+    if (disposed_)
+        return;
+    const bool was = playing_;
+    playing_ = true;
+    apply();
+    if (!was)
+        Q_EMIT changed();
+}
+
+void VideoController::pause()
+{
+    if (disposed_)
+        return;
+    const bool was = playing_;
+    playing_ = false;
+    apply();
+    if (was)
+        Q_EMIT changed();
+}
+
+void VideoController::seekTo(qint64 positionMs)
+{
+    if (player_ && !disposed_)
+        player_->setPosition(std::max<qint64>(0, positionMs));
+}
+
+void VideoController::apply()
+{
+    if (!player_ || !initialized_ || disposed_)
+        return;
+    const bool foreground = options_.allowBackgroundPlayback || AppLifecycle::instance()->foreground();
+    const bool run = playing_ && pageShown_ && foreground;
+    if (run && player_->playbackState() != QMediaPlayer::PlayingState)
+        player_->play();
+    else if (!run && player_->playbackState() == QMediaPlayer::PlayingState)
+        player_->pause();
+}
+
+void VideoController::setInitialized()
+{
+    if (initialized_ || !loading_)
+        return;
+    loading_ = false;
+    initialized_ = true;
+    apply();
+    Q_EMIT changed();
+    Q_EMIT initializedChanged(true);
+}
+
+void VideoController::fail(const QString &text)
+{
+    if (initialized_ && hasError())
+        return;
+    const bool wasLoading = loading_;
+    loading_ = false;
+    errorText_ = text;
+    Q_EMIT changed();
+    if (wasLoading)
+        Q_EMIT initializedChanged(false);
+}
+
+void VideoController::dispose()
+{
+    if (disposed_)
+        return;
+    disposed_ = true;
+    playing_ = false;
+    if (loading_) {
+        // A load that waits ends now instead of at its time-out.
+        loading_ = false;
+        errorText_ = QStringLiteral("The video was closed");
+        Q_EMIT initializedChanged(false);
+    }
+    if (lifecycle_)
+        disconnect(lifecycle_);
+    if (player_) {
+        player_->disconnect(this);
+        if (frames_)
+            disconnect(frames_);
+        player_->stop();
+        player_->setVideoOutput(static_cast<QObject *>(nullptr));
+        player_->setSource(QUrl());
+        delete player_;
+        player_ = nullptr;
+        delete audio_;
+        audio_ = nullptr;
+    }
+    lease_.release();
+}
+
+} // namespace zuno

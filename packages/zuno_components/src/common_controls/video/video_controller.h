@@ -1,0 +1,151 @@
+#pragma once
+
+#include "cache/cache_lease.h"
+#include "common_controls/video/video_source.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+
+#include <memory>
+#include <stdexcept>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoSink;
+
+namespace zuno {
+
+// Plays one clip from a local file or a network URL over Qt Multimedia.
+//
+// C++ makes one with VideoController::create (shared, deleted from the event loop); a view that
+// owns its controller declares it in QML:
+//
+//   VideoController { id: controller; url: view.url; cachedFile: view.file; looping: true
+//                     Component.onCompleted: { controller.initialize(); controller.play() } }
+//   VideoSurface { controller: controller }          // shows the video, pauses it while unseen
+//
+// `playing` is what the page asked for (play / pause). The clip actually runs only while it is
+// initialised, playing, and seen: shown on a page that no other page hides (`pageShown`) and,
+// unless background playback is allowed, while the application is in the foreground.
+class VideoController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY sourceChanged)
+    Q_PROPERTY(QVariant cachedFile READ cachedFile WRITE setCachedFile NOTIFY sourceChanged)
+    Q_PROPERTY(bool isLocalFile READ isLocalFile NOTIFY sourceChanged)
+    Q_PROPERTY(bool initialized READ initialized NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
+    Q_PROPERTY(bool playing READ playing NOTIFY changed)
+    Q_PROPERTY(bool running READ running NOTIFY changed)
+    Q_PROPERTY(bool looping READ looping WRITE setLooping NOTIFY changed)
+    Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY changed)
+    Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY changed)
+    Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
+    Q_PROPERTY(qint64 duration READ duration NOTIFY changed)
+    Q_PROPERTY(bool pageShown READ pageShown WRITE setPageShown NOTIFY changed)
+    Q_PROPERTY(int framesShown READ framesShown NOTIFY framesShownChanged)
+    Q_PROPERTY(QObject *videoOutput READ videoOutput WRITE setVideoOutput NOTIFY videoOutputChanged)
+
+public:
+    // For QML; the source comes from `url` and `cachedFile`.
+    explicit VideoController(QObject *parent = nullptr);
+    VideoController(VideoSource source, VideoPlayerOptions options, QObject *parent = nullptr);
+    ~VideoController() override;
+
+    // A controller owned by shared pointers; the last one deletes it from the event loop (never
+    // inside one of its own signals).
+    static std::shared_ptr<VideoController> create(VideoSource source, VideoPlayerOptions options = {});
+
+    const VideoSource &source() const { return source_; }
+    const VideoPlayerOptions &options() const { return options_; }
+
+    QString url() const { return url_; }
+    void setUrl(const QString &url);
+    QVariant cachedFile() const { return cachedFile_; }
+    void setCachedFile(const QVariant &file);
+    bool isLocalFile() const { return source_.kind == VideoSource::Kind::file; }
+
+    bool initialized() const { return initialized_; }
+    bool hasError() const { return !errorText_.isEmpty(); }
+    QString errorText() const { return errorText_; }
+    bool playing() const { return playing_; }
+    bool running() const;
+    bool looping() const { return looping_; }
+    void setLooping(bool looping);
+    double volume() const { return volume_; }
+    void setVolume(double volume);
+    double aspectRatio() const;
+    qint64 position() const;
+    qint64 duration() const;
+    bool pageShown() const { return pageShown_; }
+    void setPageShown(bool shown);
+    int framesShown() const { return framesShown_; }
+    QObject *videoOutput() const { return videoOutput_; }
+    void setVideoOutput(QObject *output);
+    bool disposed() const { return disposed_; }
+
+    // Loads the clip; ends when it can play. Throws VideoLoadError when it cannot be loaded (or
+    // nothing arrives within the time-out). The caller keeps the controller alive across the wait.
+    QCoro::Task<void> initializeAsync();
+    // Keeps the played cached file in the cache until the controller is disposed.
+    void holdWhilePlaying(CacheLease lease) { lease_ = std::move(lease); }
+    const CacheLease &lease() const { return lease_; }
+
+    Q_INVOKABLE void initialize();
+    Q_INVOKABLE void play();
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void seekTo(qint64 positionMs);
+    // Stops and releases the decoder; the controller does nothing afterwards.
+    Q_INVOKABLE void dispose();
+
+Q_SIGNALS:
+    void sourceChanged();
+    void changed();
+    void positionChanged();
+    void framesShownChanged();
+    void videoOutputChanged();
+    void initializedChanged(bool ok);
+
+private:
+    void ensurePlayer();
+    void watchFrames();
+    void applySource();
+    void apply();
+    void fail(const QString &text);
+    void setInitialized();
+
+    VideoSource source_;
+    VideoPlayerOptions options_;
+    QString url_;
+    QVariant cachedFile_;
+    QMediaPlayer *player_ = nullptr;
+    QAudioOutput *audio_ = nullptr;
+    QPointer<QObject> videoOutput_;
+    QPointer<QVideoSink> sink_;
+    QMetaObject::Connection frames_;
+    QMetaObject::Connection lifecycle_;
+    CacheLease lease_;
+    bool sourceSet_ = false;
+    bool loading_ = false;
+    bool initialized_ = false;
+    bool playing_ = false;
+    bool looping_ = false;
+    bool pageShown_ = true;
+    bool disposed_ = false;
+    double volume_ = 1.0;
+    int framesShown_ = 0;
+    QString errorText_;
+};
+
+// A clip that could not be loaded.
+class VideoLoadError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace zuno

@@ -1,0 +1,36 @@
+import QtQuick
+import Zuno
+
+// Announces the next exercise: "GET READY" before the first, "TAKE A REST" before the others.
+SessionPauseFrame {
+    id: screen
+
+    Column {
+        width: parent.width
+        spacing: 8
+
+        ZunoText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            textStyle: TextTheme.labelMedium
+            color: ColorTheme.zunoNavy
+            text: screen.screen.title
+        }
+
+        ZunoText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textStyle: TextTheme.headlineMedium
+            color: ColorTheme.zunoNavy
+            text: screen.screen.name
+        }
+
+        SessionExerciseVideo {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(300, parent.width)
+            height: width
+            url: screen.screen.videoUrl
+        }
+    }
+}

@@ -1,0 +1,112 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Zuno
+import Zuno.Platform
+
+// The end of the session: the workout's name, "Complete", and four result cards.
+Rectangle {
+    id: screen
+
+    required property var screen
+    required property Holder actions
+
+    color: ColorTheme.orElse(ColorTheme.sessionWorkoutBackground, ColorTheme.zunoBeige)
+
+    Column {
+        x: 24
+        y: 48
+        width: parent.width - 48
+        spacing: 16
+
+        RoundedButton {
+            anchors.right: parent.right
+            iconSource: "assets/icon_close.svg"
+            text: "Close"
+            onClicked: screen.actions.invoke("close", [screen.screen.serial])
+        }
+
+        RoundedContainer {
+            width: parent.width
+            height: panel.implicitHeight + 48
+            color: ColorTheme.orElse(ColorTheme.sessionsItemsBackground, "white")
+
+            Column {
+                id: panel
+                x: 24
+                y: 24
+                width: parent.width - 48
+                spacing: 8
+
+                ZunoText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    textStyle: TextTheme.labelMedium
+                    color: ColorTheme.zunoNavy
+                    text: screen.screen.title
+                }
+
+                ZunoText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    textStyle: TextTheme.headlineLarge
+                    color: ColorTheme.zunoNavy
+                    text: screen.screen.name
+                }
+            }
+        }
+
+        Repeater {
+            model: screen.screen.cards
+
+            delegate: RoundedContainer {
+                id: card
+                required property var modelData
+                width: parent.width
+                height: 72
+                color: ColorTheme.orElse(ColorTheme.sessionsItemsBackground, "white")
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 16
+                    anchors.rightMargin: 16
+                    spacing: 12
+
+                    TintedIcon {
+                        Layout.preferredWidth: 24
+                        Layout.preferredHeight: 24
+                        source: card.modelData.icon
+                        color: ColorTheme.iconsColor
+                    }
+
+                    ZunoText {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 3
+                        textStyle: TextTheme.titleLarge
+                        color: ColorTheme.zunoNavy
+                        text: card.modelData.title
+                    }
+
+                    ZunoText {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 2
+                        textStyle: TextTheme.bodyMedium
+                        text: card.modelData.value
+                    }
+
+                    IconStatus {
+                        size: 25
+                    }
+                }
+            }
+        }
+    }
+
+    PoweredByBottom {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        backgroundColor: screen.color
+    }
+}

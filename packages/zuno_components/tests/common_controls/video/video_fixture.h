@@ -1,0 +1,114 @@
+#pragma once
+
+#include "cache/download_cache_provider.h"
+#include "common_controls/video/video_providers.h"
+#include "common_controls/view_images.h"
+#include "navigation/navigator_provider.h"
+#include "net/network_provider.h"
+#include "qml/platform_qml.h"
+#include "root/views.h"
+
+#include "support/async.h"
+#include "support/fixture_server.h"
+#include "support/ui_harness.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zuno::test {
+
+// What a request for a file of `size` bytes gets: the whole file, or the part of a Range header.
+inline qint64 bytesAsked(const RecordedRequest &request, qint64 size)
+{
+    const QString range = QString::fromStdString(request.header("range"));
+    if (!range.startsWith(QStringLiteral("bytes=")))
+        return size;
+    const QStringList ends = range.mid(6).split(QLatin1Char('-'));
+    const qint64 first = ends.value(0).toLongLong();
+    const qint64 last = ends.value(1).isEmpty() ? size - 1 : std::min(size - 1, ends.value(1).toLongLong());
+    return std::max<qint64>(0, last - first + 1);
+}
+
+inline QByteArray sampleClip(const char *name = "exercise-cat-cow.mp4")
+{
+    QFile file(QStringLiteral(ZUNO_SAMPLE_MEDIA_DIR "/") + QString::fromLatin1(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The video views in a window over a navigator, with a download cache in a fresh folder and a
+// loopback server that serves one clip at /clip.mp4 and counts what it sent for it.
+class VideoViewTest : public ::testing::Test
+{
+protected:
+    VideoViewTest()
+        : navigator(Route{QStringLiteral("blank"), QStringLiteral("EmptyImage"), {}}, QStringLiteral("key")),
+          clip(sampleClip())
+    {
+        server.on("GET", "/clip.mp4", [this](const RecordedRequest &request) {
+            clipBytesSent += bytesAsked(request, clip.size());
+            FixtureResponse response{200, clip.toStdString(), "video/mp4"};
+            response.ranges = true;
+            return response;
+        });
+        server.on("GET", "/missing.mp4", FixtureResponse{404, "not here", "text/plain"});
+        const QString directory = cacheDir.path();
+        container.emplace(std::vector<Override>{
+            navigatorProvider.overrideWithValue(&navigator),
+            downloadCacheProvider.overrideWith([directory, fails = cacheFails](Ref ref) {
+                if (*fails)
+                    throw std::runtime_error("the cache cannot be opened");
+                return std::make_shared<DownloadCache>(ref.watch(networkProvider), directory);
+            }),
+        });
+        registerViews();
+        setupPlatformQml(ui->engine(), *container);
+        addViewImageProviders(ui->engine());
+        navigator.setPageResolver(Navigator::pagesUnder(viewsUrl()));
+    }
+    ~VideoViewTest() override
+    {
+        ui.reset();
+        processEvents();
+        container.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString clipUrl(const char *path = "/clip.mp4") const { return server.baseUrl() + QString::fromLatin1(path); }
+    std::size_t requestsFor(const std::string &path) const
+    {
+        std::size_t n = 0;
+        for (const auto &r : server.requests())
+            n += r.path == path;
+        return n;
+    }
+    // Shows `qml` (with `import Zuno` already there) as the window's content.
+    QQuickItem *show(const QByteArray &qml)
+    {
+        auto *item = ui->loadData("import QtQuick\nimport Zuno\n" + qml);
+        EXPECT_NE(item, nullptr) << ui->errors().toStdString();
+        return item;
+    }
+    bool cached(const QString &url)
+    {
+        return runTask(container->read(downloadCacheProvider)->lookup(QUrl(url))).has_value();
+    }
+
+    FixtureServer server;
+    QTemporaryDir cacheDir;
+    Navigator navigator;
+    QByteArray clip;
+    std::atomic<qint64> clipBytesSent{0};
+    // The download cache cannot be had (its holder fails).
+    std::shared_ptr<bool> cacheFails = std::make_shared<bool>(false);
+    std::optional<Container> container;
+    std::optional<UiHarness> ui{std::in_place};
+};
+
+} // namespace zuno::test

@@ -1,0 +1,283 @@
+#include "features/workout/provider/buildr_session_loading_controller.h"
+#include "features/workout/provider/workout_session_controller.h"
+#include "persistence/usage_data.h"
+
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace zuno;
+using namespace zuno::workout;
+
+namespace {
+
+struct BlockSpec
+{
+    const char *name;
+    qint64 repetitions;
+    std::vector<const char *> exercises;
+};
+
+Workout workoutOf(const std::vector<BlockSpec> &blocks)
+{
+    Workout w;
+    w.id = 9;
+    w.workoutTemplateBody.workoutName = QStringLiteral("w");
+    for (const auto &b : blocks) {
+        WorkoutBlock block;
+        block.blockName = QString::fromUtf8(b.name);
+        block.numberOfRepetitions = b.repetitions;
+        for (const char *e : b.exercises) {
+            WorkoutExercise exercise;
+            exercise.duration = 30;
+            exercise.exerciseData.name = QString::fromUtf8(e);
+            block.workoutExercises.append(exercise);
+        }
+        w.workoutTemplateBody.workoutBlocks.append(block);
+    }
+    return w;
+}
+
+// A short text per state: "phase 1/3 A", "pause x 1/3", "x 1/3 to go 2 in A", "complete 3".
+QString summary(const WorkoutSessionState &state)
+{
+    return state.when(
+        [](qint64, qint64 block, qint64 total, const WorkoutBlock &b) {
+            return QStringLiteral("phase %1/%2 %3").arg(block).arg(total).arg(b.blockName);
+        },
+        [](qint64, const WorkoutExercise &e, const Workout &, qint64 number, qint64 total) {
+            return QStringLiteral("pause %1 %2/%3").arg(e.exerciseData.name).arg(number).arg(total);
+        },
+        [](const WorkoutExercise &e, const Workout &, qint64 toGo, qint64 number, qint64 total, const QString &block) {
+            return QStringLiteral("%1 %2/%3 to go %4 in %5")
+                .arg(e.exerciseData.name)
+                .arg(number)
+                .arg(total)
+                .arg(toGo)
+                .arg(block);
+        },
+        [](qint64, const Workout &, qint64 total) { return QStringLiteral("complete %1").arg(total); });
+}
+
+class Recorder
+{
+public:
+    Recorder()
+        : session(
+              [this](WorkoutSessionState s) {
+                  states.push_back(summary(s));
+                  last.emplace(std::move(s));
+              },
+              [this] { ++completed; })
+    {}
+
+    bool start(const Workout &w)
+    {
+        if (!session.start(w))
+            return false;
+        states.push_back(summary(session.phaseState()));
+        last.emplace(session.phaseState());
+        return true;
+    }
+
+    // What the screens do when their count-downs end: phase → pause → exercise → next or success.
+    void playToTheEnd()
+    {
+        for (int guard = 0; guard < 1000 && !last->get<SessionComplete>(); ++guard) {
+            if (last->get<ShowPhase>())
+                session.showComingUp();
+            else if (last->get<ComingUp>())
+                session.showExercise();
+            else if (session.movesToGo() != 0)
+                session.setNextExercise();
+            else
+                session.showSuccess();
+        }
+    }
+
+    WorkoutSession session;
+    std::vector<QString> states;
+    std::optional<WorkoutSessionState> last;
+    int completed = 0;
+};
+
+QStringList names(const QList<WorkoutExercise> &moves)
+{
+    QStringList out;
+    for (const auto &m : moves)
+        out << m.exerciseData.name + QLatin1Char('@') + m.blockName.value_or(QStringLiteral("?"));
+    return out;
+}
+
+TEST(WorkoutSessionController, FlatteningRepeatsBlocksAndNamesEachMoveAfterItsBlock)
+{
+    struct Case
+    {
+        const char *what;
+        std::vector<BlockSpec> blocks;
+        QStringList moves;
+    };
+    const std::vector<Case> cases = {
+        {"two rounds, then one", {{"A", 2, {"x", "y"}}, {"B", 1, {"z"}}}, {"x@A", "y@A", "x@A", "y@A", "z@B"}},
+        {"zero repetitions add nothing", {{"A", 1, {"x"}}, {"B", 0, {"y"}}, {"C", 1, {"z"}}}, {"x@A", "z@C"}},
+        {"a block without exercises", {{"A", 3, {}}, {"B", 1, {"y"}}}, {"y@B"}},
+        {"no blocks", {}, {}},
+        {"negative repetitions count as none", {{"A", -2, {"x"}}}, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(names(WorkoutSession::flatten(workoutOf(c.blocks))), c.moves) << c.what;
+}
+
+TEST(WorkoutSessionController, PlayedByTheTimersAlone)
+{
+    struct Case
+    {
+        const char *what;
+        std::vector<BlockSpec> blocks;
+        std::vector<QString> states;
+    };
+    const std::vector<Case> cases = {
+        {"one block, two exercises, three rounds: one phase, a pause before every move",
+         {{"A", 3, {"a", "b"}}},
+         {"phase 1/1 A", "pause a 1/6", "a 1/6 to go 5 in A", "pause b 2/6", "b 2/6 to go 4 in A", "pause a 3/6",
+          "a 3/6 to go 3 in A", "pause b 4/6", "b 4/6 to go 2 in A", "pause a 5/6", "a 5/6 to go 1 in A", "pause b 6/6",
+          "b 6/6 to go 0 in A", "complete 6"}},
+        {"three blocks of one",
+         {{"A", 1, {"x"}}, {"B", 1, {"y"}}, {"C", 1, {"z"}}},
+         {"phase 1/3 A", "pause x 1/3", "x 1/3 to go 2 in A", "phase 2/3 B", "pause y 2/3", "y 2/3 to go 1 in B",
+          "phase 3/3 C", "pause z 3/3", "z 3/3 to go 0 in C", "complete 3"}},
+        {"a block of zero repetitions still counts in the total",
+         {{"A", 1, {"x"}}, {"B", 0, {"y"}}, {"C", 1, {"z"}}},
+         {"phase 1/3 A", "pause x 1/2", "x 1/2 to go 1 in A", "phase 3/3 C", "pause z 2/2", "z 2/2 to go 0 in C",
+          "complete 2"}},
+        {"a first block without exercises is the first phase and names the first moves",
+         {{"Warm", 1, {}}, {"Main", 2, {"x"}}},
+         {"phase 1/2 Warm", "pause x 1/2", "x 1/2 to go 1 in Warm", "pause x 2/2", "x 2/2 to go 0 in Main",
+          "complete 2"}},
+        {"two blocks of one name are one block",
+         {{"A", 1, {"x"}}, {"A", 1, {"y"}}, {"B", 1, {"z"}}},
+         {"phase 1/3 A", "pause x 1/3", "x 1/3 to go 2 in A", "pause y 2/3", "y 2/3 to go 1 in A", "phase 3/3 B",
+          "pause z 3/3", "z 3/3 to go 0 in B", "complete 3"}},
+    };
+    for (const auto &c : cases) {
+        Recorder r;
+        ASSERT_TRUE(r.start(workoutOf(c.blocks))) << c.what;
+        r.playToTheEnd();
+        EXPECT_EQ(r.states, c.states) << c.what;
+        EXPECT_EQ(r.completed, 1) << c.what;
+        EXPECT_EQ(r.session.totalBlocks(), qint64(c.blocks.size())) << c.what;
+    }
+}
+
+TEST(WorkoutSessionController, GoingBackShowsTheExerciseBefore)
+{
+    Recorder r;
+    ASSERT_TRUE(r.start(workoutOf({{"A", 1, {"x", "y"}}, {"B", 1, {"z"}}})));
+    r.session.showComingUp();
+    r.session.showExercise();
+    r.session.setNextExercise(); // pause y
+    r.session.showExercise();
+    r.session.setNextExercise(); // phase 2: block changed
+    EXPECT_EQ(r.states.back(), "phase 2/2 B");
+    r.session.setPreviousExercise(); // back from phase 2: the last move of block 1
+    EXPECT_EQ(r.states.back(), "y 2/3 to go 1 in A");
+    r.session.setPreviousExercise();
+    EXPECT_EQ(r.states.back(), "x 1/3 to go 2 in A");
+    EXPECT_EQ(r.session.currentNumberBlock(), 1);
+
+    // Stray calls: nothing before the first move, nothing after the last.
+    const auto published = r.states.size();
+    r.session.setPreviousExercise();
+    EXPECT_EQ(r.states.size(), published);
+    r.session.showPhase(); // back from the pause before move 1
+    EXPECT_EQ(r.states.back(), "phase 1/2 A");
+    for (int i = 0; i < 2; ++i)
+        r.session.setNextExercise();
+    EXPECT_EQ(r.states.back(), "phase 2/2 B");
+    const auto atLast = r.states.size();
+    r.session.setNextExercise();
+    EXPECT_EQ(r.states.size(), atLast) << "the last move publishes nothing on next";
+    EXPECT_EQ(r.session.movesToGo(), 0);
+    r.session.showSuccess();
+    r.session.showSuccess();
+    EXPECT_EQ(r.completed, 2) << "each showSuccess counts";
+}
+
+TEST(WorkoutSessionController, AWorkoutWithoutMovesDoesNotStart)
+{
+    for (const auto &blocks : std::vector<std::vector<BlockSpec>>{{}, {{"A", 0, {"x"}}}, {{"A", 2, {}}}}) {
+        Recorder r;
+        EXPECT_FALSE(r.start(workoutOf(blocks)));
+        r.session.showPhase();
+        r.session.showComingUp();
+        r.session.showExercise();
+        r.session.setNextExercise();
+        r.session.setPreviousExercise();
+        r.session.showSuccess();
+        EXPECT_TRUE(r.states.empty()) << "stray calls on an empty session publish nothing";
+        EXPECT_EQ(r.completed, 0);
+    }
+}
+
+TEST(WorkoutSessionController, TheStateHasATextFormAndEquality)
+{
+    const WorkoutSessionState a = SessionComplete{5, Workout{}, 3};
+    const WorkoutSessionState b = SessionComplete{5, Workout{}, 3};
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, WorkoutSessionState(SessionComplete{5, Workout{}, 4}));
+    EXPECT_TRUE(a.text().startsWith("sessionComplete(seconds: 5, workout: Workout(")) << a.text().toStdString();
+    EXPECT_TRUE(a.text().endsWith("totalExercises: 3)"));
+}
+
+// The holder: the session of the generated workout, counted once completed, disposed with its page.
+class FixedWorkout : public BuildrSessionLoadingController
+{
+public:
+    explicit FixedWorkout(Workout w) : workout_(std::move(w)) {}
+    QCoro::Task<Workout> build() override { co_return workout_; }
+
+private:
+    Workout workout_;
+};
+
+TEST(WorkoutSessionController, TheHolderPlaysTheGeneratedWorkoutAndCountsItsEnd)
+{
+    const Workout w = workoutOf({{"A", 1, {"x"}}});
+    Container container(
+        {buildrSessionLoadingControllerProvider.overrideWith([w] { return std::make_shared<FixedWorkout>(w); })});
+    auto overview = container.listen(buildrSessionLoadingControllerProvider, [](const auto &) {});
+    std::vector<QString> seen;
+    {
+        auto page = container.listen(workoutSessionControllerProvider,
+                                     [&](const WorkoutSessionState &s) { seen.push_back(summary(s)); });
+        EXPECT_EQ(summary(container.read(workoutSessionControllerProvider)), "phase 1/1 A");
+        auto controller = container.read(workoutSessionControllerProvider.notifier());
+        EXPECT_EQ(controller->serial(), 1);
+        controller->session().showComingUp();
+        controller->session().showExercise();
+        controller->session().showSuccess();
+        EXPECT_EQ(controller->serial(), 4);
+        EXPECT_EQ(seen, (std::vector<QString>{"pause x 1/1", "x 1/1 to go 0 in A", "complete 1"}));
+        EXPECT_EQ(container.read(usageDataManagerProvider).workoutsCompleted, 1);
+    }
+    container.flush();
+    EXPECT_FALSE(container.exists(workoutSessionControllerProvider)) << "gone with its page";
+    {
+        auto again = container.listen(workoutSessionControllerProvider, [](const auto &) {});
+        EXPECT_EQ(summary(container.read(workoutSessionControllerProvider)), "phase 1/1 A") << "a new session";
+    }
+}
+
+TEST(WorkoutSessionController, AnEmptyWorkoutIsTheHoldersError)
+{
+    Container container({buildrSessionLoadingControllerProvider.overrideWith([] {
+        return std::make_shared<FixedWorkout>(workoutOf({{"A", 0, {"x"}}}));
+    })});
+    auto overview = container.listen(buildrSessionLoadingControllerProvider, [](const auto &) {});
+    auto page = container.listen(workoutSessionControllerProvider, [](const auto &) {});
+    EXPECT_THROW(container.read(workoutSessionControllerProvider), EmptyWorkoutFailure);
+}
+
+} // namespace
