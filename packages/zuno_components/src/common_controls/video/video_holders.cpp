@@ -8,10 +8,8 @@ namespace zuno {
 void registerVideoHolders()
 {
     auto &holders = HolderRegistry::instance();
-    holders.addFamily(cachedFileProvider,
-                      [](const QVariant &url) { return fromQml<QString>(url); });
-    holders.addFamily(videoPlayerNotifierProvider,
-                      [](const QVariant &url) { return fromQml<QString>(url); });
+    holders.addFamily(cachedFileProvider, [](const QVariant &url) { return fromQml<QString>(url); });
+    holders.addFamily(videoPlayerNotifierProvider, [](const QVariant &url) { return fromQml<QString>(url); });
 }
 
 } // namespace zuno

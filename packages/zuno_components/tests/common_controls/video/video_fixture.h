@@ -51,12 +51,14 @@ protected:
         : navigator(Route{QStringLiteral("blank"), QStringLiteral("EmptyImage"), {}}, QStringLiteral("key")),
           clip(sampleClip())
     {
-        server.on("GET", "/clip.mp4", [this](const RecordedRequest &request) {
-            clipBytesSent += bytesAsked(request, clip.size());
-            FixtureResponse response{200, clip.toStdString(), "video/mp4"};
-            response.ranges = true;
-            return response;
-        });
+        // The server's threads may answer after the fixture's members went: the handler owns what it uses.
+        server.on("GET", "/clip.mp4",
+                  [bytes = clip.toStdString(), sent = clipBytesSent](const RecordedRequest &request) {
+                      *sent += bytesAsked(request, static_cast<qint64>(bytes.size()));
+                      FixtureResponse response{200, bytes, "video/mp4"};
+                      response.ranges = true;
+                      return response;
+                  });
         server.on("GET", "/missing.mp4", FixtureResponse{404, "not here", "text/plain"});
         const QString directory = cacheDir.path();
         container.emplace(std::vector<Override>{
@@ -104,7 +106,7 @@ protected:
     QTemporaryDir cacheDir;
     Navigator navigator;
     QByteArray clip;
-    std::atomic<qint64> clipBytesSent{0};
+    std::shared_ptr<std::atomic<qint64>> clipBytesSent = std::make_shared<std::atomic<qint64>>(0);
     // The download cache cannot be had (its holder fails).
     std::shared_ptr<bool> cacheFails = std::make_shared<bool>(false);
     std::optional<Container> container;

@@ -43,7 +43,7 @@ TEST_F(VideoViewTest, AFirstViewStreamsAndCachesTheClipASecondPlaysTheCopyWithou
     ui->unload();
     processEvents();
     server.clearRequests();
-    const qint64 sentBefore = clipBytesSent;
+    const qint64 sentBefore = *clipBytesSent;
 
     show(withUrl("CachedVideoPlayer", url));
     VideoController *second = nullptr;
@@ -55,7 +55,7 @@ TEST_F(VideoViewTest, AFirstViewStreamsAndCachesTheClipASecondPlaysTheCopyWithou
         std::chrono::seconds(15)));
     EXPECT_TRUE(second->isLocalFile());
     EXPECT_EQ(requestsFor("/clip.mp4"), 0u);
-    EXPECT_EQ(clipBytesSent - sentBefore, 0);
+    EXPECT_EQ(*clipBytesSent - sentBefore, 0);
 }
 
 // The widget's clip is muted, loops and plays; leaving the page disposes the holder and with it

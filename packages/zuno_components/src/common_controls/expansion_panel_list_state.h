@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace zuno {
+
+// The state of a ZunoExpansionPanelList: which panel is open (by its value; none at first).
+// A tap reports through expansionCallback, in order: every other panel that is the open one
+// closes (its position, false), then the tapped one (its position, its new state).
+class ExpansionPanelListState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool hasOpenPanel READ hasOpenPanel NOTIFY openPanelChanged)
+    Q_PROPERTY(int openPanelValue READ openPanelValue NOTIFY openPanelChanged)
+
+public:
+    explicit ExpansionPanelListState(QObject *parent = nullptr) : QObject(parent) {}
+
+    bool hasOpenPanel() const { return hasOpen_; }
+    int openPanelValue() const { return openValue_; }
+
+    Q_INVOKABLE bool isOpen(int value) const { return hasOpen_ && openValue_ == value; }
+    // A tap on the panel at `index`; `values` are the panels' values in order.
+    Q_INVOKABLE void tap(int index, const QVariantList &values);
+
+Q_SIGNALS:
+    void openPanelChanged();
+    void expansionCallback(int index, bool isExpanded);
+
+private:
+    bool hasOpen_ = false;
+    int openValue_ = 0;
+};
+
+} // namespace zuno

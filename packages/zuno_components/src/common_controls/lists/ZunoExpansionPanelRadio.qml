@@ -1,0 +1,12 @@
+import QtQml
+
+// One panel of a ZunoExpansionPanelList, told apart by `value`. `headerBuilder` makes the header;
+// it may declare `property bool isExpanded`, which follows the panel's open state.
+QtObject {
+    property int value: 0
+    property Component headerBuilder: null
+    property Component body: null
+    property bool canTapOnHeader: false
+    property color backgroundColor: "white"
+    property real elevation: 2
+}

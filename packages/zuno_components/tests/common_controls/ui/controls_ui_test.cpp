@@ -1,0 +1,137 @@
+#include "common_controls/view_images.h"
+#include "qml/platform_qml.h"
+#include "root/views.h"
+#include "state/state.h"
+
+#include "support/async.h"
+#include "support/ui_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <QVariantList>
+
+using namespace zuno;
+using zuno::test::UiHarness;
+
+namespace {
+
+class ControlsUiTest : public ::testing::Test
+{
+protected:
+    ControlsUiTest()
+    {
+        registerViews();
+        setupPlatformQml(ui.engine(), container);
+        addViewImageProviders(ui.engine());
+    }
+    QQuickItem *show(const QByteArray &qml)
+    {
+        auto *item = ui.loadData("import QtQuick\nimport Zuno\n" + qml);
+        EXPECT_NE(item, nullptr) << ui.errors().toStdString();
+        return item;
+    }
+    bool shown(const char *text) { return ui.findByName(QString::fromLatin1(text)) != nullptr; }
+
+    Container container;
+    UiHarness ui;
+};
+
+} // namespace
+
+// Tile A, then tile B: A closes and B opens; B again: nothing is open; a disabled tile never opens.
+TEST_F(ControlsUiTest, TheTileListOpensOneTileAtATimeAndADisabledTileNever)
+{
+    show(R"(
+        ExpandedTileList {
+            width: 375; height: 700
+            itemCount: 3
+            itemBuilder: ExpandedTile {
+                required property int index
+                titleText: ["A", "B", "C"][index]
+                enabled: index !== 2
+                content: ZunoText { text: ["A", "B", "C"][index] + " body" }
+            }
+        })");
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("A")));
+    EXPECT_FALSE(shown("A body"));
+
+    ASSERT_TRUE(ui.tap(QStringLiteral("A")));
+    EXPECT_TRUE(ui.waitForText(QStringLiteral("A body")));
+    ASSERT_TRUE(ui.tap(QStringLiteral("B")));
+    EXPECT_TRUE(ui.waitForText(QStringLiteral("B body")));
+    EXPECT_TRUE(ui.waitForTextGone(QStringLiteral("A body")));
+    ASSERT_TRUE(ui.tap(QStringLiteral("B")));
+    EXPECT_TRUE(ui.waitForTextGone(QStringLiteral("B body")));
+
+    ui.tap(QStringLiteral("C"));
+    zuno::test::processEvents();
+    EXPECT_FALSE(ui.waitForText(QStringLiteral("C body"), std::chrono::milliseconds(400)));
+}
+
+// The panel list reports the open panel closing before the tapped one opening; only one body shows.
+TEST_F(ControlsUiTest, ThePanelListReportsInOrderAndShowsOneBody)
+{
+    auto *root = show(R"(
+        Item {
+            property var reported: []
+            width: 375; height: 700
+            ZunoExpansionPanelList {
+                width: parent.width
+                onExpansionCallback: (index, isExpanded) => parent.reported = parent.reported.concat([[index, isExpanded]])
+                ZunoExpansionPanelRadio {
+                    value: 7; canTapOnHeader: true
+                    headerBuilder: ZunoText { text: "Panel 1" }
+                    body: ZunoText { text: "Body 1" }
+                }
+                ZunoExpansionPanelRadio {
+                    value: 8; canTapOnHeader: true
+                    headerBuilder: ZunoText { text: "Panel 2" }
+                    body: ZunoText { text: "Body 2" }
+                }
+            }
+        })");
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Panel 1")));
+    ASSERT_TRUE(ui.tap(QStringLiteral("Panel 1")));
+    EXPECT_TRUE(ui.waitForText(QStringLiteral("Body 1")));
+    ASSERT_TRUE(ui.tap(QStringLiteral("Panel 2")));
+    EXPECT_TRUE(ui.waitForText(QStringLiteral("Body 2")));
+    EXPECT_TRUE(ui.waitForTextGone(QStringLiteral("Body 1")));
+
+    const QVariantList expected{QVariantList{0, true}, QVariantList{0, false}, QVariantList{1, true}};
+    QVariantList reported;
+    for (const QVariant &call : root->property("reported").toList())
+        reported << QVariant(call.toList());
+    EXPECT_EQ(reported, expected);
+}
+
+// The middle button is Pause while playing and Play otherwise; each button calls its own action.
+TEST_F(ControlsUiTest, ThePlayerRowShowsPauseWhilePlayingAndCallsItsActions)
+{
+    auto *root = show(R"(
+        Item {
+            property bool playing: false
+            property var calls: []
+            width: 375; height: 300
+            VideoPlayerControls {
+                width: parent.width
+                isPlaying: parent.playing
+                onTapPrevious: parent.calls = parent.calls.concat(["previous"])
+                onDoubleTapPrevious: parent.calls = parent.calls.concat(["double previous"])
+                onTapPlay: parent.calls = parent.calls.concat(["play"])
+                onTapForward: parent.calls = parent.calls.concat(["forward"])
+            }
+        })");
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(ui.waitForText(QStringLiteral("Play")));
+    EXPECT_FALSE(shown("Pause"));
+    root->setProperty("playing", true);
+    EXPECT_TRUE(ui.waitForText(QStringLiteral("Pause")));
+    EXPECT_FALSE(shown("Play"));
+
+    ASSERT_TRUE(ui.tap(QStringLiteral("Pause")));
+    ASSERT_TRUE(ui.tap(QStringLiteral("Next")));
+    ASSERT_TRUE(ui.tap(QStringLiteral("Previous")));
+    EXPECT_TRUE(ui.waitUntil([&] { return root->property("calls").toStringList().size() == 3; }));
+    EXPECT_EQ(root->property("calls").toStringList(), (QStringList{"play", "forward", "previous"}));
+}
