@@ -51,6 +51,10 @@ public:
         image_ = std::move(image);
         error_ = std::move(error);
         Q_EMIT finished();
+        // A response cancelled because its engine went is deleted by nobody else; a second
+        // deleteLater from the engine's reader is harmless.
+        if (cancelled_->load())
+            deleteLater();
     }
 
     std::shared_ptr<DownloadCache> cache() const { return cache_.lock(); }
