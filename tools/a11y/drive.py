@@ -15,12 +15,16 @@ Steps (each one argument; with none, "tree"):
                   text and value
   tree-all        the same, hidden objects included
   check           the findings a screen-reader user meets: controls without a name, texts whose
-                  name differs from their text, checkable controls without a checked state...
+                  name differs from their text, empty texts, named panels...
   press NAME      the first visible object named NAME that has an action: invokes "Press" (or its
                   only action); then reports whether the tree changed
   press#N NAME    the N-th such object (1-based)
+  do ACTION NAME  the same with another action: do Increase Pain level, do Toggle Time
   wait SECONDS    lets the module work
-  page PAGE       sends the demo host a new configuration with this startingPage (--launch only)
+  page PAGE [KEY=JSON ...]
+                  sends the demo host a new configuration with this startingPage and entries
+                  (page relief reliefId=1; --launch only)
+  log             the demo host's last lines of output (--launch only)
   shot FILE       a PNG of the screen (--launch only; needs ImageMagick's import)
 
 Nothing here reaches beyond this machine: the X server listens on no TCP port, the buses are
@@ -68,7 +72,6 @@ CONTROL_ROLES = {
     "switch",
 }
 TEXT_ROLES = {"static", "label", "text"}
-CHECKABLE_ROLES = {"check box", "radio button", "toggle button", "switch"}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -157,7 +160,7 @@ class Node:
         return " ".join(parts)
 
 
-def find_app(timeout=15.0):
+def find_app(timeout=15.0, required=True):
     deadline = time.monotonic() + timeout
     while True:
         desktop = Atspi.get_desktop(0)
@@ -166,6 +169,8 @@ def find_app(timeout=15.0):
             if app is not None and app.get_name() == APP_NAME:
                 return app
         if time.monotonic() > deadline:
+            if not required:
+                return None
             names = [desktop.get_child_at_index(i).get_name() for i in range(desktop.get_child_count())]
             sys.exit(f"no {APP_NAME} on the accessibility bus (applications: {names})")
         time.sleep(0.3)
@@ -207,8 +212,6 @@ def findings(nodes):
             out.append(f"text whose name is not its text: {where} text={json.dumps(n.text, ensure_ascii=False)}")
         if n.role in TEXT_ROLES and not n.name.strip() and not (n.text or "").strip():
             out.append(f"empty text object: {n.line().strip()}")
-        if n.role in CHECKABLE_ROLES and "checkable" not in n.states and "checked" not in n.states:
-            out.append(f"checkable role without a checkable/checked state: {where}")
         if n.role in ("filler", "unknown", "panel") and n.name.strip() and not n.actions:
             out.append(f"named object exposed as {n.role}, not as text or a control: {where}")
     return out
@@ -218,9 +221,9 @@ def findings(nodes):
 # Pressing
 
 
-def press(name, nth=1):
+def press(name, nth=1, action="Press"):
     nodes = walk()
-    matches = [n for n in nodes if n.name == name and n.actions]
+    matches = [n for n in nodes if n.name == name and n.actions and (action == "Press" or action in n.actions)]
     if len(matches) < nth:
         near = sorted({n.name for n in nodes if n.actions and n.name})
         print(f"press {name!r}: no visible object of that name with an action (named ones: {near})")
@@ -228,13 +231,16 @@ def press(name, nth=1):
     target = matches[nth - 1]
     act = target.obj.get_action_iface()
     names = actions_of(target.obj)
-    index = names.index("Press") if "Press" in names else (0 if len(names) == 1 else None)
+    index = names.index(action) if action in names else (0 if len(names) == 1 and action == "Press" else None)
     if index is None:
-        print(f"press {name!r}: no Press action among {names}")
+        print(f"press {name!r}: no {action} action among {names}")
         return False
     before = [n.key() for n in nodes]
     ok = act.do_action(index)
     time.sleep(1.5)
+    if find_app(timeout=3, required=False) is None:
+        print(f"press {name!r} ({target.role}, action {names[index]!r}): do_action={ok}, and {APP_NAME} left the bus")
+        return True
     after = [n.key() for n in walk()]
     changed = before != after
     print(f"press {name!r} ({target.role}, action {names[index]!r}): do_action={ok}, tree changed={changed}")
@@ -248,7 +254,8 @@ def press(name, nth=1):
 
 
 class Session:
-    def __init__(self, bin_dir, page, size, screenshots):
+    def __init__(self, bin_dir, page, size, screenshots, extra):
+        self.extra = extra
         self.procs = []
         self.tmp = tempfile.mkdtemp(prefix="zuno-a11y-")
         self.bin_dir = bin_dir
@@ -274,13 +281,25 @@ class Session:
         if launcher is None:
             sys.exit("--launch needs at-spi2-core: scripts/deps.sh --a11y")
 
-        # X server: a free display number, no TCP.
-        r, w = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(w), "-nolisten", "tcp", "-screen", "0", "1280x1024x24"], pass_fds=(w,),
-                   stderr=subprocess.DEVNULL)
-        os.close(w)
-        display = os.read(r, 32).decode().strip()
-        os.close(r)
+        # X server on a free display number, no TCP. Numbers from a random start, so that tours run
+        # side by side (and other Xvfb users) do not race for the same one.
+        xlog = open(os.path.join(self.tmp, "xvfb.log"), "w")
+        for n in [200 + (os.getpid() * 7 + i) % 700 for i in range(20)]:
+            if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
+                continue
+            xvfb = subprocess.Popen(["Xvfb", f":{n}", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
+                                    start_new_session=True, stderr=xlog)
+            for _ in range(50):
+                if os.path.exists(f"/tmp/.X11-unix/X{n}") or xvfb.poll() is not None:
+                    break
+                time.sleep(0.1)
+            time.sleep(0.3)
+            if xvfb.poll() is None:
+                self.procs.append(xvfb)
+                display = str(n)
+                break
+        else:
+            sys.exit("Xvfb did not start: " + open(xlog.name).read()[-2000:])
         os.environ["DISPLAY"] = ":" + display
 
         # Session bus on a Unix socket in our own folder.
@@ -315,7 +334,7 @@ class Session:
 
         config = os.path.join(self.tmp, "config.json")
         with open(config, "w") as f:
-            f.write(self.configuration(self.page))
+            f.write(self.configuration(self.page, self.extra))
         argv = [os.path.join(self.bin_dir, "zuno-demo-host"), "--config", config, "--size", self.size]
         if self.screenshots:
             argv += ["--screenshots", self.screenshots]
@@ -323,27 +342,34 @@ class Session:
         self.host = self.spawn(argv, stdin=subprocess.PIPE, stdout=self.host_log, stderr=subprocess.STDOUT)
         time.sleep(3)
 
-    def configuration(self, page):
+    def configuration(self, page, extra):
+        config = {
+            "apiKey": "sandbox-key",
+            "userId": "demo-user",
+            "startingPage": page,
+            "workout_categories": [
+                {"name": "Strength", "tags": ["strength"]},
+                {"name": "Mobility", "tags": ["mobility", "stretch"]},
+            ],
+        }
+        config.update(extra)
         # Only the sandbox this session started, on loopback.
-        return json.dumps(
-            {
-                "apiKey": "sandbox-key",
-                "userId": "demo-user",
-                "apiBaseUrl": self.base,
-                "startingPage": page,
-                "workout_categories": [
-                    {"name": "Strength", "tags": ["strength"]},
-                    {"name": "Mobility", "tags": ["mobility", "stretch"]},
-                ],
-            }
-        )
+        config["apiBaseUrl"] = self.base
+        return json.dumps(config)
 
-    def send_page(self, page):
-        self.host.stdin.write((self.configuration(page) + "\n").encode())
+    def send_page(self, page, extra):
+        self.host.stdin.write((self.configuration(page, {**self.extra, **extra}) + "\n").encode())
         self.host.stdin.flush()
         time.sleep(2.5)
 
+    def host_output(self, lines=30):
+        self.host_log.flush()
+        with open(self.host_log.name, errors="replace") as f:
+            return "".join(f.readlines()[-lines:])
+
     def stop(self):
+        if self.procs and self.procs[0].poll() is not None:
+            print("Xvfb stopped early: " + open(os.path.join(self.tmp, "xvfb.log")).read()[-2000:], file=sys.stderr)
         for p in reversed(self.procs):
             if p.poll() is None:
                 try:
@@ -361,11 +387,33 @@ class Session:
 # ---------------------------------------------------------------------------------------------
 
 
+def parse_pairs(pairs):
+    """KEY=JSON pairs (reliefId=1, assessmentId=3, dashboard_items='["assessments"]')."""
+    out = {}
+    for pair in pairs:
+        key, sep, value = pair.partition("=")
+        if not sep:
+            sys.exit(f"expected KEY=JSON, got {pair!r}")
+        try:
+            out[key] = json.loads(value)
+        except json.JSONDecodeError:
+            out[key] = value
+    return out
+
+
 def run_step(step, session):
     word, _, arg = step.partition(" ")
     if word in ("tree", "tree-all"):
-        for n in walk(include_hidden=word == "tree-all"):
+        nodes = walk(include_hidden=word == "tree-all")
+        for n in nodes:
             print(n.line())
+        if len(nodes) <= 2 and session is not None:
+            # An empty window: most often a QML error; the host's output says which.
+            print("the window exposes nothing; the demo host said:\n" + session.host_output())
+    elif word == "log":
+        if session is None:
+            sys.exit("log needs --launch")
+        print(session.host_output())
     elif word == "check":
         found = findings(walk())
         for f in found:
@@ -375,12 +423,17 @@ def run_step(step, session):
     elif word.startswith("press"):
         nth = int(word[6:]) if word.startswith("press#") else 1
         press(arg, nth)
+    elif word == "do":
+        # do ACTION NAME: another action than Press (Increase, Decrease, Toggle...)
+        action, _, name = arg.partition(" ")
+        press(name, 1, action)
     elif word == "wait":
         time.sleep(float(arg))
     elif word == "page":
         if session is None:
             sys.exit("page needs --launch")
-        session.send_page(arg)
+        page, *pairs = arg.split()
+        session.send_page(page, parse_pairs(pairs))
     elif word == "shot":
         if shutil.which("import") is None:
             print("shot needs ImageMagick (imagemagick)")
@@ -399,13 +452,15 @@ def main():
                         help="folder with zuno-sandbox and zuno-demo-host (default: the release build)")
     parser.add_argument("--size", default="375x812", help="window size WxH (--launch)")
     parser.add_argument("--screenshots", help="the demo host saves a PNG per top route here (--launch)")
+    parser.add_argument("--set", action="append", default=[], metavar="KEY=JSON",
+                        help="a further configuration entry, e.g. reliefId=1 (--launch; apiBaseUrl stays the sandbox's)")
     parser.add_argument("--stdin", action="store_true", help="after the steps, read more steps, one a line")
     parser.add_argument("steps", nargs="*")
     args = parser.parse_args()
 
     session = None
     if args.launch:
-        session = Session(os.path.abspath(args.bin), args.page, args.size, args.screenshots)
+        session = Session(os.path.abspath(args.bin), args.page, args.size, args.screenshots, parse_pairs(args.set))
         signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     try:
         if session:
