@@ -162,10 +162,13 @@ int main(int argc, char **argv)
     bench.ui->waitUntil([&] {
         return zuno::test::runTask(bench.container->read(downloadCacheProvider)->lookup(QUrl(clip))).has_value();
     });
+    // The streamed view's requests end with its player; what arrives later is not the second view's.
+    bench.ui->waitUntil([] { return false; }, std::chrono::seconds(1));
     const qint64 firstViewBytes = *bench.sent;
 
     *bench.sent = 0;
     const double cached = bench.showClip(clip);
+    const bool local = bench.shownController() && bench.shownController()->isLocalFile();
     bench.leave();
     const qint64 secondViewBytes = *bench.sent;
     const long afterFirstPop = residentKiB();
@@ -176,8 +179,9 @@ int main(int argc, char **argv)
     }
     const long afterLastPop = residentKiB();
 
-    std::printf("second view of a clip: %lld bytes requested for it (first view: %lld)\n",
-                static_cast<long long>(secondViewBytes), static_cast<long long>(firstViewBytes));
+    std::printf("second view of a clip (%s): %lld bytes requested for it (first view: %lld)\n",
+                local ? "the cached file" : "streamed", static_cast<long long>(secondViewBytes),
+                static_cast<long long>(firstViewBytes));
     std::printf("resident memory after the 20th pop / after the first: %ld / %ld KiB = %.3f (goal <= 1.05)\n",
                 afterLastPop, afterFirstPop, double(afterLastPop) / double(afterFirstPop));
     std::printf("push to first frame: cached %.1f ms, streamed %.1f ms, cached/streamed %.2f\n", cached, streamed,

@@ -1,5 +1,7 @@
+#include "features/exercise_audio/provider/audio_settings.h"
 #include "module_ui_fixture.h"
 #include "routing/pages.h"
+#include "routing/zuno_dialog.h"
 
 #include "support/fixture_server.h"
 #include "support/qt_printers.h"
@@ -95,6 +97,63 @@ TEST_F(PrescriptionsUiTest, AFailedListShowsTheErrorScreen)
     openList();
     ASSERT_TRUE(ui.waitForText("Something went wrong.")) << shown().toStdString();
     EXPECT_EQ(ui.visibleTexts(), (QStringList{"Something went wrong.", "GO BACK"}));
+}
+
+} // namespace
+
+namespace {
+
+// Both audio settings sheets: their texts, their switches, and confirm.
+TEST_F(PrescriptionsUiTest, TheAudioSettingsSheetsShowTheirTextsAndToggleTheirOwnHolder)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    configure(withTheme(R"(, "startingPage": "movement-health-dashboard")"));
+    struct Case
+    {
+        const char *sheet;
+        QString intro;
+        QString confirm;
+        bool prescriptionTimingCues; // after the tap
+        bool workoutTimingCues;
+    };
+    const std::vector<Case> cases = {
+        {"PrescriptionAudioSettingsContent", "Select the types of audio you'd like to hear during each exercise.",
+         "CONFIRM", false, true},
+        {"AudioSettingsContent",
+         QStringLiteral("Select the types of audio you\u2019d like to hear during each exercise."), "Confirm", false,
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sheet);
+        std::optional<QVariant> result;
+        auto open = [&]() -> QCoro::Task<void> {
+            result = co_await ZunoDialog::show(runtime->navigator(), QString::fromLatin1(c.sheet));
+        };
+        auto task = open();
+        ASSERT_TRUE(ui.waitForText("Audio Settings")) << shown().toStdString();
+        EXPECT_TRUE(ui.findByName(c.intro));
+        for (const char *title : {"Exercise Name", "Timing Cues", "Form Tips"}) {
+            QQuickItem *tile = ui.findByName(title);
+            ASSERT_TRUE(tile) << title;
+            EXPECT_TRUE(tile->property("value").toBool()) << title;
+        }
+        EXPECT_EQ(ui.findByName("Form Tips")->property("subtitle").toString(),
+                  QStringLiteral("Guidance on setting up each exercise "));
+
+        ASSERT_TRUE(ui.tap("Timing Cues"));
+        EXPECT_TRUE(ui.waitUntil([&] { return !ui.findByName("Timing Cues")->property("value").toBool(); }));
+        const AudioSettings prescription = runtime->container().read(prescriptionAudioSettingsControllerProvider);
+        const AudioSettings workout = runtime->container().read(audioSettingsControllerProvider);
+        EXPECT_EQ(prescription.timingCues, c.prescriptionTimingCues);
+        EXPECT_EQ(workout.timingCues, c.workoutTimingCues) << "each sheet has its own switches";
+
+        ASSERT_TRUE(ui.tap(c.confirm));
+        ASSERT_TRUE(ui.waitUntil([&] { return result.has_value(); }));
+        EXPECT_EQ(*result, QVariant("confirm"));
+        EXPECT_TRUE(ui.waitForTextGone("Audio Settings"));
+        // Its leave animation ends and its items go.
+        EXPECT_TRUE(ui.waitUntil([&] { return runtime->navigator().rowCount() == 1; }));
+    }
 }
 
 } // namespace

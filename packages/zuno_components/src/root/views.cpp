@@ -5,6 +5,7 @@
 #include "features/assessment_series/provider/assessment_series_holders.h"
 #include "features/assessments/provider/assessments_holders.h"
 #include "features/dashboard/provider/dashboard_tiles.h"
+#include "features/exercise_audio/provider/exercise_audio_holders.h"
 #include "features/health_score/domain/health_score_holders.h"
 #include "features/prescriptions/provider/prescriptions_holders.h"
 #include "features/relief/domain/relief_holders.h"
@@ -62,6 +63,7 @@ void registerViews()
         health_score::registerHealthScoreHolders();
         relief::registerReliefHolders();
         registerPrescriptionsHolders();
+        registerExerciseAudioHolders();
         registerVideoHolders();
         workout::registerWorkoutHolders();
         registerAssessmentsHolders();

@@ -1,8 +1,40 @@
 import QtQuick
+import Zuno
+import Zuno.Platform
 
-// Not built yet: shows its route name and a way back.
-PlaceholderPage {
-    routeName: "prescription"
+// The page of the route "prescription": the exercise by id (getPrescribedExerciseProvider), then
+// its player at the page's position.
+Item {
+    id: page
+
+    // The position in the flattened list; -1: none.
     property int index: -1
     property double prescribedExerciseId
+
+    Holder {
+        id: exercise
+        name: "getPrescribedExerciseProvider"
+        argument: page.prescribedExerciseId
+    }
+
+    PrescriptionLoading {
+        anchors.fill: parent
+        visible: exercise.loading
+    }
+
+    ErrorScreen {
+        anchors.fill: parent
+        visible: exercise.hasError
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: exercise.hasValue && !exercise.hasError && !exercise.loading
+        sourceComponent: Component {
+            PrescriptionScreen {
+                prescribedExercise: exercise.value
+                index: page.index
+            }
+        }
+    }
 }

@@ -24,11 +24,27 @@ RoundedContainer {
             height: 150
 
             CachedImage {
-                id: picture
                 anchors.fill: parent
                 imageUrl: tile.imageUrl
-                layer.enabled: false
+            }
+
+            // Rounds the picture's corners without a shader: a ring in the tile's white whose
+            // inner edge is the rounded box, cut to the picture.
+            Item {
+                anchors.fill: parent
                 clip: true
+
+                Rectangle {
+                    readonly property real ring: 12
+                    x: -ring
+                    y: -ring
+                    width: parent.width + 2 * ring
+                    height: parent.height + 2 * ring
+                    radius: ColorTheme.kMediumBorderRadiusCircular + ring
+                    color: "transparent"
+                    border.width: ring
+                    border.color: "white"
+                }
             }
         }
 

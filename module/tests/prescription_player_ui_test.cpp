@@ -1,0 +1,207 @@
+#include "features/exercise_audio/provider/countdown_driver_provider.h"
+#include "features/prescription/provider/prescription_routes.h"
+#include "media/audio_player_provider.h"
+#include "media/recording_audio_player.h"
+#include "module_ui_fixture.h"
+#include "routing/pages.h"
+#include "routing/zuno_dialog.h"
+#include "timer/manual_timer_driver.h"
+
+#include "support/fixture_server.h"
+#include "support/qt_printers.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zuno;
+using namespace std::chrono_literals;
+using zuno::test::FixtureResponse;
+using zuno::test::FixtureServer;
+using zuno::test::ModuleUiTest;
+
+namespace {
+
+std::string exerciseJson(int id, const char *name)
+{
+    return QStringLiteral(R"({"id": %1, "name": "%2", "is_bilateral": false, "recommended_duration": 60,
+        "exercise_video": "", "exercise_image": "", "exercise_audio_cue": "http://s/%1-tips.mp3",
+        "exercise_audio_name": "http://s/%1-name.mp3",
+        "exercise_cues": [{"id": 1, "exercise_id": %1, "label": "Keep your back straight"},
+                          {"id": 2, "exercise_id": %1, "label": "Breathe out as you rise"}]})")
+        .arg(id)
+        .arg(QLatin1String(name))
+        .toStdString();
+}
+
+// Made before the module, which is given them.
+struct TestClockAndAudio
+{
+    std::shared_ptr<ManualTimerDriver> manual = std::make_shared<ManualTimerDriver>();
+    std::shared_ptr<TimerDriver> driver = manual;
+    std::shared_ptr<RecordingAudioPlayer::Log> audio = std::make_shared<RecordingAudioPlayer::Log>();
+};
+
+// The clock and the audio player are the test's; the rest is the module as a host opens it.
+class PrescriptionPlayerUiTest : protected TestClockAndAudio, public ModuleUiTest
+{
+protected:
+    PrescriptionPlayerUiTest()
+        : ModuleUiTest({countdownTimerDriverProvider.overrideWithValue(driver),
+                        audioPlayerFactoryProvider.overrideWithValue(RecordingAudioPlayer::factory(audio))})
+    {
+        server.on("GET", "/api/v1/body_segments/body_segment_exercises",
+                  FixtureResponse{200, R"({"result": [{"body_segment_id": 3, "status": "RED", "label": "Lower Back",
+                      "prescribed_execises": [)" +
+                                           exerciseJson(41, "Cat Cow") + "," + exerciseJson(42, "Bird Dog") + "]}]}"});
+        for (const auto &[id, name] : std::vector<std::pair<int, const char *>>{{41, "Cat Cow"}, {42, "Bird Dog"}})
+            server.on("GET", "/api/v1/partner_exercises/" + std::to_string(id),
+                      FixtureResponse{200, R"({"result": )" + exerciseJson(id, name) + "}"});
+    }
+
+    void openList()
+    {
+        configure(QStringLiteral(R"({"apiKey": "k", "userId": "u", "theme": {}, "startingPage": "prescriptions",)"
+                                 R"( "apiBaseUrl": "%1"})")
+                      .arg(server.baseUrl()));
+        ASSERT_TRUE(ui.waitForText("Bird Dog")) << shown();
+    }
+    void openPlayer(const QString &tile)
+    {
+        ASSERT_TRUE(ui.tap(tile));
+        ASSERT_TRUE(ui.waitForText("PRESCRIPTION")) << shown();
+    }
+    bool doubleTap(const QString &name)
+    {
+        QQuickItem *item = ui.findByName(name);
+        if (!item)
+            return false;
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseDClick(&ui.window(), Qt::LeftButton, {}, centre);
+        return true;
+    }
+    std::string shown() const { return ui.visibleTexts().join(" | ").toStdString(); }
+    Navigator &navigator() { return runtime->navigator(); }
+
+    FixtureServer server;
+};
+
+TEST_F(PrescriptionPlayerUiTest, ListPlayerForwardPreviewAndTheNextPlayer)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openList();
+    openPlayer("Cat Cow");
+    EXPECT_TRUE(ui.findByName("Cat Cow"));
+    EXPECT_TRUE(ui.findByName("1:00")) << "the full duration until the video is ready: " << shown();
+    EXPECT_TRUE(ui.findByName("Play"));
+
+    ASSERT_TRUE(ui.tap("Next"));
+    ASSERT_TRUE(ui.waitForText("GET READY")) << shown();
+    EXPECT_TRUE(ui.findByName("NEXT PRESCRIPTION"));
+    EXPECT_TRUE(ui.findByName("Bird Dog"));
+    EXPECT_TRUE(ui.findByName("0:05"));
+    EXPECT_EQ(navigator().depth(), 3);
+
+    // The preview's own count-down, by the test's clock.
+    manual->advance(5s);
+    ASSERT_TRUE(ui.waitUntil([&] { return navigator().depth() == 2; }));
+    EXPECT_EQ(navigator().top(), PrescriptionPage::route(1, 42));
+    ASSERT_TRUE(ui.waitForText("PRESCRIPTION")) << shown();
+    EXPECT_TRUE(ui.waitForText("Bird Dog"));
+
+    // The last wraps to the first; the next arrow does not wait.
+    ASSERT_TRUE(ui.tap("Next"));
+    ASSERT_TRUE(ui.waitForText("GET READY")) << shown();
+    EXPECT_TRUE(ui.findByName("Cat Cow"));
+    ASSERT_TRUE(ui.tap("Next"));
+    ASSERT_TRUE(ui.waitUntil([&] { return navigator().top() == PrescriptionPage::route(0, 41); }));
+    EXPECT_EQ(navigator().depth(), 2);
+}
+
+TEST_F(PrescriptionPlayerUiTest, BackInThePreviewLeavesThePlayerBelow)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openList();
+    openPlayer("Cat Cow");
+    ASSERT_TRUE(ui.tap("Next"));
+    ASSERT_TRUE(ui.waitForText("GET READY"));
+    const auto backs = ui.findAllByName("Back");
+    ASSERT_EQ(backs.size(), 1) << "only the preview's is shown";
+    ASSERT_TRUE(ui.tap(backs.front()));
+    ASSERT_TRUE(ui.waitForTextGone("GET READY"));
+    EXPECT_EQ(navigator().top(), PrescriptionPage::route(0, 41));
+    manual->advance(10s);
+    EXPECT_EQ(navigator().depth(), 2) << "its count-down went with it";
+}
+
+TEST_F(PrescriptionPlayerUiTest, DoubleTapOnPreviousMovesBackExceptOnTheFirst)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openList();
+    openPlayer("Cat Cow");
+    ASSERT_TRUE(doubleTap("Previous"));
+    ui.waitUntil([] { return false; }, 500ms);
+    EXPECT_EQ(navigator().depth(), 2);
+    EXPECT_EQ(navigator().top(), PrescriptionPage::route(0, 41)) << "the first has no previous";
+
+    ASSERT_TRUE(ui.tap("Back"));
+    openPlayer("Bird Dog");
+    ASSERT_TRUE(doubleTap("Previous"));
+    ASSERT_TRUE(ui.waitUntil([&] { return navigator().top() == PrescriptionPage::route(0, 41); }));
+    EXPECT_EQ(navigator().depth(), 2);
+}
+
+TEST_F(PrescriptionPlayerUiTest, CuesReplaceTheControlsAndTheSoundButtonOpensTheSettings)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openList();
+    openPlayer("Cat Cow");
+    ASSERT_TRUE(ui.tap("Cues"));
+    ASSERT_TRUE(ui.waitForText("Keep your back straight"));
+    EXPECT_TRUE(ui.waitForTextGone("Play"));
+    ASSERT_TRUE(ui.tap("Cues"));
+    ASSERT_TRUE(ui.waitForText("Play"));
+
+    ASSERT_TRUE(ui.tap("Sound"));
+    ASSERT_TRUE(ui.waitForText("Audio Settings")) << shown();
+    EXPECT_TRUE(ui.findByName("Select the types of audio you'd like to hear during each exercise."));
+    QQuickItem *name = ui.findByName("Exercise Name");
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(name->property("value").toBool());
+    ASSERT_TRUE(ui.tap("Exercise Name"));
+    EXPECT_TRUE(ui.waitUntil([&] { return !name->property("value").toBool(); }));
+    ASSERT_TRUE(ui.tap("CONFIRM"));
+    ASSERT_TRUE(ui.waitForTextGone("Audio Settings"));
+    EXPECT_EQ(navigator().depth(), 2);
+    EXPECT_EQ(audio->items, QStringList{"http://s/41-tips.mp3"}) << "rebuilt without the name";
+}
+
+// The relief flow embeds the screen with an action of its own: forward calls it, no preview.
+TEST_F(PrescriptionPlayerUiTest, ACustomActionIsHonoured)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    QQuickItem *screen = ui.loadData(R"(
+        import QtQuick
+        import Zuno
+        Item {
+            property int actions: 0
+            PrescriptionScreen {
+                anchors.fill: parent
+                prescribedExercise: ({ id: 41, name: "Cat Cow", isBilateral: false, recommendedDuration: 60,
+                    exerciseVideo: "", exerciseImage: "", exerciseAudioCue: "", exerciseAudioName: "",
+                    exerciseCues: [] })
+                customAction: function() { parent.actions += 1 }
+            }
+        })");
+    ASSERT_NE(screen, nullptr) << ui.errors().toStdString();
+    ASSERT_TRUE(ui.waitForText("PRESCRIPTION")) << shown();
+    const int depth = navigator().depth();
+    ASSERT_TRUE(ui.tap("Next"));
+    EXPECT_TRUE(ui.waitUntil([&] { return screen->property("actions").toInt() == 1; }));
+    EXPECT_EQ(navigator().depth(), depth) << "no preview";
+    ASSERT_TRUE(doubleTap("Previous"));
+    ui.waitUntil([] { return false; }, 500ms);
+    EXPECT_EQ(navigator().depth(), depth);
+}
+
+} // namespace

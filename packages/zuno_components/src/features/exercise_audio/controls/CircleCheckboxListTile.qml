@@ -1,0 +1,91 @@
+import QtQuick
+import Zuno
+
+// A switch of the audio settings: `title` over `subtitle` on the left, and on the right a round
+// check box on a white circle, filled with successState while `value`. A tap anywhere on the row
+// calls `changed`; the row is the check box a screen reader sees, named by its title.
+Item {
+    id: tile
+
+    property string title
+    property string subtitle
+    property color color: ColorTheme.zunoNavy
+    property bool value: false
+
+    signal changed(bool value)
+
+    implicitWidth: 300
+    implicitHeight: Math.max(texts.implicitHeight, 48)
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: tile.title
+    Accessible.description: tile.subtitle
+    Accessible.checkable: true
+    Accessible.checked: tile.value
+    Accessible.onPressAction: tile.changed(!tile.value)
+    Accessible.onToggleAction: tile.changed(!tile.value)
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: tile.changed(!tile.value)
+    }
+
+    Column {
+        id: texts
+        anchors.left: parent.left
+        anchors.right: circle.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+
+        ZunoText {
+            width: parent.width
+            wrapMode: Text.WordWrap
+            textStyle: TextTheme.headlineSmall
+            color: tile.color
+            text: tile.title
+            Accessible.ignored: true
+        }
+
+        ZunoText {
+            width: parent.width
+            wrapMode: Text.WordWrap
+            textStyle: TextTheme.bodySmall
+            text: tile.subtitle
+            Accessible.ignored: true
+        }
+    }
+
+    // The box is 25 across drawn 1.4 times (35), on a white circle with the button shadow.
+    Rectangle {
+        id: circle
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: 48
+        height: 48
+        radius: width / 2
+        color: "white"
+
+        ZunoShadow {
+            target: circle
+            targetRadius: circle.radius
+            kind: "button"
+            z: -1
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: 25 * 1.4
+            height: 25 * 1.4
+            radius: 20
+            color: tile.value ? ColorTheme.successState : "transparent"
+            border.width: 2
+            border.color: tile.color
+
+            CheckMark {
+                anchors.centerIn: parent
+                visible: tile.value
+                side: 20
+            }
+        }
+    }
+}

@@ -1,0 +1,1 @@
+zuno_component(feature_exercise_audio DIR features/exercise_audio DEPS zuno_platform)

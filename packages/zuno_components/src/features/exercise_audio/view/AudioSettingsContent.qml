@@ -1,0 +1,8 @@
+import QtQuick
+
+// The workout exercise screen's audio settings sheet.
+AudioSettingsSheet {
+    holderName: "audioSettingsControllerProvider"
+    intro: "Select the types of audio you\u2019d like to hear during each exercise."
+    confirmText: "Confirm"
+}

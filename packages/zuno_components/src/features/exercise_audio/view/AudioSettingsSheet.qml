@@ -1,0 +1,91 @@
+import QtQuick
+import Zuno
+import Zuno.Platform
+
+// The body of both audio settings sheets: the title, the intro, the three switches of the
+// settings holder `holderName`, and the confirm button. Each switch redraws from its own field;
+// a tap inverts it. Confirm closes the sheet (the player below then plays again).
+Column {
+    id: sheet
+
+    property string holderName
+    property string intro
+    property string confirmText
+
+    width: parent ? parent.width : 295
+    topPadding: 40
+    bottomPadding: 32
+
+    Holder {
+        id: settings
+        name: sheet.holderName
+    }
+
+    ZunoText {
+        anchors.horizontalCenter: parent.horizontalCenter
+        horizontalAlignment: Text.AlignHCenter
+        textStyle: TextTheme.headlineMedium
+        color: ColorTheme.zunoNavy
+        text: "Audio Settings"
+    }
+
+    Item {
+        width: 1
+        height: 8
+    }
+
+    ZunoText {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 240
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: sheet.intro
+    }
+
+    Item {
+        width: 1
+        height: 48
+    }
+
+    Column {
+        x: 24
+        width: sheet.width - 48
+        spacing: 28
+
+        CircleCheckboxListTile {
+            width: parent.width
+            title: "Exercise Name"
+            subtitle: "Exercise name at beginning of set"
+            value: settings.hasValue && settings.value.audioName
+            onChanged: settings.invoke("setAudioName")
+        }
+
+        CircleCheckboxListTile {
+            width: parent.width
+            title: "Timing Cues"
+            subtitle: "Countdowns and half-way notifications"
+            value: settings.hasValue && settings.value.timingCues
+            onChanged: settings.invoke("setTimingCues")
+        }
+
+        CircleCheckboxListTile {
+            width: parent.width
+            title: "Form Tips"
+            subtitle: "Guidance on setting up each exercise "
+            value: settings.hasValue && settings.value.formTips
+            onChanged: settings.invoke("setFormTips")
+        }
+    }
+
+    Item {
+        width: 1
+        height: 80
+    }
+
+    FilledButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, sheet.width - 48)
+        text: sheet.confirmText
+        onClicked: ModuleActions.pop("confirm")
+    }
+}

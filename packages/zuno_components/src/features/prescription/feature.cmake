@@ -1,0 +1,3 @@
+zuno_component(feature_prescription DIR features/prescription
+  DEPS zuno_feature_prescriptions zuno_feature_exercise_audio zuno_routing zuno_utils)
+qt_extract_metatypes(zuno_feature_prescription)

@@ -1,0 +1,32 @@
+#include "features/prescription/provider/prescription_routes.h"
+
+#include "qml/qml_value.h"
+#include "routing/pages.h"
+
+namespace zuno {
+
+Route PrescriptionPreviewDialog::route(int index, const api::PrescribedExercise &prescribedExercise, int playerRouteId)
+{
+    return Route{kRouteName,
+                 QStringLiteral("PrescriptionPreviewDialog"),
+                 {{QStringLiteral("index"), index},
+                  {QStringLiteral("prescribedExercise"), toQml(prescribedExercise)},
+                  {QStringLiteral("playerRouteId"), playerRouteId}},
+                 RouteKind::fullScreenDialog};
+}
+
+void PrescriptionPreviewDialog::show(Navigator &navigator, int index, const api::PrescribedExercise &prescribedExercise,
+                                     int playerRouteId)
+{
+    navigator.push(route(index, prescribedExercise, playerRouteId)); // its result means nothing
+}
+
+bool replacePlayerRoute(Navigator &navigator, int playerRouteId, std::optional<int> index, qint64 prescribedExerciseId)
+{
+    if (navigator.topRouteId() != playerRouteId)
+        return false;
+    navigator.pushReplacement(PrescriptionPage::route(index, prescribedExerciseId));
+    return true;
+}
+
+} // namespace zuno

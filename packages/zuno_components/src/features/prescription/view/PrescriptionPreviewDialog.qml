@@ -1,0 +1,124 @@
+import QtQuick
+import Zuno
+import Zuno.Platform
+
+// The "get ready" preview of the next exercise, over the player: a five-second count-down, then
+// (or on next) the next exercise's player replaces the player; back closes the preview alone.
+Rectangle {
+    id: dialog
+
+    property int index: 0
+    property var prescribedExercise: ({})
+    property int playerRouteId: 0
+
+    color: ColorTheme.zunoBeige
+
+    PrescriptionPreview {
+        id: preview
+        index: dialog.index
+        prescribedExerciseId: dialog.prescribedExercise.id ?? 0
+        routeId: dialog.NavigatorRoute.route.routeId ?? 0
+        playerRouteId: dialog.playerRouteId
+    }
+
+    // Taps do not reach the player below.
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Column {
+        width: parent.width
+        topPadding: 56
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 24
+
+            RoundedButton {
+                anchors.verticalCenter: parent.verticalCenter
+                iconSource: "assets/icon_arrow_back.svg"
+                text: "Back"
+                onClicked: preview.back()
+            }
+
+            Column {
+                width: 100
+                spacing: 4
+
+                ZunoText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    textStyle: TextTheme.labelMedium
+                    text: "GET READY"
+                }
+
+                ShadowedText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    textStyle: TextTheme.displayMedium
+                    color: ColorTheme.prescriptions
+                    shadowY: 3
+                    text: preview.countdownText
+                }
+            }
+
+            RoundedButton {
+                anchors.verticalCenter: parent.verticalCenter
+                iconSource: "assets/icon_arrow_next.svg"
+                text: "Next"
+                onClicked: preview.next()
+            }
+        }
+
+        Item {
+            width: 1
+            height: 72
+        }
+
+        ZunoText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            textStyle: TextTheme.labelSmall
+            color: ColorTheme.prescriptions
+            text: "NEXT PRESCRIPTION"
+        }
+
+        Item {
+            width: 1
+            height: 8
+        }
+
+        ZunoText {
+            x: 24
+            width: parent.width - 48
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textStyle: TextTheme.headlineMedium
+            color: ColorTheme.zunoNavy
+            text: dialog.prescribedExercise.name ?? ""
+        }
+
+        Item {
+            width: 1
+            height: 36
+        }
+
+        RoundedContainer {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 300
+            height: 300
+            clip: true
+
+            CachedVideoPlayer {
+                anchors.fill: parent
+                url: dialog.prescribedExercise.exerciseVideo ?? ""
+            }
+        }
+    }
+
+    PoweredByBottom {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        backgroundColor: ColorTheme.zunoBeige
+    }
+}
