@@ -1,6 +1,7 @@
 #pragma once
 
-// QML module Zuno.Platform: Holder, HolderScope, NavigatorView, NavigatorRoute, RouteLayer.
+// QML module Zuno.Platform: Holder, HolderScope, NavigatorView, NavigatorRoute, RouteLayer,
+// ThemeTransition.
 //
 // The module is compiled into the static library zuno_qml (no plugin); its QML files are
 // resources under qrc:/qt/qml. An embedding, before it loads any QML:

@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQuick
-import Zuno
 import Zuno.Platform
 
 // The application theme the controls draw with (colour scheme, app bar, the three button kinds),

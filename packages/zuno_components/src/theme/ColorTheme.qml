@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQuick
-import Zuno
 import Zuno.Platform
 
 // Generated from the ColorTheme record's field table (theme/color_theme_qml.h): do not edit.
@@ -18,7 +17,6 @@ QtObject {
     // A new theme blends in with the application theme's animation (200 ms, linear).
     readonly property ThemeTransition transition: ThemeTransition {
         target: theme.holder.hasValue ? theme.holder.value : ({})
-        duration: AppTheme.themeAnimationDuration
     }
     // Empty only while the singleton is being created, before its holder reports.
     readonly property var values: theme.transition.value ?? ({})

@@ -1,4 +1,4 @@
-#include "common_controls/theme_transition.h"
+#include "qml/theme_transition.h"
 
 #include <QColor>
 #include <QVariantMap>

@@ -11,7 +11,8 @@ namespace zuno {
 // maps key by key; anything else, and a colour that appears or goes, takes `to` at once.
 QVariant blendTheme(const QVariant &from, const QVariant &to, double t);
 
-// A theme that changes over `duration` ms, linearly, instead of at once: the theme singletons
+// A theme that changes over `duration` ms (200 unless told otherwise: the application theme's
+// animation time), linearly, instead of at once: the theme singletons
 // read `value` where they read their holder's value.
 //   readonly property ThemeTransition transition: ThemeTransition { target: holder.value }
 //   readonly property var values: transition.value
