@@ -12,12 +12,16 @@ Item {
     height: mark.side
 
     Stroke {
+        unit: mark.unit
+        thickness: mark.thickness
         fromX: 5
         fromY: 12.5
         toX: 10
         toY: 17.5
     }
     Stroke {
+        unit: mark.unit
+        thickness: mark.thickness
         fromX: 10
         fromY: 17.5
         toX: 19
@@ -31,16 +35,18 @@ Item {
         required property real fromY
         required property real toX
         required property real toY
-        readonly property real dx: (stroke.toX - stroke.fromX) * mark.unit
-        readonly property real dy: (stroke.toY - stroke.fromY) * mark.unit
+        required property real unit
+        required property real thickness
+        readonly property real dx: (stroke.toX - stroke.fromX) * stroke.unit
+        readonly property real dy: (stroke.toY - stroke.fromY) * stroke.unit
 
-        width: Math.sqrt(stroke.dx * stroke.dx + stroke.dy * stroke.dy) + mark.thickness
-        height: mark.thickness
+        width: Math.sqrt(stroke.dx * stroke.dx + stroke.dy * stroke.dy) + stroke.thickness
+        height: stroke.thickness
         radius: height / 2
         color: "white"
         antialiasing: true
-        x: (stroke.fromX + stroke.toX) / 2 * mark.unit - width / 2
-        y: (stroke.fromY + stroke.toY) / 2 * mark.unit - height / 2
+        x: (stroke.fromX + stroke.toX) / 2 * stroke.unit - width / 2
+        y: (stroke.fromY + stroke.toY) / 2 * stroke.unit - height / 2
         rotation: Math.atan2(stroke.dy, stroke.dx) * 180 / Math.PI
     }
 }

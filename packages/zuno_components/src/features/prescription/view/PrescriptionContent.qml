@@ -37,7 +37,7 @@ Item {
         prescribedExercise: content.prescribedExercise
         index: content.index
         hasCustomAction: content.customAction !== null && content.customAction !== undefined
-        routeId: content.NavigatorRoute.route.routeId ?? 0
+        routeId: content.NavigatorRoute.routeId
         video: video
         onCustomAction: content.customAction()
     }

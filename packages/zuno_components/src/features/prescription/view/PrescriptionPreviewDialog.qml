@@ -17,7 +17,7 @@ Rectangle {
         id: preview
         index: dialog.index
         prescribedExerciseId: dialog.prescribedExercise.id ?? 0
-        routeId: dialog.NavigatorRoute.route.routeId ?? 0
+        routeId: dialog.NavigatorRoute.routeId
         playerRouteId: dialog.playerRouteId
     }
 
