@@ -25,7 +25,8 @@ Item {
                 child.color = Qt.binding(() => shimmer.baseColor);
                 child.clip = true;
                 band.createObject(child, {
-                    "shape": child
+                    "shape": child,
+                    "sweep": shimmer
                 });
             }
             shimmer.paint(child);
@@ -47,13 +48,14 @@ Item {
             id: light
 
             required property Item shape
+            required property var sweep
             // Where the shape starts in the shimmer, read again at every step of the band (layouts
             // place the shapes after they are made).
-            readonly property real shapeX: light.shape.mapToItem(shimmer, 0, 0).x + 0 * shimmer.progress
+            readonly property real shapeX: light.shape.mapToItem(light.sweep, 0, 0).x + 0 * light.sweep.progress
 
             objectName: "shimmerBand"
-            x: shimmer.bandCentre - shimmer.bandHalfWidth - light.shapeX
-            width: 2 * shimmer.bandHalfWidth
+            x: light.sweep.bandCentre - light.sweep.bandHalfWidth - light.shapeX
+            width: 2 * light.sweep.bandHalfWidth
             height: light.shape.height
             visible: x < light.shape.width && x + width > 0
             gradient: Gradient {
@@ -61,15 +63,15 @@ Item {
 
                 GradientStop {
                     position: 0
-                    color: Qt.rgba(shimmer.highlightColor.r, shimmer.highlightColor.g, shimmer.highlightColor.b, 0)
+                    color: Qt.rgba(light.sweep.highlightColor.r, light.sweep.highlightColor.g, light.sweep.highlightColor.b, 0)
                 }
                 GradientStop {
                     position: 0.5
-                    color: shimmer.highlightColor
+                    color: light.sweep.highlightColor
                 }
                 GradientStop {
                     position: 1
-                    color: Qt.rgba(shimmer.highlightColor.r, shimmer.highlightColor.g, shimmer.highlightColor.b, 0)
+                    color: Qt.rgba(light.sweep.highlightColor.r, light.sweep.highlightColor.g, light.sweep.highlightColor.b, 0)
                 }
             }
         }
