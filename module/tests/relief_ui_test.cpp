@@ -157,6 +157,28 @@ TEST_F(ReliefUiTest, AnAssessmentStepSendsItsAnswerWithTheNextRequest)
                           R"( "workoutsStarted": 0, "workoutsCompleted": 0})"));
 }
 
+// The exercise step: the player with the flow's action in place of the next exercise; forward
+// moves the flow on (no preview), and the next request carries the step's node and no new value.
+TEST_F(ReliefUiTest, AnExerciseStepMovesTheFlowOnWithoutAPreview)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    server.on("GET", "/api/v1/partner_exercises/41",
+              FixtureResponse{200, R"({"result": {"id": 41, "name": "Cat Cow", "is_bilateral": false,
+                  "recommended_duration": 60, "exercise_video": "", "exercise_image": "",
+                  "exercise_audio_cue": "", "exercise_audio_name": "", "exercise_cues": []}})"});
+    answer("41", R"({"type": "Prescription", "id": 41})");
+    answer("null", "null");
+    openWelcome();
+    ASSERT_TRUE(ui.tap(QStringLiteral("GET STARTED")));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Cat Cow"))) << shown().toStdString();
+    ASSERT_TRUE(ui.waitUntil([&] { return ui.tap(QStringLiteral("Next")); })) << shown().toStdString();
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Confirmation message"))) << shown().toStdString();
+    EXPECT_FALSE(ui.findByName(QStringLiteral("GET READY")));
+    EXPECT_EQ(runtime->navigator().depth(), 2) << "nothing pushed between steps";
+    ASSERT_EQ(server.requestCount(), 3u);
+    EXPECT_EQ(body(2), Json::parse(R"({"current_node": 41, "assessment_values": {}})"));
+}
+
 TEST_F(ReliefUiTest, AFailedStepShowsTheErrorScreen)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();

@@ -1,19 +1,43 @@
 import QtQuick
 import Zuno
+import Zuno.Platform
 
-// The exercise step: the exercise player, whose end (count-down over or forward) moves the flow on.
-Rectangle {
+// The exercise step: the exercise player with the flow's action in place of the next exercise;
+// when the count-down ends, or the user presses forward, the flow moves on. No preview, no
+// previous exercise.
+Item {
     id: step
 
+    // Doubles: the ids are 64-bit.
     property double reliefId
     property double prescribedExerciseId
 
     signal finished
 
-    color: "white"
+    Holder {
+        id: exercise
+        name: "getPrescribedExerciseProvider"
+        argument: step.prescribedExerciseId
+    }
 
-    ZunoText {
-        anchors.centerIn: parent
-        text: "Exercise " + step.prescribedExerciseId
+    PrescriptionLoading {
+        anchors.fill: parent
+        visible: exercise.loading
+    }
+
+    ErrorScreen {
+        anchors.fill: parent
+        visible: exercise.hasError
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: exercise.hasValue && !exercise.hasError && !exercise.loading
+        sourceComponent: PrescriptionScreen {
+            prescribedExercise: exercise.value
+            customAction: function () {
+                step.finished();
+            }
+        }
     }
 }
