@@ -1,1 +1,1 @@
-zuno_component(feature_workout DIR features/workout DEPS zuno_services zuno_routing zuno_utils)
+zuno_component(feature_workout DIR features/workout DEPS zuno_services zuno_feature_exercise_audio zuno_routing zuno_utils)

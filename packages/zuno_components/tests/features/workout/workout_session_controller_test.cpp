@@ -1,3 +1,4 @@
+#include "features/exercise_audio/provider/audio_settings.h"
 #include "features/workout/provider/buildr_session_loading_controller.h"
 #include "features/workout/provider/session_actions.h"
 #include "features/workout/provider/session_countdown.h"
@@ -6,7 +7,10 @@
 #include "lifecycle/app_lifecycle.h"
 #include "media/audio_player_provider.h"
 #include "media/recording_audio_player.h"
+#include "navigation/navigator_provider.h"
 #include "persistence/usage_data.h"
+#include "routing/pages.h"
+#include "routing/zuno_dialog.h"
 #include "timer/manual_timer_driver.h"
 
 #include "support/async.h"
@@ -292,8 +296,10 @@ TEST(WorkoutSessionController, AnEmptyWorkoutIsTheHoldersError)
 TEST(WorkoutSessionController, TheExerciseCountdownDrivesTheVideo)
 {
     const Workout w = workoutOf({{"A", 1, {"x", "y"}}});
+    auto log = std::make_shared<RecordingAudioPlayer::Log>();
     Container container(
-        {buildrSessionLoadingControllerProvider.overrideWith([w] { return std::make_shared<FixedWorkout>(w); })});
+        {buildrSessionLoadingControllerProvider.overrideWith([w] { return std::make_shared<FixedWorkout>(w); }),
+         audioPlayerFactoryProvider.overrideWithValue(RecordingAudioPlayer::factory(log))});
     auto clock = std::make_shared<ManualTimerDriver>();
     container.read(workoutClockProvider.notifier())->use(clock);
     auto overview = container.listen(buildrSessionLoadingControllerProvider, [](const auto &) {});
@@ -388,6 +394,71 @@ TEST(WorkoutSessionController, PhaseAndCompletionScreensPlayTheirSound)
     auto again = container.listen(sessionCountdownProvider(controller->serial()), [](const auto &) {});
     zuno::test::processEvents();
     EXPECT_EQ(log->calls, (QStringList{"attach"})) << "a sound that fails is left out, silently";
+}
+
+// The exercise screen's audio: the spoken name and tips once its video is ready, then the
+// half-way and count-down sounds when their second is reached or passed, once each; the sound
+// button stops the exercise while the workout's audio settings sheet is open.
+TEST(WorkoutSessionController, TheExerciseScreenSpeaksAndSoundsItsCues)
+{
+    Workout w = workoutOf({{"A", 1, {"x"}}});
+    WorkoutExercise &x = w.workoutTemplateBody.workoutBlocks[0].workoutExercises[0];
+    x.duration = 20;
+    x.exerciseData.exerciseAudioNameUrl = QStringLiteral("http://s/x-name.mp3");
+    x.exerciseData.exerciseAudioCueUrl = QStringLiteral("http://s/x-tips.mp3");
+    const QString half = QStringLiteral("qrc:/qt/qml/Zuno/assets/audio/audio-half-way.mp3");
+    const QString count = QStringLiteral("qrc:/qt/qml/Zuno/assets/audio/audio-countdown.mp3");
+    auto log = std::make_shared<RecordingAudioPlayer::Log>();
+    Navigator navigator{SessionExercisesPage::route()};
+    Container container(
+        {buildrSessionLoadingControllerProvider.overrideWith([w] { return std::make_shared<FixedWorkout>(w); }),
+         audioPlayerFactoryProvider.overrideWithValue(RecordingAudioPlayer::factory(log)),
+         navigatorProvider.overrideWithValue(&navigator)});
+    auto clock = std::make_shared<ManualTimerDriver>();
+    container.read(workoutClockProvider.notifier())->use(clock);
+    auto overview = container.listen(buildrSessionLoadingControllerProvider, [](const auto &) {});
+    auto page = container.listen(workoutSessionControllerProvider, [](const auto &) {});
+    auto controller = container.read(workoutSessionControllerProvider.notifier());
+    controller->session().showComingUp();
+    controller->session().showExercise();
+    const qint64 serial = controller->serial();
+    auto screen = container.listen(sessionCountdownProvider(serial), [](const auto &) {});
+    const auto state = [&] { return container.read(sessionCountdownProvider(serial)); };
+    const auto countdown = container.read(sessionCountdownProvider(serial).notifier());
+    EXPECT_TRUE(state().running) << "the count-down starts when the screen opens";
+    zuno::test::processEvents();
+    EXPECT_TRUE(log->items.isEmpty()) << "no spoken items before the video is ready";
+
+    countdown->videoReady();
+    zuno::test::processEvents();
+    EXPECT_EQ(log->items, (QStringList{"http://s/x-name.mp3", "http://s/x-tips.mp3"}));
+    EXPECT_EQ(log->calls.last(), "play");
+
+    // A late wake-up passes the half-way second: its sound still plays, once.
+    clock->advance(std::chrono::seconds(13));
+    zuno::test::processEvents();
+    EXPECT_EQ(log->items, (QStringList{"http://s/x-name.mp3", "http://s/x-tips.mp3", half}));
+    clock->advance(std::chrono::seconds(4)); // 0:03 or less
+    zuno::test::processEvents();
+    EXPECT_LE(state().secondsLeft, 3);
+    EXPECT_EQ(log->items, (QStringList{"http://s/x-name.mp3", "http://s/x-tips.mp3", half, count}));
+
+    // The sound button: stopped while the sheet is open, playing again from the rebuilt playlist.
+    log->calls.clear();
+    auto sheet = countdown->openSettings();
+    EXPECT_EQ(navigator.top(), ZunoDialog::route("AudioSettingsContent"));
+    EXPECT_FALSE(state().running);
+    EXPECT_FALSE(state().videoPlaying);
+    EXPECT_EQ(log->calls, QStringList{"stop"});
+    container.read(audioSettingsControllerProvider.notifier())->setFormTips();
+    ZunoDialog::close(navigator);
+    ASSERT_TRUE(zuno::test::waitUntil([&] { return state().running; }));
+    EXPECT_TRUE(state().videoPlaying);
+    EXPECT_EQ(log->items, (QStringList{"http://s/x-name.mp3"})) << "the tips switched off in the sheet";
+    EXPECT_EQ(summary(container.read(workoutSessionControllerProvider)), "x 1/1 to go 0 in A");
+
+    clock->advance(std::chrono::seconds(4));
+    EXPECT_EQ(summary(container.read(workoutSessionControllerProvider)), "complete 1") << "the end moves on";
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "features/exercise_audio/domain/exercise_playback.h"
 #include "media/audio_player.h"
 #include "records/record.h"
 #include "state/state.h"
 #include "timer/countdown_timer.h"
 
+#include <QCoroTask>
 #include <QString>
 
 #include <memory>
@@ -45,6 +47,8 @@ struct SessionCountdownState
 class SessionCountdown : public FamilyNotifier<Notifier<SessionCountdownState>, qint64>
 {
 public:
+    SessionCountdown();
+    ~SessionCountdown() override;
     SessionCountdownState build() override;
 
     // Count-down and video play (on an exercise: when it opens, when its video is ready, "Stay
@@ -57,12 +61,23 @@ public:
     void playPause();
     // The cue toggle: only the count-down stops or starts, then the cues show or hide.
     void toggleCues();
+    // The exercise's video is ready: its audio starts, then timer, video and audio play.
+    void videoReady();
+    // The sound button: the audio settings sheet; the exercise stops while it is open unless the
+    // cues are shown, and plays again when it closes. Ends when the sheet closed.
+    QCoro::Task<void> openSettings();
 
 private:
+    class Video;
     void publish();
     void playSound(const QString &asset);
+    void startExercise(Ref r, qint64 duration, const QString &nameUrl, const QString &tipsUrl);
 
     std::unique_ptr<CountdownTimer> timer_;
+    std::unique_ptr<Video> video_;
+    std::unique_ptr<ExercisePlayback> playback_;
+    bool building_ = false;
+    std::shared_ptr<char> life_;
     std::shared_ptr<AudioPlayer> sound_;
     QMetaObject::Connection lifecycle_;
     bool showCues_ = false;

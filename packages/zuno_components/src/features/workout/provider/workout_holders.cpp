@@ -77,7 +77,7 @@ void registerWorkoutHolders()
     const std::pair<const char *, CountdownAction> countdownActions[] = {
         {"start", &SessionCountdown::start},           {"stop", &SessionCountdown::stop},
         {"restart", &SessionCountdown::restart},       {"playPause", &SessionCountdown::playPause},
-        {"toggleCues", &SessionCountdown::toggleCues},
+        {"toggleCues", &SessionCountdown::toggleCues}, {"videoReady", &SessionCountdown::videoReady},
     };
     for (const auto &[name, action] : countdownActions)
         holders.addOperation(
@@ -86,6 +86,12 @@ void registerWorkoutHolders()
                 (c.read(sessionCountdownProvider(fromQml<qint64>(serial)).notifier()).get()->*action)();
                 return QVariant();
             });
+    holders.addOperation(QStringLiteral("sessionCountdownProvider"), QStringLiteral("openSettings"),
+                         [](Container &c, const QVariant &serial, const QVariantList &) {
+                             // Ends when the sheet closes; nothing waits for it here.
+                             c.read(sessionCountdownProvider(fromQml<qint64>(serial)).notifier())->openSettings();
+                             return QVariant();
+                         });
 }
 
 } // namespace zuno::workout

@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Zuno
 import Zuno.Platform
 
-// The exercise: its name, its count-down of duration + 1 s, its video, and either its cues or
-// the move counter with the player controls. It waits for the lookup of the video's cached copy:
+// The exercise: its name, its count-down of duration + 1 s with the spoken name and tips and the
+// half-way and count-down sounds, its video, and either its cues or the move counter with the
+// player controls. It waits for the lookup of the video's cached copy:
 // a blank page meanwhile, the error page when the lookup fails.
 ZunoScaffold {
     id: screen
@@ -56,6 +57,7 @@ ZunoScaffold {
             RoundedButton {
                 iconSource: "assets/icon_sound.svg"
                 text: "Sound"
+                onClicked: screen.countdown.invoke("openSettings")
             }
 
             RoundedButton {
@@ -134,7 +136,7 @@ ZunoScaffold {
                 ignoreUnknownSignals: true
                 // Ready: timer, video and audio play (again).
                 function onReady() {
-                    screen.countdown.invoke("start");
+                    screen.countdown.invoke("videoReady");
                 }
             }
         }
