@@ -1,7 +1,15 @@
 #include "features/workout/provider/buildr_session_loading_controller.h"
+#include "features/workout/provider/session_actions.h"
+#include "features/workout/provider/session_countdown.h"
+#include "features/workout/provider/workout_clock.h"
 #include "features/workout/provider/workout_session_controller.h"
+#include "lifecycle/app_lifecycle.h"
+#include "media/audio_player_provider.h"
+#include "media/recording_audio_player.h"
 #include "persistence/usage_data.h"
+#include "timer/manual_timer_driver.h"
 
+#include "support/async.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -278,6 +286,108 @@ TEST(WorkoutSessionController, AnEmptyWorkoutIsTheHoldersError)
     auto overview = container.listen(buildrSessionLoadingControllerProvider, [](const auto &) {});
     auto page = container.listen(workoutSessionControllerProvider, [](const auto &) {});
     EXPECT_THROW(container.read(workoutSessionControllerProvider), EmptyWorkoutFailure);
+}
+
+// The exercise's count-down and what it asks of the video, control by control.
+TEST(WorkoutSessionController, TheExerciseCountdownDrivesTheVideo)
+{
+    const Workout w = workoutOf({{"A", 1, {"x", "y"}}});
+    Container container(
+        {buildrSessionLoadingControllerProvider.overrideWith([w] { return std::make_shared<FixedWorkout>(w); })});
+    auto clock = std::make_shared<ManualTimerDriver>();
+    container.read(workoutClockProvider.notifier())->use(clock);
+    auto overview = container.listen(buildrSessionLoadingControllerProvider, [](const auto &) {});
+    auto page = container.listen(workoutSessionControllerProvider, [](const auto &) {});
+    auto controller = container.read(workoutSessionControllerProvider.notifier());
+    controller->session().showComingUp();
+    controller->session().showExercise();
+    const qint64 serial = controller->serial();
+    auto screen = container.listen(sessionCountdownProvider(serial), [](const auto &) {});
+    const auto state = [&] { return container.read(sessionCountdownProvider(serial)); };
+    const auto countdown = container.read(sessionCountdownProvider(serial).notifier());
+    clock->fireDue();
+    EXPECT_EQ(state().text, "0:30");
+    EXPECT_TRUE(state().running);
+    EXPECT_TRUE(state().videoPlaying);
+
+    struct Step
+    {
+        const char *what;
+        void (SessionCountdown::*action)();
+        bool running, videoPlaying, showCues;
+        qint64 restarts;
+    };
+    const std::vector<Step> steps = {
+        {"pause", &SessionCountdown::playPause, false, false, false, 0},
+        {"play", &SessionCountdown::playPause, true, true, false, 0},
+        {"cues shown: only the count-down stops", &SessionCountdown::toggleCues, false, true, true, 0},
+        {"cues hidden: it goes on", &SessionCountdown::toggleCues, true, true, false, 0},
+        {"restart", &SessionCountdown::restart, true, true, false, 1},
+        {"stop", &SessionCountdown::stop, false, false, false, 1},
+        {"start", &SessionCountdown::start, true, true, false, 1},
+    };
+    for (const auto &step : steps) {
+        ((*countdown).*step.action)();
+        EXPECT_EQ(state().running, step.running) << step.what;
+        EXPECT_EQ(state().videoPlaying, step.videoPlaying) << step.what;
+        EXPECT_EQ(state().showCues, step.showCues) << step.what;
+        EXPECT_EQ(state().restarts, step.restarts) << step.what;
+    }
+
+    // The end of the count-down moves on; a count-down for a screen no longer shown has no timer.
+    clock->advance(std::chrono::seconds(31));
+    EXPECT_EQ(summary(container.read(workoutSessionControllerProvider)), "pause y 2/2");
+    sessionForward(container, serial);
+    EXPECT_EQ(summary(container.read(workoutSessionControllerProvider)), "pause y 2/2") << "a stale screen's call";
+    auto stale = container.listen(sessionCountdownProvider(serial - 1), [](const auto &) {});
+    EXPECT_FALSE(container.read(sessionCountdownProvider(serial - 1)).running);
+}
+
+// The phase screen plays the welcome sound and the completion screen the completion sound, once
+// each; the background stops it; a screen that goes releases its player.
+TEST(WorkoutSessionController, PhaseAndCompletionScreensPlayTheirSound)
+{
+    const Workout w = workoutOf({{"A", 1, {"x"}}});
+    auto log = std::make_shared<RecordingAudioPlayer::Log>();
+    Container container(
+        {buildrSessionLoadingControllerProvider.overrideWith([w] { return std::make_shared<FixedWorkout>(w); }),
+         audioPlayerFactoryProvider.overrideWithValue(RecordingAudioPlayer::factory(log))});
+    container.read(workoutClockProvider.notifier())->use(std::make_shared<ManualTimerDriver>());
+    auto overview = container.listen(buildrSessionLoadingControllerProvider, [](const auto &) {});
+    auto page = container.listen(workoutSessionControllerProvider, [](const auto &) {});
+    auto controller = container.read(workoutSessionControllerProvider.notifier());
+    {
+        auto phase = container.listen(sessionCountdownProvider(controller->serial()), [](const auto &) {});
+        zuno::test::processEvents();
+        EXPECT_EQ(log->calls,
+                  (QStringList{"attach", "append qrc:/qt/qml/Zuno/assets/audio/audio-welcome.mp3", "play"}));
+        AppLifecycle::instance()->send(LifecycleState::paused);
+        AppLifecycle::instance()->send(LifecycleState::resumed);
+        EXPECT_EQ(log->calls.back(), "stop") << "stopped in the background, not resumed";
+    }
+    container.flush();
+    EXPECT_TRUE(log->disposed) << "the phase screen's player goes with it";
+
+    log->calls.clear();
+    controller->session().showComingUp();
+    {
+        auto pause = container.listen(sessionCountdownProvider(controller->serial()), [](const auto &) {});
+        zuno::test::processEvents();
+        EXPECT_TRUE(log->calls.isEmpty()) << "the pause screen plays no sound of its own";
+    }
+    controller->session().showExercise();
+    controller->session().showSuccess();
+    auto done = container.listen(sessionCountdownProvider(controller->serial()), [](const auto &) {});
+    zuno::test::processEvents();
+    EXPECT_EQ(log->calls, (QStringList{"attach", "append qrc:/qt/qml/Zuno/assets/audio/audio-complete.mp3", "play"}));
+
+    log->failAttach = true;
+    log->calls.clear();
+    done.close();
+    container.flush();
+    auto again = container.listen(sessionCountdownProvider(controller->serial()), [](const auto &) {});
+    zuno::test::processEvents();
+    EXPECT_EQ(log->calls, (QStringList{"attach"})) << "a sound that fails is left out, silently";
 }
 
 } // namespace

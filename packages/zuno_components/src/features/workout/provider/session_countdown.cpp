@@ -3,7 +3,12 @@
 #include "features/workout/provider/session_actions.h"
 #include "features/workout/provider/workout_clock.h"
 #include "features/workout/provider/workout_session_screen.h"
+#include "lifecycle/app_lifecycle.h"
+#include "media/audio_player_provider.h"
+#include "media/audio_session.h"
 #include "utils/minutes_format.h"
+
+#include <QUrl>
 
 namespace zuno::workout {
 
@@ -15,6 +20,15 @@ SessionCountdownState SessionCountdown::build()
     if (controller->serial() != serial)
         return {};
     const SessionScreen screen = sessionScreen(controller->state(), serial);
+    r.onDispose([this]() {
+        QObject::disconnect(lifecycle_);
+        timer_.reset();
+        sound_.reset();
+    });
+    if (screen.kind == QLatin1String("showPhase"))
+        playSound(QStringLiteral("audio-welcome.mp3"));
+    else if (screen.kind == QLatin1String("sessionComplete"))
+        playSound(QStringLiteral("audio-complete.mp3"));
     if (screen.countdownMs <= 0)
         return {};
     timer_ =
@@ -27,38 +41,75 @@ SessionCountdownState SessionCountdown::build()
         if (!alive.expired())
             sessionForward(*container, serial);
     });
-    r.onDispose([this]() { timer_.reset(); });
     timer_->start();
-    return {timer_->secondsLeft(), toMinutesFormat(timer_->secondsLeft()), true, false};
+    videoPlaying_ = true;
+    return {timer_->secondsLeft(), toMinutesFormat(timer_->secondsLeft()), true, false, true, 0};
+}
+
+namespace {
+// Loads the sound and plays it once; a failure leaves the screen silent.
+QCoro::Task<void> playOnce(std::shared_ptr<AudioPlayer> player, QUrl sound)
+{
+    try {
+        co_await player->attachPlaylist();
+        co_await player->append(AudioSource::asset(sound));
+        player->play();
+    } catch (...) {
+    }
+}
+} // namespace
+
+void SessionCountdown::playSound(const QString &asset)
+{
+    try {
+        AudioSession::instance().configure(AudioSessionConfiguration::speech());
+        sound_ = ref().read(audioPlayerFactoryProvider)();
+    } catch (...) {
+        sound_.reset();
+        return;
+    }
+    std::weak_ptr<AudioPlayer> weak = sound_;
+    lifecycle_ = QObject::connect(AppLifecycle::instance(), &AppLifecycle::stateChanged, [weak](LifecycleState state) {
+        if (auto player = weak.lock(); player && state == LifecycleState::paused)
+            player->stop();
+    });
+    playOnce(sound_, QUrl(QStringLiteral("qrc:/qt/qml/Zuno/assets/audio/") + asset));
 }
 
 void SessionCountdown::publish()
 {
     if (!timer_)
         return;
-    setState({timer_->secondsLeft(), toMinutesFormat(timer_->secondsLeft()), timer_->isRunning(), showCues_});
+    setState({timer_->secondsLeft(), toMinutesFormat(timer_->secondsLeft()), timer_->isRunning(), showCues_,
+              videoPlaying_, restarts_});
 }
 
 void SessionCountdown::start()
 {
-    if (timer_)
-        timer_->start();
+    if (!timer_)
+        return;
+    timer_->start();
+    videoPlaying_ = true;
     publish();
 }
 
 void SessionCountdown::stop()
 {
-    if (timer_)
-        timer_->stop();
+    if (!timer_)
+        return;
+    timer_->stop();
+    videoPlaying_ = false;
     publish();
 }
 
 void SessionCountdown::restart()
 {
-    if (timer_) {
-        timer_->reset();
-        timer_->start();
-    }
+    if (!timer_)
+        return;
+    timer_->reset();
+    timer_->start();
+    videoPlaying_ = true;
+    ++restarts_;
     publish();
 }
 

@@ -22,12 +22,9 @@ Column {
         text: dialog.name
     }
 
-    Item {
+    CachedVideoPlayer {
         width: dialog.width
         height: 250
-        // Until the cached video views are here, the placeholder stands in for the video.
-        EmptyVideo {
-            anchors.fill: parent
-        }
+        url: dialog.videoUrl
     }
 }

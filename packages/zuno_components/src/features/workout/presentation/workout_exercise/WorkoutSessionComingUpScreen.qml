@@ -26,11 +26,18 @@ SessionPauseFrame {
             text: screen.screen.name
         }
 
-        SessionExerciseVideo {
+        // The next exercise's video, muted, in a rounded square.
+        Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(300, parent.width)
             height: width
-            url: screen.screen.videoUrl
+            radius: ColorTheme.kMediumBorderRadiusCircular
+            clip: true
+
+            CachedVideoPlayerWidget {
+                anchors.fill: parent
+                url: screen.screen.videoUrl
+            }
         }
     }
 }

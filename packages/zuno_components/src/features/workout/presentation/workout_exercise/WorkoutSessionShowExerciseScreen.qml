@@ -4,18 +4,27 @@ import Zuno
 import Zuno.Platform
 
 // The exercise: its name, its count-down of duration + 1 s, its video, and either its cues or
-// the move counter with the player controls.
+// the move counter with the player controls. It waits for the lookup of the video's cached copy:
+// a blank page meanwhile, the error page when the lookup fails.
 ZunoScaffold {
     id: screen
 
     required property var screen
     required property Holder actions
+    readonly property Holder cachedVideo: Holder {
+        name: "cachedFileProvider"
+        argument: screen.screen.videoUrl
+    }
+    readonly property bool videoLookedUp: screen.cachedVideo.hasValue && !screen.cachedVideo.loading
+                                          && !screen.cachedVideo.hasError
+    onVideoLookedUpChanged: video.make()
     readonly property Holder countdown: Holder {
         name: "sessionCountdownProvider"
         argument: screen.screen.serial
     }
     readonly property bool showCues: screen.countdown.hasValue && screen.countdown.value.showCues
     readonly property bool running: screen.countdown.hasValue && screen.countdown.value.running
+    readonly property var playback: screen.countdown.hasValue ? screen.countdown.value : null
 
     backgroundColor: "white"
     heightTop: 200
@@ -93,11 +102,41 @@ ZunoScaffold {
             }
         }
 
-        SessionExerciseVideo {
+        Loader {
+            id: video
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Math.min(screen.height < 670 ? 200 : 375, parent.width)
             Layout.preferredHeight: Layout.preferredWidth
-            url: screen.screen.videoUrl
+            // Made once the cached copy is known, on it or else on the address.
+            function make() {
+                if (screen.videoLookedUp && video.status === Loader.Null)
+                    video.setSource("SessionExerciseVideo.qml", {
+                        "url": screen.screen.videoUrl,
+                        "file": screen.cachedVideo.value
+                    });
+            }
+            Component.onCompleted: video.make()
+
+            Binding {
+                target: video.item
+                property: "playing"
+                value: screen.playback !== null && screen.playback.videoPlaying
+                when: video.item !== null
+            }
+            Binding {
+                target: video.item
+                property: "restarts"
+                value: screen.playback !== null ? screen.playback.restarts : 0
+                when: video.item !== null
+            }
+            Connections {
+                target: video.item
+                ignoreUnknownSignals: true
+                // Ready: timer, video and audio play (again).
+                function onReady() {
+                    screen.countdown.invoke("start");
+                }
+            }
         }
 
         Item {
@@ -151,43 +190,27 @@ ZunoScaffold {
             }
 
             // Previous (tap: start over; double tap: the move before), play or pause, next.
-            Rectangle {
+            VideoPlayerControls {
                 width: parent.width
-                height: 125
-                radius: ColorTheme.kMediumBorderRadiusCircular
-                color: ColorTheme.zunoBeige
-
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 29
-
-                    RoundedButton {
-                        anchors.verticalCenter: parent.verticalCenter
-                        size: 48
-                        iconSource: "assets/previous_icon.svg"
-                        text: "Previous"
-                        onClicked: screen.countdown.invoke("restart")
-                        onDoubleClicked: if (!screen.screen.firstMove)
-                            screen.actions.invoke("previousExercise", [screen.screen.serial])
-                    }
-
-                    RoundedButton {
-                        anchors.verticalCenter: parent.verticalCenter
-                        size: 96
-                        iconSource: screen.running ? "assets/pause_icon.svg" : "assets/play_icon.svg"
-                        text: screen.running ? "Pause" : "Play"
-                        onClicked: screen.countdown.invoke("playPause")
-                    }
-
-                    RoundedButton {
-                        anchors.verticalCenter: parent.verticalCenter
-                        size: 48
-                        iconSource: "assets/next_icon.svg"
-                        text: "Next"
-                        onClicked: screen.actions.invoke("forward", [screen.screen.serial])
-                    }
-                }
+                isPlaying: screen.running
+                onTapPrevious: screen.countdown.invoke("restart")
+                onDoubleTapPrevious: if (!screen.screen.firstMove)
+                    screen.actions.invoke("previousExercise", [screen.screen.serial])
+                onTapPlay: screen.countdown.invoke("playPause")
+                onTapForward: screen.actions.invoke("forward", [screen.screen.serial])
             }
         }
+    }
+
+    // While the cached copy is looked up: a blank page.
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+        visible: screen.cachedVideo.loading
+    }
+
+    ErrorScreen {
+        anchors.fill: parent
+        visible: screen.cachedVideo.hasError
     }
 }
