@@ -26,8 +26,16 @@ Item {
     Accessible.role: container.tappable ? Accessible.Button : Accessible.Grouping
     Accessible.name: container.tappable ? container.accessibleName : ""
     Accessible.description: container.accessibleDescription
-    Accessible.onPressAction: if (container.tappable)
-        container.tap()
+
+    // Only a tappable box offers a press to a screen reader: a handler on the attached object
+    // itself would give every plain box a "Press" that does nothing.
+    Connections {
+        target: container.tappable ? container.Accessible : null
+
+        function onPressAction() {
+            container.tap();
+        }
+    }
 
     ZunoShadow {
         target: box
