@@ -99,6 +99,9 @@ UiHarness::~UiHarness()
     unload();
     window_.reset();
     engine_.reset();
+    // The engine hands image responses still on their way to deleteLater; without another turn
+    // of an event loop (the last test of a run) they would outlive the process.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QQuickItem *UiHarness::load(const QUrl &url, const QVariantMap &initialProperties)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -149,6 +150,12 @@ TEST(ApiKeyNowhereTest, AWholeSessionLeavesTheKeyOnlyInTheRequestHeader)
         settle(ui, front);
         shown << ui.visibleTexts();
         ui.unload();
+    }
+    // Picture loads still on their way end now (their cache went with the module), so nothing is
+    // left suspended when the process ends.
+    for (int round = 0; round < 5; ++round) {
+        zuno::test::processEvents(20);
+        QThread::msleep(20);
     }
 
     const auto requests = front.requests();

@@ -19,11 +19,12 @@ namespace zuno {
 namespace {
 
 // Lives on the GUI thread. Qt may call cancel() from its reader thread; the flag is read by the
-// decoding thread too.
+// decoding thread too. It holds the cache weakly: a response Qt never deletes (its engine went
+// first) must not keep the cache, its downloads and its network alive.
 class CachedImageResponse : public QQuickImageResponse
 {
 public:
-    CachedImageResponse(std::shared_ptr<DownloadCache> cache, QUrl url)
+    CachedImageResponse(std::weak_ptr<DownloadCache> cache, QUrl url)
         : cache_(std::move(cache)), url_(std::move(url)), cancelled_(std::make_shared<std::atomic<bool>>(false))
     {}
 
@@ -39,8 +40,8 @@ public:
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (fetching_ && cache_)
-                    cache_->abandon(url_);
+                if (const auto cache = cache_.lock(); fetching_ && cache)
+                    cache->abandon(url_);
             },
             Qt::QueuedConnection);
     }
@@ -50,15 +51,19 @@ public:
         image_ = std::move(image);
         error_ = std::move(error);
         Q_EMIT finished();
+        // A response cancelled because its engine went is deleted by nobody else; a second
+        // deleteLater from the engine's reader is harmless.
+        if (cancelled_->load())
+            deleteLater();
     }
 
-    const std::shared_ptr<DownloadCache> &cache() const { return cache_; }
+    std::shared_ptr<DownloadCache> cache() const { return cache_.lock(); }
     const QUrl &url() const { return url_; }
     std::shared_ptr<const std::atomic<bool>> cancelled() const { return cancelled_; }
     void setFetching(bool fetching) { fetching_ = fetching; }
 
 private:
-    std::shared_ptr<DownloadCache> cache_;
+    std::weak_ptr<DownloadCache> cache_;
     QUrl url_;
     std::shared_ptr<std::atomic<bool>> cancelled_;
     bool fetching_ = false;
@@ -105,7 +110,7 @@ Decoded decode(const QString &path, const QSize &requested, std::shared_ptr<cons
 QCoro::Task<void> load(QSize requested, QPointer<CachedImageResponse> response)
 {
     Decoded result;
-    const auto cache = response->cache();
+    auto cache = response->cache();
     const QUrl url = response->url();
     const auto cancelled = response->cancelled();
     if (!cache) {
@@ -113,7 +118,10 @@ QCoro::Task<void> load(QSize requested, QPointer<CachedImageResponse> response)
     } else {
         try {
             response->setFetching(true);
-            const CacheLease lease = co_await cache->fetchLeased(url);
+            auto fetching = cache->fetchLeased(url);
+            // Not held across the wait: the cache going aborts the download and ends this load.
+            cache.reset();
+            const CacheLease lease = co_await std::move(fetching);
             if (response)
                 response->setFetching(false);
             if (!cancelled->load())

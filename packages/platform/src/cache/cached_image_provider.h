@@ -28,7 +28,9 @@ public:
     QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
 
 private:
-    std::shared_ptr<DownloadCache> cache_;
+    // Weakly: the cache goes with the module, and then its loads end while the engine is still
+    // there to take their answers.
+    std::weak_ptr<DownloadCache> cache_;
 };
 
 } // namespace zuno

@@ -5,6 +5,7 @@
 #include "cache/download_failure.h"
 #include "net/reply_finished.h"
 
+#include <QCoreApplication>
 #include <QCoroFuture>
 #include <QDateTime>
 #include <QDir>
@@ -326,7 +327,13 @@ DownloadCache::~DownloadCache()
         return;
     auto running = std::move(state_->inFlight);
     state_->inFlight.clear();
+    // Lookups waiting for the worker resume now and find the cache closed, rather than on some
+    // later turn of the event loop, which a closing application may never run.
+    state_->worker.waitForDone();
+    const std::weak_ptr<State> weak = state_;
     state_.reset();
+    if (!weak.expired())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::FutureCallOut);
     // Each aborted download resumes now, finds the state gone, and fails its waiters.
     for (auto &[name, transfer] : running)
         if (transfer->reply && !transfer->reply->isFinished())

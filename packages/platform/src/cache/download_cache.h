@@ -47,7 +47,8 @@ public:
     QCoro::Task<std::optional<CacheLease>> lease(QUrl url);
     // Like fetch, leased before anything can evict it.
     QCoro::Task<CacheLease> fetchLeased(QUrl url);
-    // Leases a record that lookup or fetch gave; none when that file is no longer in the cache.
+    // Leases a record that lookup or fetch gave; none when the cache no longer holds that file
+    // (it reads no disk: a file removed behind its back is noticed by the next lookup).
     std::optional<CacheLease> pin(const CachedFile &file);
 
     // A fetch whose caller no longer needs the file (a picture that scrolled away, while its
