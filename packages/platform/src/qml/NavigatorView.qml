@@ -59,9 +59,16 @@ Item {
                 opacity: layer.shown
                 color: "#8a000000"
 
+                // A screen reader cannot tap outside a sheet: where that tap closes the route,
+                // the dim is its "Close".
                 MouseArea {
                     anchors.fill: parent
                     onClicked: layer.dimTapped()
+
+                    Accessible.role: Accessible.Button
+                    Accessible.name: layer.closesOnDimTap && !layer.leaving ? "Close" : ""
+                    Accessible.ignored: !layer.closesOnDimTap || layer.leaving
+                    Accessible.onPressAction: layer.dimTapped()
                 }
             }
 

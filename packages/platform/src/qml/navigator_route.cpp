@@ -72,6 +72,12 @@ bool RouteLayer::current() const
     return place() == Navigator::Place::top;
 }
 
+bool RouteLayer::closesOnDimTap() const
+{
+    const auto kind = routeKindFromName(kind_);
+    return kind && Navigator::closesOnDimTap(*kind);
+}
+
 void RouteLayer::dimTapped()
 {
     if (navigator_)

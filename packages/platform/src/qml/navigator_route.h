@@ -59,6 +59,9 @@ class RouteLayer : public QQuickItem
     Q_PROPERTY(bool covered READ covered NOTIFY placeChanged)
     Q_PROPERTY(bool current READ current NOTIFY placeChanged)
     Q_PROPERTY(QString place READ placeName NOTIFY placeChanged)
+    // Whether a tap on the dim around this route closes it (the navigator's rule for its kind);
+    // the dim is then offered to screen readers as the route's "Close".
+    Q_PROPERTY(bool closesOnDimTap READ closesOnDimTap NOTIFY routeChanged)
 
 public:
     explicit RouteLayer(QQuickItem *parent = nullptr);
@@ -74,6 +77,7 @@ public:
     QString page() const { return page_; }
     void setPage(const QString &page);
     QString kind() const { return kind_; }
+    bool closesOnDimTap() const;
     void setKind(const QString &kind);
     QVariantMap arguments() const { return arguments_; }
     void setArguments(const QVariantMap &arguments);

@@ -223,4 +223,18 @@ TEST_F(NavigatorViewTest, ATapOnTheDimClosesTheSheetButNotTheDialog)
     EXPECT_EQ(navigator.depth(), 2);
 }
 
+TEST_F(NavigatorViewTest, AScreenReaderClosesASheetByItsDimButNeverADialog)
+{
+    auto sheet = push(route(QStringLiteral("info"), QStringLiteral("TestSheet"), RouteKind::bottomSheet));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Sheet text")));
+    ASSERT_TRUE(ui.press(QStringLiteral("Close"))) << "the dim of a sheet is its Close";
+    ASSERT_TRUE(ui.waitForTextGone(QStringLiteral("Sheet text")));
+    EXPECT_TRUE(sheet->result);
+
+    auto dialog = push(route(QStringLiteral("confirm"), QStringLiteral("TestDialog"), RouteKind::dialog));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Dialog for confirm")));
+    EXPECT_EQ(ui.findAllByName(QStringLiteral("Close")).size(), 1) << "only the dialog's own button";
+    EXPECT_FALSE(dialog->result);
+}
+
 } // namespace
