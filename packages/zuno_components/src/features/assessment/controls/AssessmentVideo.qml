@@ -1,7 +1,8 @@
 import QtQuick
 import Zuno
 
-// An assessment's demonstration video in its box; the empty-video picture when it has none.
+// An assessment's demonstration video in its box, from the download cache; the empty-video
+// picture when the assessment has none.
 Item {
     id: video
 
@@ -12,5 +13,14 @@ Item {
 
     EmptyVideo {
         anchors.fill: parent
+        visible: video.url === ""
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: video.url !== ""
+        sourceComponent: CachedVideoPlayer {
+            url: video.url
+        }
     }
 }
