@@ -9,6 +9,8 @@ RoundedContainer {
     property string label
     property bool beige: false
     property color flagColor: "black"
+    // The server's status word; a screen reader hears it, since the square shows it by colour only.
+    property string status
 
     implicitHeight: Math.max(name.implicitHeight, 26) + 2 * 16
     borderRadius: ColorTheme.kSmallBorderRadiusCircular
@@ -61,7 +63,7 @@ RoundedContainer {
             radius: 5
             color: tile.flagColor
             Accessible.role: Accessible.Graphic
-            Accessible.name: tile.label + " status"
+            Accessible.name: tile.label + " status: " + (tile.status === "" ? "unknown" : tile.status.toLowerCase())
         }
     }
 }

@@ -171,6 +171,7 @@ StackScaffold {
                         width: parent.width
                         label: record.label ?? ""
                         beige: index % 2 === 0
+                        status: record.status ?? ""
                         flagColor: screen.controller
                             ? screen.controller.invoke("flagColor", [record.status ?? ""]) : "black"
                     }
