@@ -67,9 +67,10 @@ void registerWorkoutHolders()
         {"forward", &sessionForward},       {"back", &sessionBack},   {"previousExercise", &sessionPreviousExercise},
         {"askToLeave", &sessionAskToLeave}, {"close", &sessionClose},
     };
-    for (const auto &[name, action] : sessionActions)
-        holders.addOperation(workoutSessionScreenProvider, QString::fromLatin1(name),
-                             [action](Container &c, const QVariant &, const QVariantList &args) {
+    // Plain copies of the pair's members: clang 14 cannot capture structured bindings.
+    for (const auto &entry : sessionActions)
+        holders.addOperation(workoutSessionScreenProvider, QString::fromLatin1(entry.first),
+                             [action = entry.second](Container &c, const QVariant &, const QVariantList &args) {
                                  action(c, fromQml<qint64>(args.value(0)));
                                  return QVariant();
                              });
@@ -79,10 +80,10 @@ void registerWorkoutHolders()
         {"restart", &SessionCountdown::restart},       {"playPause", &SessionCountdown::playPause},
         {"toggleCues", &SessionCountdown::toggleCues}, {"videoReady", &SessionCountdown::videoReady},
     };
-    for (const auto &[name, action] : countdownActions)
+    for (const auto &entry : countdownActions)
         holders.addOperation(
-            QStringLiteral("sessionCountdownProvider"), QString::fromLatin1(name),
-            [action](Container &c, const QVariant &serial, const QVariantList &) {
+            QStringLiteral("sessionCountdownProvider"), QString::fromLatin1(entry.first),
+            [action = entry.second](Container &c, const QVariant &serial, const QVariantList &) {
                 (c.read(sessionCountdownProvider(fromQml<qint64>(serial)).notifier()).get()->*action)();
                 return QVariant();
             });
