@@ -192,6 +192,10 @@ void VideoController::watchFrames()
         if (!frame.isValid())
             return;
         ++framesShown_;
+        if (holdAtFirstFrame_) {
+            holdAtFirstFrame_ = false;
+            pause();
+        }
         if (framesShown_ == 1)
             Q_EMIT changed(); // the first frame also fixes the aspect ratio
         Q_EMIT framesShownChanged();
@@ -255,6 +259,14 @@ void VideoController::seekTo(qint64 positionMs)
 {
     if (player_ && !disposed_)
         player_->setPosition(std::max<qint64>(0, positionMs));
+}
+
+void VideoController::showFirstFrame()
+{
+    if (disposed_ || framesShown_ > 0)
+        return;
+    holdAtFirstFrame_ = true;
+    play();
 }
 
 void VideoController::apply()

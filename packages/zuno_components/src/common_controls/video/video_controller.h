@@ -99,6 +99,9 @@ public:
     Q_INVOKABLE void play();
     Q_INVOKABLE void pause();
     Q_INVOKABLE void seekTo(qint64 positionMs);
+    // Shows the clip's first frame and holds it there, for a clip that is scrubbed, not played:
+    // it runs (while it may run at all) until a frame arrives, then pauses.
+    Q_INVOKABLE void showFirstFrame();
     // Stops and releases the decoder; the controller does nothing afterwards.
     Q_INVOKABLE void dispose();
 
@@ -133,6 +136,7 @@ private:
     bool loading_ = false;
     bool initialized_ = false;
     bool playing_ = false;
+    bool holdAtFirstFrame_ = false;
     bool looping_ = false;
     bool pageShown_ = true;
     bool disposed_ = false;
