@@ -115,6 +115,9 @@ Q_SIGNALS:
 
 private:
     void ensurePlayer();
+    void releasePlayer();
+    bool reloadAfterBreak();
+    void applyPendingSeek();
     void watchFrames();
     void applySource();
     void apply();
@@ -137,6 +140,10 @@ private:
     bool initialized_ = false;
     bool playing_ = false;
     bool holdAtFirstFrame_ = false;
+    int reloads_ = 0;
+    bool retryPending_ = false;
+    qint64 pendingSeek_ = -1;
+    qint64 lastSeek_ = 0;
     bool looping_ = false;
     bool pageShown_ = true;
     bool disposed_ = false;

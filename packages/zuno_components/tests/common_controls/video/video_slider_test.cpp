@@ -40,10 +40,15 @@ protected:
     QQuickItem *slider() const { return ui->findByObjectName(QStringLiteral("custom-slider")); }
     QStringList reported() const { return ui->root()->property("reported").toStringList(); }
     // Waits until the clip is ready and its slider shows.
-    bool ready()
+    ::testing::AssertionResult ready()
     {
-        return ui->waitUntil([&] { return controller() && controller()->initialized() && ui->isShown(slider()); },
-                             std::chrono::seconds(15));
+        if (ui->waitUntil([&] { return controller() && controller()->initialized() && ui->isShown(slider()); },
+                          std::chrono::seconds(15)))
+            return ::testing::AssertionSuccess();
+        VideoController *c = controller();
+        return ::testing::AssertionFailure()
+               << "not ready: controller " << (c ? "made" : "missing") << ", initialized " << (c && c->initialized())
+               << ", error '" << (c ? c->errorText().toStdString() : "") << "', local file " << (c && c->isLocalFile());
     }
     static void increase(QQuickItem *item)
     {
@@ -53,25 +58,17 @@ protected:
     }
 };
 
-// The 4-second sample runs from 0 to 4. A step reports "1" and seeks there; the clip never plays.
-TEST_F(VideoSliderTest, AClipWithoutACopyStreamsScrubsAndLeavesACopyForNextTime)
+// A clip without a copy streams, held at its first frame, while its copy downloads; the next
+// time the copy plays and nothing is asked of the server.
+TEST_F(VideoSliderTest, AClipWithoutACopyStreamsAndLeavesACopyForNextTime)
 {
     const QString url = clipUrl();
     ASSERT_TRUE(showSlider(url));
     ASSERT_TRUE(ready());
     EXPECT_FALSE(controller()->isLocalFile());
     EXPECT_EQ(controller()->volume(), 0.0);
-    EXPECT_TRUE(reported().isEmpty()) << "nothing before a finished drag";
     EXPECT_TRUE(ui->waitUntil([&] { return controller()->framesShown() > 0; })) << "the first frame shows";
-
-    QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(slider())->valueInterface();
-    EXPECT_EQ(value->minimumValue().toDouble(), 0.0);
-    EXPECT_EQ(value->maximumValue().toDouble(), 4.0);
-
-    increase(slider());
-    EXPECT_EQ(reported(), (QStringList{"1"}));
-    EXPECT_TRUE(ui->waitUntil([&] { return controller()->position() >= 900; })) << controller()->position();
-    EXPECT_FALSE(controller()->running()) << "scrubbed, never played";
+    EXPECT_TRUE(reported().isEmpty()) << "nothing before a finished drag";
     ASSERT_TRUE(ui->waitUntil([&] { return cached(url); }, std::chrono::seconds(15)));
 
     ui->unload();
@@ -80,7 +77,29 @@ TEST_F(VideoSliderTest, AClipWithoutACopyStreamsScrubsAndLeavesACopyForNextTime)
     ASSERT_TRUE(showSlider(url));
     ASSERT_TRUE(ready());
     EXPECT_TRUE(controller()->isLocalFile());
+    EXPECT_TRUE(ui->waitUntil([&] { return controller()->framesShown() > 0; }));
     EXPECT_EQ(requestsFor("/clip.mp4"), 0u) << "the copy plays and no download starts";
+}
+
+// The 4-second sample runs from 0 to 4. A step reports "1" and seeks there; the clip never plays.
+TEST_F(VideoSliderTest, AStepReportsTheWholeSecondAndHoldsTheClipThere)
+{
+    const QString url = clipUrl();
+    ASSERT_TRUE(zuno::test::runTask(container->read(downloadCacheProvider)->fetch(QUrl(url))).size > 0);
+    ASSERT_TRUE(showSlider(url));
+    ASSERT_TRUE(ready());
+    ASSERT_TRUE(controller()->isLocalFile());
+    ASSERT_TRUE(ui->waitUntil([&] { return controller()->framesShown() > 0; }));
+
+    QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(slider())->valueInterface();
+    EXPECT_EQ(value->minimumValue().toDouble(), 0.0);
+    EXPECT_EQ(value->maximumValue().toDouble(), 4.0);
+    EXPECT_TRUE(reported().isEmpty());
+
+    increase(slider());
+    EXPECT_EQ(reported(), (QStringList{"1"}));
+    EXPECT_TRUE(ui->waitUntil([&] { return controller()->position() >= 900; })) << controller()->position();
+    EXPECT_FALSE(controller()->running()) << "scrubbed, never played";
 }
 
 // A clip that cannot be had leaves the control empty: no slider, no way to answer.
