@@ -1,4 +1,5 @@
 #include "features/workout/provider/session_builder_rules.h"
+#include "features/workout/provider/session_builder_tiles.h"
 
 #include "support/qt_printers.h"
 
@@ -184,6 +185,29 @@ TEST(SessionBuilderRules, TilesUnlockInOrder)
             EXPECT_EQ(isQuestionUnlocked(list, i), c.unlocked[i]) << c.what << ", tile " << i;
     }
     EXPECT_FALSE(isQuestionUnlocked(questions(), 4));
+}
+
+// A screen reader hears that a tile is locked, and still hears the answers a locked tile keeps.
+TEST(SessionBuilderRules, LockedTilesSaySoToAScreenReader)
+{
+    struct Case
+    {
+        const char *what;
+        std::vector<std::pair<qint64, qint64>> taps;
+        QStringList descriptions;
+    };
+    const std::vector<Case> cases = {
+        {"first display", {}, {"", "Locked", "Locked", "Locked"}},
+        {"a time answer", {{0, 1}}, {"30 min", "", "Locked", "Locked"}},
+        {"two pieces of equipment", {{0, 1}, {1, 4}, {1, 9}}, {"30 min", "Mat\nBand", "", "Locked"}},
+        {"the time answer cleared again", {{0, 1}, {1, 4}, {0, 1}}, {"", "Locked\nMat", "", "Locked"}},
+    };
+    for (const auto &c : cases) {
+        const auto tiles = sessionBuilderTiles(tapped(questions(), c.taps));
+        ASSERT_EQ(tiles.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(tiles[i].accessibleDescription, c.descriptions[i]) << c.what << ", tile " << i;
+    }
 }
 
 TEST(SessionBuilderRules, AnswerButtonSizes)
