@@ -64,6 +64,18 @@ protected:
         EXPECT_TRUE(ui.findByName("Warm Up"));
     }
 
+    // Through the phase and the pause to the first exercise, 5 s into its count-down.
+    void runIntoTheFirstExercise()
+    {
+        openSession();
+        ASSERT_TRUE(ui.tap("Next"));
+        ASSERT_TRUE(ui.waitForText("GET READY"));
+        ASSERT_TRUE(ui.tap("Next"));
+        expectScreen("Cat Cow", "Pause");
+        clock->advance(5s);
+        ASSERT_TRUE(shows("0:15"));
+    }
+
     // Waits for the screen showing both texts.
     void expectScreen(const QString &a, const QString &b)
     {
@@ -183,15 +195,9 @@ TEST_F(WorkoutSessionUiTest, TheForwardControlsPlayItAndDiscardedTimersNeverFire
 TEST_F(WorkoutSessionUiTest, TheLeaveDialogsThreeWaysOut)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
-    openSession();
-    ASSERT_TRUE(ui.tap("Next"));
-    ASSERT_TRUE(ui.waitForText("GET READY"));
-    ASSERT_TRUE(ui.tap("Next"));
-    expectScreen("Cat Cow", "Pause");
+    runIntoTheFirstExercise();
 
     // Stay and Finish: the exercise goes on where it stopped.
-    clock->advance(5s);
-    ASSERT_TRUE(shows("0:15"));
     ASSERT_TRUE(ui.tap("Back"));
     ASSERT_TRUE(ui.waitForText("Leave without finishing?"));
     EXPECT_TRUE(ui.findByName("If you leave now, this session won't be saved."));
@@ -240,14 +246,7 @@ TEST_F(WorkoutSessionUiTest, TheLeaveDialogsThreeWaysOut)
 TEST_F(WorkoutSessionUiTest, TheSoundButtonPressedByAScreenReaderOpensTheSettingsOverTheStoppedExercise)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
-    openSession();
-    ASSERT_TRUE(ui.tap("Next"));
-    ASSERT_TRUE(ui.waitForText("GET READY"));
-    ASSERT_TRUE(ui.tap("Next"));
-    expectScreen("Cat Cow", "Pause");
-    clock->advance(5s);
-    ASSERT_TRUE(shows("0:15"));
-
+    runIntoTheFirstExercise();
     ASSERT_TRUE(ui.press("Sound"));
     ASSERT_TRUE(ui.waitForText("Audio Settings")) << ui.visibleTexts().join(" | ").toStdString();
     EXPECT_TRUE(ui.waitForText("Play")) << "the exercise stops under the sheet";
