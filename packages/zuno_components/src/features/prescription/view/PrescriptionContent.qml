@@ -18,6 +18,8 @@ Item {
     property int index: -1
 
     readonly property int animationDuration: 500
+    // Attached to the content itself: the route of the page that holds the player.
+    readonly property int routeId: NavigatorRoute.routeId
 
     VideoController {
         id: video
@@ -37,9 +39,13 @@ Item {
         prescribedExercise: content.prescribedExercise
         index: content.index
         hasCustomAction: content.customAction !== null && content.customAction !== undefined
-        routeId: content.NavigatorRoute.routeId
+        routeId: content.routeId
         video: video
-        onCustomAction: content.customAction()
+        onCustomAction: {
+            const action = content.customAction;
+            if (typeof action === "function")
+                action();
+        }
     }
 
     ZunoScaffold {

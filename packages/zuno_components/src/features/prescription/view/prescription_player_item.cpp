@@ -1,10 +1,10 @@
 #include "features/prescription/view/prescription_player_item.h"
 
 #include "features/exercise_audio/provider/countdown_driver_provider.h"
-#include "features/prescription/provider/record_from_qml.h"
 #include "media/audio_player_provider.h"
 #include "qml/holder_scope.h"
 #include "qml/platform_qml.h"
+#include "qml/record_from_qml.h"
 
 #include <QQmlEngine>
 
