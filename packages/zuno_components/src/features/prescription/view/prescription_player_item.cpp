@@ -4,20 +4,8 @@
 #include "features/prescription/provider/record_from_qml.h"
 #include "media/audio_player_provider.h"
 #include "qml/holder_scope.h"
-#include "qml/platform_qml.h"
-
-#include <QQmlEngine>
 
 namespace zuno {
-
-namespace {
-Container *containerOf(QObject *object)
-{
-    if (HolderScope *scope = HolderScope::enclosing(object))
-        return scope->container();
-    return rootContainer(qmlEngine(object));
-}
-} // namespace
 
 // The exercise video as the page gives it: any object with play(), pause() and seekTo(ms).
 class PrescriptionPlayerItem::Video final : public ExerciseVideo
@@ -79,7 +67,7 @@ void PrescriptionPlayerItem::setVideo(QObject *video)
 
 Container *PrescriptionPlayerItem::container()
 {
-    return containerOf(this);
+    return containerFor(this);
 }
 
 // Made once, from the values the page gave at creation: a player is for one exercise.
@@ -199,7 +187,7 @@ void PrescriptionPreviewItem::setPlayerRouteId(int id)
 
 void PrescriptionPreviewItem::componentComplete()
 {
-    Container *c = containerOf(this);
+    Container *c = containerFor(this);
     if (!c)
         return;
     preview_ = std::make_unique<PrescriptionPreview>(*c, setup_, c->read(countdownTimerDriverProvider));
