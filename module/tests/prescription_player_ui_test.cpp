@@ -21,6 +21,7 @@ using namespace std::chrono_literals;
 using zuno::test::FixtureResponse;
 using zuno::test::FixtureServer;
 using zuno::test::ModuleUiTest;
+using zuno::test::UiHarness;
 
 namespace {
 
@@ -158,11 +159,17 @@ TEST_F(PrescriptionPlayerUiTest, CuesReplaceTheControlsAndTheSoundButtonOpensThe
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     openList();
     openPlayer("Cat Cow");
+    // The toggle says whether the cues show: its icon alone would tell only a sighted user.
+    const auto cuesShown = [&] { return UiHarness::accessibleState(ui.findByName("Cues")).checked; };
+    EXPECT_TRUE(UiHarness::accessibleState(ui.findByName("Cues")).checkable);
+    EXPECT_FALSE(cuesShown());
     ASSERT_TRUE(ui.tap("Cues"));
     ASSERT_TRUE(ui.waitForText("Keep your back straight"));
     EXPECT_TRUE(ui.waitForTextGone("Play"));
-    ASSERT_TRUE(ui.tap("Cues"));
+    EXPECT_TRUE(cuesShown());
+    ASSERT_TRUE(ui.press("Cues"));
     ASSERT_TRUE(ui.waitForText("Play"));
+    EXPECT_FALSE(cuesShown());
 
     ASSERT_TRUE(ui.tap("Sound"));
     ASSERT_TRUE(ui.waitForText("Audio Settings")) << shown();
