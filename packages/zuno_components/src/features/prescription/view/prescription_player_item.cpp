@@ -4,6 +4,7 @@
 #include "features/prescription/provider/record_from_qml.h"
 #include "media/audio_player_provider.h"
 #include "qml/holder_scope.h"
+#include "qml/qml_value.h"
 
 namespace zuno {
 
@@ -169,7 +170,13 @@ void PrescriptionPreviewItem::setIndex(int index)
 
 void PrescriptionPreviewItem::setPrescribedExerciseId(double id)
 {
-    setup_.prescribedExerciseId = static_cast<qint64>(id);
+    // A JS number that is no exact id is refused (0, no exercise) rather than cut or converted
+    // out of range.
+    try {
+        setup_.prescribedExerciseId = fromQml<qint64>(QVariant(id));
+    } catch (const QmlArgumentError &) {
+        setup_.prescribedExerciseId = 0;
+    }
     Q_EMIT setupChanged();
 }
 
