@@ -19,6 +19,7 @@ using namespace std::chrono_literals;
 using zuno::test::FixtureResponse;
 using zuno::test::FixtureServer;
 using zuno::test::ModuleUiTest;
+using zuno::test::UiHarness;
 
 namespace {
 
@@ -232,13 +233,18 @@ TEST_F(WorkoutSessionUiTest, TheLeaveDialogsThreeWaysOut)
     ASSERT_TRUE(ui.waitForText("GET READY"));
     ASSERT_TRUE(ui.tap("Next"));
     ASSERT_TRUE(shows("0:20"));
+    const auto cuesShown = [&] { return UiHarness::accessibleState(ui.findByName("Cues")).checked; };
+    EXPECT_TRUE(UiHarness::accessibleState(ui.findByName("Cues")).checkable);
+    EXPECT_FALSE(cuesShown());
     ASSERT_TRUE(ui.tap("Cues"));
     ASSERT_TRUE(ui.waitForText("Keep your back flat"));
+    EXPECT_TRUE(ui.waitUntil(cuesShown)) << "a screen reader hears that the cues show";
     shoot("workout_session_exercise_cues");
     clock->advance(4s);
     ASSERT_TRUE(ui.tap("Cues"));
     EXPECT_TRUE(shows("0:20"));
     EXPECT_TRUE(ui.waitForTextGone("Keep your back flat"));
+    EXPECT_FALSE(cuesShown());
 }
 
 // A screen reader's press on Sound: the sheet opens over the stopped exercise, a switch in it

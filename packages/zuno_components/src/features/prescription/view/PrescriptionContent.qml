@@ -221,7 +221,14 @@ Item {
             RoundedButton {
                 iconSource: player.showCues ? "assets/clock_icon.svg" : "assets/icon_info.svg"
                 text: "Cues"
-                onClicked: player.toggleCues()
+                // Checked while the cues show, so a screen reader hears what the icon shows; the
+                // state is the player's, so the binding is put back after each toggle.
+                checkable: true
+                checked: player.showCues
+                onClicked: {
+                    player.toggleCues();
+                    checked = Qt.binding(() => player.showCues);
+                }
             }
         }
     }
