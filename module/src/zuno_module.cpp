@@ -1,16 +1,27 @@
 #include "zuno/module.h"
 
 #include "module_runtime.h"
+#include "root/views.h"
 
 #include <QQmlEngine>
 #include <QQuickView>
 
 namespace zuno {
 
+namespace {
+// The views' fonts are registered before the window exists: a window that sees the font
+// database change lays out every text again, with fresh font engines, at its first frame.
+std::unique_ptr<QQuickView> makeView()
+{
+    registerViews();
+    return std::make_unique<QQuickView>();
+}
+} // namespace
+
 struct ZunoModule::Impl
 {
     Impl(BinaryMessenger &messenger, HostPlatform &platform, const ModuleSettings &settings)
-        : view(std::make_unique<QQuickView>()), runtime(messenger, platform, settings, *view->engine())
+        : view(makeView()), runtime(messenger, platform, settings, *view->engine())
     {
         // The module logs nothing: its views' warnings stay out of the host's output.
         view->engine()->setOutputWarningsToStandardError(false);

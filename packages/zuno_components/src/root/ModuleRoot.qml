@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Zuno
 import Zuno.Platform
 
@@ -9,11 +8,8 @@ import Zuno.Platform
 Item {
     id: root
 
-    Material.theme: Material.Light
-    Material.primary: AppTheme.primary
-    Material.accent: AppTheme.primary
-    Material.foreground: ColorTheme.zunoBlack
-    Material.background: AppTheme.scaffoldBackground
+    // The first frame is on the screen.
+    property bool painted: false
 
     Holder {
         id: navigatorHolder
@@ -36,5 +32,36 @@ Item {
         anchors.fill: parent
         active: appTheme.hasError
         source: "ErrorScreen.qml"
+    }
+
+    // The style the controls inherit (ModuleStyle.qml). The directory page has no control: while
+    // it is all there is on the screen, the style and the controls' modules load once its first
+    // frame is shown rather than before it.
+    Loader {
+        id: style
+
+        readonly property Navigator navigator: navigatorHolder.value
+
+        active: root.painted || appTheme.hasError
+                || (style.navigator !== null && (style.navigator.depth > 1 || style.navigator.topName !== "directory"))
+        Component.onCompleted: style.setSource("ModuleStyle.qml", {
+                                                   "target": root
+                                               })
+    }
+
+    Connections {
+        target: root.Window.window
+        enabled: !root.painted
+
+        function onFrameSwapped() {
+            afterFirstFrame.start();
+        }
+    }
+
+    // The next turn of the event loop: what waited for the first frame starts after it is shown.
+    Timer {
+        id: afterFirstFrame
+        interval: 0
+        onTriggered: root.painted = true
     }
 }
