@@ -3,10 +3,9 @@
 // (an ApiClientError with the label for the first client, a read error or a general failure
 // for the envelope of the second); a record that was read is written and read again unchanged.
 
-#include "fuzz_check.h"
+#include "fuzz_answer.h"
 
 #include "api_client_error.h"
-#include "envelope.h"
 #include "errors/failure.h"
 #include "features/health_score/data/user_body_flag.h"
 #include "features/workout/data/equipment.h"
@@ -27,20 +26,6 @@
 using namespace zuno;
 
 namespace {
-
-HttpResponse responseOf(const std::uint8_t *data, std::size_t size)
-{
-    static const char *const types[] = {"application/json", "application/json; charset=utf-8",
-                                        "application/json; charset=ISO-8859-1", "text/plain; charset=utf-16",
-                                        "application/json; charset=\"x-unknown\""};
-    HttpResponse response;
-    response.status = 200;
-    if (size == 0)
-        return response;
-    response.contentType = types[data[0] % std::size(types)];
-    response.body = QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-    return response;
-}
 
 template <class T>
 void readA(const HttpResponse &response, const std::function<T(const rec::Json &)> &reader)
@@ -108,7 +93,7 @@ void readBOne(const std::optional<rec::Json> &result)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const HttpResponse response = responseOf(data, size);
+    const HttpResponse response = fuzz::responseOf(data, size);
 
     // The first client: "result" of a 200 answer.
     readAList<api::Assessment>(response);
@@ -125,13 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     });
 
     // The second client: the envelope's "result".
-    std::optional<rec::Json> result;
-    try {
-        result = envelope::resultOf(response.utf8Text(), QStringLiteral("fuzz"));
-    } catch (const GeneralFailure &) {
-    } catch (const rec::JsonReadError &) {
-    } catch (const rec::Json::exception &) {
-    }
+    const std::optional<rec::Json> result = fuzz::envelopeResultOf(response, QStringLiteral("fuzz"));
     readB<QList<workout::Equipment>>(result, rec::arrayReader<workout::Equipment>());
     readBOne<workout::TemplateAttributes>(result);
     readBOne<workout::Workout>(result);

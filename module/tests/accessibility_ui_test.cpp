@@ -94,6 +94,32 @@ TEST_F(AccessibilityUiTest, APressedDisabledButtonDoesNothingACheckableOneToggle
     EXPECT_EQ(ui.root()->property("presses").toInt(), 10);
 }
 
+// The features' own controls handle the press themselves: below something that takes no input
+// (a page under a dialog, a sheet as it leaves) a press must do nothing, as a tap does.
+TEST_F(AccessibilityUiTest, FeatureControlsThatTakeNoInputIgnoreAPress)
+{
+    ASSERT_TRUE(ui.loadData(R"(
+        import QtQuick
+        import Zuno
+        Item {
+            id: page
+            property int presses: 0
+            Column {
+                enabled: false
+                CustomRectableButton { text: "20 min"; onTap: page.presses += 1 }
+                CircleCheckboxListTile { title: "Form Tips"; width: 300; onChanged: page.presses += 10 }
+            }
+        })",
+                            {}, QUrl(QStringLiteral("qrc:/qt/qml/Zuno/DisabledFeaturePressTest.qml"))))
+        << ui.errors().toStdString();
+    for (const char *name : {"20 min", "Form Tips"}) {
+        QQuickItem *control = ui.findByName(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        ui.press(control);
+    }
+    EXPECT_EQ(ui.root()->property("presses").toInt(), 0);
+}
+
 // The module's own buttons: back pops a pushed page and leaves from the first; the close buttons
 // leave; a dialog's close button closes it with false; a dashboard tile opens its page.
 TEST_F(AccessibilityUiTest, TheModulesButtonsNavigateOnPress)

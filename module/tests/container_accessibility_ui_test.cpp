@@ -38,6 +38,11 @@ TEST_F(ModuleUiTest, OnlyATappableRoundedContainerOffersAPress)
     EXPECT_TRUE(UiHarness::accessibleActions(tappable).contains(QStringLiteral("Press")));
     ASSERT_TRUE(ui.press(QStringLiteral("Morning Mobility Flow")));
     EXPECT_EQ(tappable->property("taps").toInt(), 1) << "one press, one tap";
+
+    // Disabled (its page covered by a sheet), it takes no press, as it takes no tap.
+    tappable->setEnabled(false);
+    ui.press(QStringLiteral("Morning Mobility Flow"));
+    EXPECT_EQ(tappable->property("taps").toInt(), 1);
 }
 
 } // namespace

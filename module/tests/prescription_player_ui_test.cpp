@@ -1,3 +1,4 @@
+#include "features/exercise_audio/provider/audio_settings.h"
 #include "features/exercise_audio/provider/countdown_driver_provider.h"
 #include "features/prescription/provider/prescription_routes.h"
 #include "media/audio_player_provider.h"
@@ -10,6 +11,7 @@
 #include "support/fixture_server.h"
 #include "support/qt_printers.h"
 
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@ using namespace std::chrono_literals;
 using zuno::test::FixtureResponse;
 using zuno::test::FixtureServer;
 using zuno::test::ModuleUiTest;
+using zuno::test::UiHarness;
 
 namespace {
 
@@ -156,11 +159,17 @@ TEST_F(PrescriptionPlayerUiTest, CuesReplaceTheControlsAndTheSoundButtonOpensThe
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     openList();
     openPlayer("Cat Cow");
+    // The toggle says whether the cues show: its icon alone would tell only a sighted user.
+    const auto cuesShown = [&] { return UiHarness::accessibleState(ui.findByName("Cues")).checked; };
+    EXPECT_TRUE(UiHarness::accessibleState(ui.findByName("Cues")).checkable);
+    EXPECT_FALSE(cuesShown());
     ASSERT_TRUE(ui.tap("Cues"));
     ASSERT_TRUE(ui.waitForText("Keep your back straight"));
     EXPECT_TRUE(ui.waitForTextGone("Play"));
-    ASSERT_TRUE(ui.tap("Cues"));
+    EXPECT_TRUE(cuesShown());
+    ASSERT_TRUE(ui.press("Cues"));
     ASSERT_TRUE(ui.waitForText("Play"));
+    EXPECT_FALSE(cuesShown());
 
     ASSERT_TRUE(ui.tap("Sound"));
     ASSERT_TRUE(ui.waitForText("Audio Settings")) << shown();
@@ -174,6 +183,26 @@ TEST_F(PrescriptionPlayerUiTest, CuesReplaceTheControlsAndTheSoundButtonOpensThe
     ASSERT_TRUE(ui.waitForTextGone("Audio Settings"));
     EXPECT_EQ(navigator().depth(), 2);
     EXPECT_EQ(audio->items, QStringList{"http://s/41-tips.mp3"}) << "rebuilt without the name";
+}
+
+// A sheet leaving (after its confirm) is still drawn but no longer takes input: a screen reader's
+// press on one of its switches then changes no setting behind the user's back.
+TEST_F(PrescriptionPlayerUiTest, TheSwitchesOfALeavingSheetTakeNoPress)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openList();
+    openPlayer("Cat Cow");
+    ASSERT_TRUE(ui.tap("Sound"));
+    ASSERT_TRUE(ui.waitForText("Audio Settings")) << shown();
+    QPointer<QQuickItem> cues = ui.findByName("Timing Cues");
+    ASSERT_TRUE(cues);
+    ASSERT_TRUE(ui.tap("CONFIRM"));
+    ASSERT_EQ(navigator().depth(), 2) << "the sheet left the stack";
+    ASSERT_TRUE(cues) << "and still plays its leave animation";
+    ui.press(cues);
+    EXPECT_TRUE(runtime->container().read(prescriptionAudioSettingsControllerProvider).timingCues);
+    ASSERT_TRUE(ui.waitForTextGone("Audio Settings"));
+    EXPECT_TRUE(runtime->container().read(prescriptionAudioSettingsControllerProvider).timingCues);
 }
 
 // The relief flow embeds the screen with an action of its own: forward calls it, no preview.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <deque>
 #include <mutex>
 
@@ -177,6 +179,42 @@ TEST_F(ReliefUiTest, AnExerciseStepMovesTheFlowOnWithoutAPreview)
     EXPECT_EQ(runtime->navigator().depth(), 2) << "nothing pushed between steps";
     ASSERT_EQ(server.requestCount(), 3u);
     EXPECT_EQ(body(2), Json::parse(R"({"current_node": 41, "assessment_values": {}})"));
+}
+
+// An exercise without a set duration ends as soon as its count-down starts (once its video is
+// ready): the flow moves on by itself, exactly once, with the step's node.
+TEST_F(ReliefUiTest, AnExerciseWithoutDurationMovesTheFlowOnAsItsCountDownStarts)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    QFile video(QStringLiteral(ZUNO_SAMPLE_MEDIA_DIR "/exercise-cat-cow.mp4"));
+    ASSERT_TRUE(video.open(QIODevice::ReadOnly));
+    FixtureResponse media{200, video.readAll().toStdString(), "video/mp4"};
+    media.ranges = true;
+    server.on("GET", "/media/cat-cow.mp4", media);
+    server.on("GET", "/api/v1/partner_exercises/54",
+              FixtureResponse{200, R"({"result": {"id": 54, "name": "Cat-Cow Breathing", "is_bilateral": false,
+                  "recommended_duration": 0, "exercise_video": ")" +
+                                       server.baseUrl().toStdString() + R"(/media/cat-cow.mp4", "exercise_image": "",
+                  "exercise_audio_cue": "", "exercise_audio_name": "", "exercise_cues": []}})"});
+    answer("220", R"({"type": "Prescription", "id": 54})");
+    answer("230", R"({"type": "Infographic", "id": 3})");
+    answer("null", "null");
+    openWelcome();
+    ASSERT_TRUE(ui.tap(QStringLiteral("GET STARTED")));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Infographic"), std::chrono::seconds(15))) << shown().toStdString();
+
+    const auto posts = [&] {
+        std::vector<RecordedRequest> out;
+        for (const RecordedRequest &r : server.requests())
+            if (r.method == "POST")
+                out.push_back(r);
+        return out;
+    };
+    ui.waitUntil([] { return false; }, std::chrono::milliseconds(1500)); // a second end would move on again
+    EXPECT_TRUE(ui.findByName(QStringLiteral("Infographic"))) << shown().toStdString();
+    ASSERT_EQ(posts().size(), 2u);
+    EXPECT_EQ(Json::parse(posts()[1].body), Json::parse(R"({"current_node": 220, "assessment_values": {}})"));
+    EXPECT_EQ(runtime->navigator().depth(), 2) << "nothing pushed between steps";
 }
 
 TEST_F(ReliefUiTest, AFailedStepShowsTheErrorScreen)

@@ -88,6 +88,7 @@ protected:
         QQuickItem *item = ui.findByName(name);
         return item && item->isEnabled();
     }
+    QString description(const QString &name) { return ui.accessibleDescription(ui.findByName(name)); }
     bool buildEnabled() { return ui.findByObjectName("buildSession")->isEnabled(); }
 
     // Picks one answer per question, tile by tile.
@@ -100,7 +101,8 @@ protected:
             settle();
             ASSERT_TRUE(ui.tap(answer));
             ASSERT_TRUE(ui.waitUntil([&] { return checked(answer); })) << answer.toStdString();
-            shoot(qPrintable(QStringLiteral("session_builder_") + tile.toLower().replace(QLatin1Char(' '), QLatin1Char('_'))));
+            shoot(qPrintable(QStringLiteral("session_builder_") +
+                             tile.toLower().replace(QLatin1Char(' '), QLatin1Char('_'))));
         }
     }
     // With ZUNO_SCREENSHOT_DIR set, keeps a picture of the window under that name.
@@ -133,8 +135,11 @@ TEST_F(SessionBuilderUiTest, TilesUnlockInOrderAndTheButtonCountsAnswers)
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     openBuilder();
     EXPECT_TRUE(enabled("Time"));
-    for (const char *locked : {"Equipment", "Body Area", "Focus"})
+    for (const char *locked : {"Equipment", "Body Area", "Focus"}) {
         EXPECT_FALSE(enabled(locked)) << locked;
+        EXPECT_EQ(description(locked), "Locked") << locked;
+    }
+    EXPECT_EQ(description("Time"), "");
     EXPECT_FALSE(buildEnabled());
 
     // Through the accessibility interface: the tile opens, the answer is selected and says so.
@@ -146,11 +151,14 @@ TEST_F(SessionBuilderUiTest, TilesUnlockInOrderAndTheButtonCountsAnswers)
     ASSERT_TRUE(ui.waitUntil([&] { return checked("15 min"); }));
     EXPECT_FALSE(checked("30 min"));
     EXPECT_TRUE(ui.waitUntil([&] { return enabled("Equipment"); }));
+    EXPECT_EQ(description("Equipment"), "") << "unlocked by the time answer";
+    EXPECT_EQ(description("Time"), "15 min");
     EXPECT_FALSE(enabled("Body Area"));
 
     // Clearing the only time answer locks the equipment tile again.
     ASSERT_TRUE(ui.tap("15 min"));
     ASSERT_TRUE(ui.waitUntil([&] { return !checked("15 min") && !enabled("Equipment"); }));
+    EXPECT_EQ(description("Equipment"), "Locked");
     ASSERT_TRUE(ui.tap("30 min"));
 
     // Opening another tile closes the first; two pieces of equipment and two more answers, focus

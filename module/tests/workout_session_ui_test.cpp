@@ -1,5 +1,6 @@
 #include "module_ui_fixture.h"
 
+#include "features/exercise_audio/provider/audio_settings.h"
 #include "features/workout/provider/buildr_session_loading_controller.h"
 #include "features/workout/provider/workout_clock.h"
 #include "persistence/usage_data.h"
@@ -18,6 +19,7 @@ using namespace std::chrono_literals;
 using zuno::test::FixtureResponse;
 using zuno::test::FixtureServer;
 using zuno::test::ModuleUiTest;
+using zuno::test::UiHarness;
 
 namespace {
 
@@ -63,6 +65,18 @@ protected:
         EXPECT_TRUE(ui.findByName("Warm Up"));
     }
 
+    // Through the phase and the pause to the first exercise, 5 s into its count-down.
+    void runIntoTheFirstExercise()
+    {
+        openSession();
+        ASSERT_TRUE(ui.tap("Next"));
+        ASSERT_TRUE(ui.waitForText("GET READY"));
+        ASSERT_TRUE(ui.tap("Next"));
+        expectScreen("Cat Cow", "Pause");
+        clock->advance(5s);
+        ASSERT_TRUE(shows("0:15"));
+    }
+
     // Waits for the screen showing both texts.
     void expectScreen(const QString &a, const QString &b)
     {
@@ -97,6 +111,7 @@ protected:
         EXPECT_TRUE(ui.findByName(still)) << "not yet: " << still.toStdString();
         clock->advance(1ms);
     }
+    bool exerciseNameOn() { return runtime->container().read(audioSettingsControllerProvider).audioName; }
     qint64 completed() { return runtime->container().read(usageDataManagerProvider).workoutsCompleted; }
 
     FixtureServer server;
@@ -181,15 +196,9 @@ TEST_F(WorkoutSessionUiTest, TheForwardControlsPlayItAndDiscardedTimersNeverFire
 TEST_F(WorkoutSessionUiTest, TheLeaveDialogsThreeWaysOut)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
-    openSession();
-    ASSERT_TRUE(ui.tap("Next"));
-    ASSERT_TRUE(ui.waitForText("GET READY"));
-    ASSERT_TRUE(ui.tap("Next"));
-    expectScreen("Cat Cow", "Pause");
+    runIntoTheFirstExercise();
 
     // Stay and Finish: the exercise goes on where it stopped.
-    clock->advance(5s);
-    ASSERT_TRUE(shows("0:15"));
     ASSERT_TRUE(ui.tap("Back"));
     ASSERT_TRUE(ui.waitForText("Leave without finishing?"));
     EXPECT_TRUE(ui.findByName("If you leave now, this session won't be saved."));
@@ -224,13 +233,51 @@ TEST_F(WorkoutSessionUiTest, TheLeaveDialogsThreeWaysOut)
     ASSERT_TRUE(ui.waitForText("GET READY"));
     ASSERT_TRUE(ui.tap("Next"));
     ASSERT_TRUE(shows("0:20"));
+    const auto cuesShown = [&] { return UiHarness::accessibleState(ui.findByName("Cues")).checked; };
+    EXPECT_TRUE(UiHarness::accessibleState(ui.findByName("Cues")).checkable);
+    EXPECT_FALSE(cuesShown());
     ASSERT_TRUE(ui.tap("Cues"));
     ASSERT_TRUE(ui.waitForText("Keep your back flat"));
+    EXPECT_TRUE(ui.waitUntil(cuesShown)) << "a screen reader hears that the cues show";
     shoot("workout_session_exercise_cues");
     clock->advance(4s);
     ASSERT_TRUE(ui.tap("Cues"));
     EXPECT_TRUE(shows("0:20"));
     EXPECT_TRUE(ui.waitForTextGone("Keep your back flat"));
+    EXPECT_FALSE(cuesShown());
+}
+
+// A screen reader's press on Sound: the sheet opens over the stopped exercise, a switch in it
+// turns the exercise name off and on again, and confirming plays on from where it stopped.
+TEST_F(WorkoutSessionUiTest, TheSoundButtonPressedByAScreenReaderOpensTheSettingsOverTheStoppedExercise)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    runIntoTheFirstExercise();
+    ASSERT_TRUE(ui.press("Sound"));
+    ASSERT_TRUE(ui.waitForText("Audio Settings")) << ui.visibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(ui.waitForText("Play")) << "the exercise stops under the sheet";
+    clock->advance(3s);
+    ui.waitUntil([] { return false; }, 50ms);
+    EXPECT_TRUE(ui.findByName("0:15"));
+
+    QQuickItem *name = ui.findByName("Exercise Name");
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(ui.accessibleState(name).checked);
+    EXPECT_TRUE(exerciseNameOn());
+    for (const bool on : {false, true}) {
+        ASSERT_TRUE(ui.press(name));
+        EXPECT_TRUE(ui.waitUntil([&] { return exerciseNameOn() == on; })) << "pressed to " << on;
+        EXPECT_EQ(ui.accessibleState(name).checked, on);
+    }
+    ASSERT_TRUE(ui.press(name));
+    ASSERT_TRUE(ui.waitUntil([&] { return !exerciseNameOn(); }));
+
+    ASSERT_TRUE(ui.press("Confirm"));
+    ASSERT_TRUE(ui.waitForTextGone("Audio Settings"));
+    EXPECT_TRUE(ui.waitForText("Pause")) << "running again";
+    EXPECT_FALSE(exerciseNameOn()) << "the setting stays for the session";
+    clock->advance(1s);
+    EXPECT_TRUE(shows("0:14")) << "on from where it stopped";
 }
 
 } // namespace

@@ -314,6 +314,12 @@ QString UiHarness::accessibleValue(QQuickItem *item)
     return iface->text(QAccessible::Value);
 }
 
+QString UiHarness::accessibleDescription(QQuickItem *item)
+{
+    QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return iface ? iface->text(QAccessible::Description) : QString();
+}
+
 bool UiHarness::waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout) const
 {
     return zuno::test::waitUntil(condition, timeout);

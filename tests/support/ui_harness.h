@@ -83,6 +83,8 @@ public:
     // The item's accessible state and value, as a screen reader reads them.
     static QAccessible::State accessibleState(QQuickItem *item);
     static QString accessibleValue(QQuickItem *item);
+    // What a screen reader says after the name (Accessible.description).
+    static QString accessibleDescription(QQuickItem *item);
 
     bool waitUntil(const std::function<bool()> &condition,
                    std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;

@@ -83,8 +83,8 @@ protected:
     // The QML type of the input control now shown.
     QString control()
     {
-        for (const QString &key : {"input-assesment", "input-assesment-left", "input-assesment-right"}) {
-            if (QQuickItem *loader = ui.findByObjectName(key)) {
+        for (const char *key : {"input-assesment", "input-assesment-left", "input-assesment-right"}) {
+            if (QQuickItem *loader = ui.findByObjectName(QString::fromLatin1(key))) {
                 if (auto *item = loader->property("item").value<QQuickItem *>())
                     return QString::fromLatin1(item->metaObject()->className()).section(QLatin1Char('_'), 0, 0);
             }
@@ -138,8 +138,9 @@ TEST_F(AssessmentsSandboxTour, EveryInputKindFromASingleTileAndTheDialogs)
         closeInfoSheet(first ? QStringLiteral("info-sheet") : QString());
         first = false;
         ASSERT_TRUE(ui.waitUntil([&] { return control() == QLatin1String(stop.control); })) << control().toStdString();
-        if (std::string(stop.control) == "DropDownValues")
+        if (std::string(stop.control) == "DropDownValues") {
             ASSERT_TRUE(tapShown("Moderate"));
+        }
         shot(stop.shot);
         if (std::string(stop.tile) != "Daily Activity") {
             ASSERT_TRUE(tapShown("Back"));

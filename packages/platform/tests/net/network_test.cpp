@@ -2,6 +2,7 @@
 
 #include "support/async.h"
 #include "support/fixture_server.h"
+#include "support/held_answers.h"
 #include "support/qt_printers.h"
 
 #include <QStringList>
@@ -94,9 +95,9 @@ TEST(NetworkTest, StatusAnswersAreResponsesAndABrokenTransferIsATransportError)
 TEST(NetworkTest, ASilentServerEndsInATransportErrorAfterTheTimeOut)
 {
     FixtureServer server;
-    FixtureResponse silent{200, "late"};
-    silent.delayMs = 1500;
-    server.on("GET", "/silent", silent);
+    // Silent until the test ends: only the time-out can end the wait.
+    zuno::test::HeldAnswers silent;
+    server.on("GET", "/silent", silent.answer(FixtureResponse{200, "late"}));
 
     const struct
     {
@@ -113,7 +114,8 @@ TEST(NetworkTest, ASilentServerEndsInATransportErrorAfterTheTimeOut)
         Network network(c.networkDefault);
         const auto started = std::chrono::steady_clock::now();
         EXPECT_THROW(runTask(network.send(get(server.baseUrl() + "/silent", c.requestTimeout))), TransportError);
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 1200ms);
+        // The 200 ms time-out, not the 30 s default (nor a wait without end).
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
         EXPECT_EQ(messages.texts().join(QLatin1Char('\n')), QString());
     }
 }
@@ -121,9 +123,9 @@ TEST(NetworkTest, ASilentServerEndsInATransportErrorAfterTheTimeOut)
 TEST(NetworkTest, DestroyingTheNetworkEndsAWaitingSend)
 {
     FixtureServer server;
-    FixtureResponse slow{200, "late"};
-    slow.delayMs = 500;
-    server.on("GET", "/slow", slow);
+    // No answer before the network goes, however long the test takes to get there.
+    zuno::test::HeldAnswers slow;
+    server.on("GET", "/slow", slow.answer(FixtureResponse{200, "late"}));
     const QtMessages messages;
     auto network = std::make_unique<Network>();
 

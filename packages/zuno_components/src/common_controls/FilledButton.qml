@@ -17,5 +17,5 @@ ThemedButton {
     radius: AppTheme.buttonRadius
     elevation: button.enabled ? AppTheme.filledButtonElevation : 0
     labelColor: button.enabled ? AppTheme.filledButtonForeground : AppTheme.filledButtonDisabledForeground
-    rippleColor: button.Material.highlightedRippleColor
+    rippleColor: Material.highlightedRippleColor
 }

@@ -32,8 +32,10 @@ Item {
     Connections {
         target: container.tappable ? container.Accessible : null
 
+        // Refused while disabled (a layer covers its page), as a tap is.
         function onPressAction() {
-            container.tap();
+            if (container.enabled)
+                container.tap();
         }
     }
 

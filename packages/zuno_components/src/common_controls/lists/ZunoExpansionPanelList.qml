@@ -66,8 +66,12 @@ Column {
                         width: headerRow.width - expandIcon.width
                         anchors.verticalCenter: parent.verticalCenter
                         sourceComponent: slot.panel.headerBuilder
-                        onLoaded: if (headerLoader.item && "isExpanded" in headerLoader.item)
-                                      headerLoader.item.isExpanded = Qt.binding(() => slot.open)
+                        onLoaded: {
+                            if (headerLoader.item && "isExpanded" in headerLoader.item)
+                                headerLoader.item.isExpanded = Qt.binding(() => slot.open)
+                            if (headerLoader.item && "panel" in headerLoader.item)
+                                headerLoader.item.panel = slot.panel
+                        }
                     }
 
                     ZunoExpandIcon {
@@ -82,7 +86,9 @@ Column {
                         Accessible.name: slot.open ? "Collapse" : "Expand"
                         Accessible.checkable: true
                         Accessible.checked: slot.open
-                        Accessible.onPressAction: list.tap(slot.index)
+                        // Refused while the list is disabled (a layer covers its page), as a tap is.
+                        Accessible.onPressAction: if (list.enabled)
+                            list.tap(slot.index)
 
                         MouseArea {
                             anchors.fill: parent
@@ -105,6 +111,8 @@ Column {
                     active: slot.open || opacity > 0
                     opacity: slot.open ? 1 : 0
                     sourceComponent: slot.panel.body
+                    onLoaded: if (bodyLoader.item && "panel" in bodyLoader.item)
+                                  bodyLoader.item.panel = slot.panel
 
                     Behavior on opacity {
                         NumberAnimation { duration: list.animationDuration }

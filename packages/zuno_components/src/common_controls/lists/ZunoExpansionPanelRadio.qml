@@ -1,7 +1,8 @@
 import QtQml
 
 // One panel of a ZunoExpansionPanelList, told apart by `value`. `headerBuilder` makes the header;
-// it may declare `property bool isExpanded`, which follows the panel's open state.
+// it may declare `property bool isExpanded`, which follows the panel's open state. The header and
+// the body may declare `property var panel`, which is given this panel.
 QtObject {
     property int value: 0
     property Component headerBuilder: null

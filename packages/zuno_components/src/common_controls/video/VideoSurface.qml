@@ -10,6 +10,9 @@ Item {
 
     property VideoController controller: null
 
+    // Attached to the surface itself: the route of the page that holds it.
+    readonly property bool pageSeen: NavigatorRoute.index < 0 || NavigatorRoute.pageVisible
+
     implicitWidth: 300
     implicitHeight: surface.width / Math.max(0.01, surface.controller ? surface.controller.aspectRatio : 16 / 9)
 
@@ -25,7 +28,7 @@ Item {
     Binding {
         target: surface.controller
         property: "pageShown"
-        value: surface.NavigatorRoute.index < 0 || surface.NavigatorRoute.pageVisible
+        value: surface.pageSeen
         when: surface.controller !== null
     }
 

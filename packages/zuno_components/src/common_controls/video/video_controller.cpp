@@ -18,6 +18,10 @@ namespace zuno {
 namespace {
 // A silent server must end in the error state, not in a spinner for ever.
 constexpr std::chrono::seconds kLoadTimeout{30};
+// The toolkit's pipeline now and then breaks early on a sound clip, streamed or local
+// ("internal data stream error", a pad not linked yet) and does not recover; a fresh player
+// loads it again and goes on from where it was.
+constexpr int kReloads = 2;
 
 std::optional<CachedFile> cachedFileFrom(const QVariant &value)
 {
@@ -160,15 +164,20 @@ void VideoController::ensurePlayer()
             setInitialized();
             break;
         case QMediaPlayer::InvalidMedia:
-            fail(QStringLiteral("The video cannot be played"));
+            if (!reloadAfterBreak())
+                fail(QStringLiteral("The video cannot be played"));
             break;
         default:
             break;
         }
     });
     connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &) {
-        if (error != QMediaPlayer::NoError)
-            fail(QStringLiteral("The video cannot be played"));
+        if (error == QMediaPlayer::NoError)
+            return;
+        // A broken pipeline is tried again (a clip that is not there fails again soon).
+        if (error == QMediaPlayer::ResourceError && reloadAfterBreak())
+            return;
+        fail(QStringLiteral("The video cannot be played"));
     });
     connect(player_, &QMediaPlayer::playbackStateChanged, this, &VideoController::changed);
     connect(player_, &QMediaPlayer::positionChanged, this, &VideoController::positionChanged);
@@ -192,6 +201,11 @@ void VideoController::watchFrames()
         if (!frame.isValid())
             return;
         ++framesShown_;
+        if (holdAtFirstFrame_) {
+            holdAtFirstFrame_ = false;
+            pause();
+            applyPendingSeek();
+        }
         if (framesShown_ == 1)
             Q_EMIT changed(); // the first frame also fixes the aspect ratio
         Q_EMIT framesShownChanged();
@@ -253,8 +267,29 @@ void VideoController::pause()
 
 void VideoController::seekTo(qint64 positionMs)
 {
-    if (player_ && !disposed_)
-        player_->setPosition(std::max<qint64>(0, positionMs));
+    positionMs = std::max<qint64>(0, positionMs);
+    // The toolkit drops a seek made while a stream loads again or starts for its first frame;
+    // it is made once that is over.
+    lastSeek_ = positionMs;
+    if ((initialized_ && loading_) || holdAtFirstFrame_)
+        pendingSeek_ = positionMs;
+    else if (player_ && !disposed_)
+        player_->setPosition(positionMs);
+}
+
+void VideoController::applyPendingSeek()
+{
+    if (pendingSeek_ >= 0 && player_)
+        player_->setPosition(pendingSeek_);
+    pendingSeek_ = -1;
+}
+
+void VideoController::showFirstFrame()
+{
+    if (disposed_ || framesShown_ > 0)
+        return;
+    holdAtFirstFrame_ = true;
+    play();
 }
 
 void VideoController::apply()
@@ -269,10 +304,55 @@ void VideoController::apply()
         player_->pause();
 }
 
+bool VideoController::reloadAfterBreak()
+{
+    if (retryPending_)
+        return true; // one break reports itself more than once
+    if (disposed_ || !player_ || reloads_ >= kReloads)
+        return false;
+    ++reloads_;
+    retryPending_ = true;
+    // Where to go on once loaded again (a seek meanwhile moves it): a held clip where it was
+    // last sent, a running one where it got to; a player that broke while loading again never
+    // got anywhere.
+    if (pendingSeek_ < 0 && !(initialized_ && loading_)) {
+        const qint64 at = playing_ && !holdAtFirstFrame_ ? player_->position() : lastSeek_;
+        if (at > 0)
+            pendingSeek_ = at;
+    }
+    loading_ = true;
+    // Not from inside the failing player's own signal.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            retryPending_ = false;
+            if (disposed_)
+                return;
+            releasePlayer();
+            if (initialized_ && !playing_) {
+                // A held clip shows its frame again.
+                holdAtFirstFrame_ = true;
+                playing_ = true;
+            }
+            ensurePlayer();
+            player_->setSource(source_.url);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
 void VideoController::setInitialized()
 {
-    if (initialized_ || !loading_)
+    if (!loading_)
         return;
+    if (initialized_) {
+        // A stream loaded again: back to where it was, as the page asked.
+        loading_ = false;
+        if (!holdAtFirstFrame_)
+            applyPendingSeek();
+        apply();
+        return;
+    }
     loading_ = false;
     initialized_ = true;
     apply();
@@ -304,21 +384,26 @@ void VideoController::dispose()
         errorText_ = QStringLiteral("The video was closed");
         Q_EMIT initializedChanged(false);
     }
+    releasePlayer();
+    lease_.release();
+}
+
+void VideoController::releasePlayer()
+{
     if (lifecycle_)
         disconnect(lifecycle_);
-    if (player_) {
-        player_->disconnect(this);
-        if (frames_)
-            disconnect(frames_);
-        player_->stop();
-        player_->setVideoOutput(static_cast<QObject *>(nullptr));
-        player_->setSource(QUrl());
-        delete player_;
-        player_ = nullptr;
-        delete audio_;
-        audio_ = nullptr;
-    }
-    lease_.release();
+    if (!player_)
+        return;
+    player_->disconnect(this);
+    if (frames_)
+        disconnect(frames_);
+    player_->stop();
+    player_->setVideoOutput(static_cast<QObject *>(nullptr));
+    player_->setSource(QUrl());
+    delete player_;
+    player_ = nullptr;
+    delete audio_;
+    audio_ = nullptr;
 }
 
 } // namespace zuno

@@ -99,6 +99,9 @@ public:
     Q_INVOKABLE void play();
     Q_INVOKABLE void pause();
     Q_INVOKABLE void seekTo(qint64 positionMs);
+    // Shows the clip's first frame and holds it there, for a clip that is scrubbed, not played:
+    // it runs (while it may run at all) until a frame arrives, then pauses.
+    Q_INVOKABLE void showFirstFrame();
     // Stops and releases the decoder; the controller does nothing afterwards.
     Q_INVOKABLE void dispose();
 
@@ -112,6 +115,9 @@ Q_SIGNALS:
 
 private:
     void ensurePlayer();
+    void releasePlayer();
+    bool reloadAfterBreak();
+    void applyPendingSeek();
     void watchFrames();
     void applySource();
     void apply();
@@ -133,6 +139,11 @@ private:
     bool loading_ = false;
     bool initialized_ = false;
     bool playing_ = false;
+    bool holdAtFirstFrame_ = false;
+    int reloads_ = 0;
+    bool retryPending_ = false;
+    qint64 pendingSeek_ = -1;
+    qint64 lastSeek_ = 0;
     bool looping_ = false;
     bool pageShown_ = true;
     bool disposed_ = false;

@@ -1,1 +1,2 @@
 zuno_component(feature_assessment DIR features/assessment DEPS zuno_feature_assessments zuno_utils)
+qt_extract_metatypes(zuno_feature_assessment)

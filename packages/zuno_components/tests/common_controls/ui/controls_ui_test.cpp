@@ -1,42 +1,9 @@
-#include "common_controls/view_images.h"
-#include "qml/platform_qml.h"
-#include "root/views.h"
-#include "state/state.h"
-
-#include "support/async.h"
-#include "support/ui_harness.h"
-
-#include <gtest/gtest.h>
+#include "controls_fixture.h"
 
 #include <QVariantList>
 
 using namespace zuno;
-using zuno::test::UiHarness;
-
-namespace {
-
-class ControlsUiTest : public ::testing::Test
-{
-protected:
-    ControlsUiTest()
-    {
-        registerViews();
-        setupPlatformQml(ui.engine(), container);
-        addViewImageProviders(ui.engine());
-    }
-    QQuickItem *show(const QByteArray &qml)
-    {
-        auto *item = ui.loadData("import QtQuick\nimport Zuno\n" + qml);
-        EXPECT_NE(item, nullptr) << ui.errors().toStdString();
-        return item;
-    }
-    bool shown(const char *text) { return ui.findByName(QString::fromLatin1(text)) != nullptr; }
-
-    Container container;
-    UiHarness ui;
-};
-
-} // namespace
+using zuno::test::ControlsUiTest;
 
 // Tile A, then tile B: A closes and B opens; B again: nothing is open; a disabled tile never opens.
 TEST_F(ControlsUiTest, TheTileListOpensOneTileAtATimeAndADisabledTileNever)

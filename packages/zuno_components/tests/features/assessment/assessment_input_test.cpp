@@ -1,8 +1,8 @@
 #include "features/assessment/provider/assessment_content.h"
 #include "features/assessment/provider/assessment_input_state.h"
-#include "features/assessment/provider/record_from_qml.h"
 #include "features/assessments/provider/assessments_provider.h"
 #include "persistence/usage_data.h"
+#include "qml/record_from_qml.h"
 
 #include "../assessments/assessment_test_content.h"
 #include "support/async.h"

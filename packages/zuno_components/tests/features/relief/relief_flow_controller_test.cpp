@@ -225,9 +225,17 @@ TEST(ReliefStepRules, WhatTheFlowPageShows)
 
 TEST(ReliefStepRules, ValuesFromQmlAreTexts)
 {
-    const QVariantMap values{{"5", 3.0}, {"6", QStringLiteral("left")}, {"7", 2.5}, {"8", 9007199254740993LL}};
-    EXPECT_EQ(reliefValuesFromQml(values),
-              (QMap<QString, QString>{{"5", "3"}, {"6", "left"}, {"7", "2.5"}, {"8", "9007199254740993"}}));
+    // A fraction is written as the user saw it: 0.1, not the 17 digits of the double nearest to it.
+    const QVariantMap values{
+        {"5", 3.0},   {"6", QStringLiteral("left")}, {"7", 2.5}, {"8", 9007199254740993LL}, {"9", 0.1}, {"10", 7.3},
+        {"11", -0.75}};
+    EXPECT_EQ(reliefValuesFromQml(values), (QMap<QString, QString>{{"5", "3"},
+                                                                   {"6", "left"},
+                                                                   {"7", "2.5"},
+                                                                   {"8", "9007199254740993"},
+                                                                   {"9", "0.1"},
+                                                                   {"10", "7.3"},
+                                                                   {"11", "-0.75"}}));
     EXPECT_ANY_THROW(reliefValuesFromQml(QVariant(3)));
 }
 

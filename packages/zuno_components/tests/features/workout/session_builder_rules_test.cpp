@@ -1,4 +1,5 @@
 #include "features/workout/provider/session_builder_rules.h"
+#include "features/workout/provider/session_builder_tiles.h"
 
 #include "support/qt_printers.h"
 
@@ -163,25 +164,43 @@ TEST(SessionBuilderRules, BuildButtonCountsAnswersNotQuestions)
     EXPECT_TRUE(isValidWorkoutBuildr({})) << "no questions";
 }
 
-TEST(SessionBuilderRules, TilesUnlockInOrder)
+// Tiles unlock in order; a screen reader hears that a tile is locked, and still hears the
+// answers a locked tile keeps.
+TEST(SessionBuilderRules, TilesUnlockInOrderAndLockedOnesSaySo)
 {
     struct Case
     {
         const char *what;
         std::vector<std::pair<qint64, qint64>> taps;
         std::vector<bool> unlocked;
+        QStringList descriptions;
     };
     const std::vector<Case> cases = {
-        {"first display", {}, {true, false, false, false}},
-        {"a time answer opens equipment", {{0, 0}}, {true, true, false, false}},
-        {"equipment opens body area", {{0, 0}, {1, 4}}, {true, true, true, false}},
-        {"body area opens focus", {{0, 0}, {1, 4}, {2, 1}}, {true, true, true, true}},
-        {"clearing the time answer locks equipment again", {{0, 0}, {1, 4}, {0, 0}}, {true, false, true, false}},
+        {"first display", {}, {true, false, false, false}, {"", "Locked", "Locked", "Locked"}},
+        {"a time answer opens equipment", {{0, 0}}, {true, true, false, false}, {"15 min", "", "Locked", "Locked"}},
+        {"equipment opens body area", {{0, 0}, {1, 4}}, {true, true, true, false}, {"15 min", "Mat", "", "Locked"}},
+        {"two pieces of equipment",
+         {{0, 0}, {1, 4}, {1, 9}},
+         {true, true, true, false},
+         {"15 min", "Mat\nBand", "", "Locked"}},
+        {"body area opens focus",
+         {{0, 0}, {1, 4}, {2, 1}},
+         {true, true, true, true},
+         {"15 min", "Mat", "Full Body", ""}},
+        {"clearing the time answer locks equipment again",
+         {{0, 0}, {1, 4}, {0, 0}},
+         {true, false, true, false},
+         {"", "Locked\nMat", "", "Locked"}},
     };
     for (const auto &c : cases) {
         const auto list = tapped(questions(), c.taps);
-        for (int i = 0; i < 4; ++i)
+        const auto tiles = sessionBuilderTiles(list);
+        ASSERT_EQ(tiles.size(), 4);
+        for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(isQuestionUnlocked(list, i), c.unlocked[i]) << c.what << ", tile " << i;
+            EXPECT_EQ(tiles[i].unlocked, c.unlocked[i]) << c.what << ", tile " << i;
+            EXPECT_EQ(tiles[i].accessibleDescription, c.descriptions[i]) << c.what << ", tile " << i;
+        }
     }
     EXPECT_FALSE(isQuestionUnlocked(questions(), 4));
 }

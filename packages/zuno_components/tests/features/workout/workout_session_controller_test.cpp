@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 using namespace zuno;
@@ -140,6 +141,18 @@ TEST(WorkoutSessionController, FlatteningRepeatsBlocksAndNamesEachMoveAfterItsBl
     };
     for (const auto &c : cases)
         EXPECT_EQ(names(WorkoutSession::flatten(workoutOf(c.blocks))), c.moves) << c.what;
+}
+
+// The repetition count comes from the server: a broken or hostile one (a block "repeated" 10^12
+// times) must end in an error, not in copying moves until the memory runs out.
+TEST(WorkoutSessionController, AWorkoutLongerThanAnySessionIsRefused)
+{
+    const qint64 rounds = WorkoutSession::kMaxMoves / 2;
+    EXPECT_EQ(WorkoutSession::flatten(workoutOf({{"A", rounds, {"x", "y"}}})).size(), WorkoutSession::kMaxMoves);
+    EXPECT_THROW(WorkoutSession::flatten(workoutOf({{"A", rounds, {"x", "y"}}, {"B", 1, {"z"}}})), TooManyMovesFailure);
+    EXPECT_THROW(WorkoutSession::flatten(workoutOf({{"A", rounds + 1, {"x", "y"}}})), TooManyMovesFailure);
+    EXPECT_THROW(WorkoutSession::flatten(workoutOf({{"A", std::numeric_limits<qint64>::max(), {"x"}}})),
+                 TooManyMovesFailure);
 }
 
 TEST(WorkoutSessionController, PlayedByTheTimersAlone)
@@ -282,14 +295,24 @@ TEST(WorkoutSessionController, TheHolderPlaysTheGeneratedWorkoutAndCountsItsEnd)
     }
 }
 
-TEST(WorkoutSessionController, AnEmptyWorkoutIsTheHoldersError)
+TEST(WorkoutSessionController, AWorkoutThatCannotBePlayedIsTheHoldersError)
 {
-    Container container({buildrSessionLoadingControllerProvider.overrideWith([] {
-        return std::make_shared<FixedWorkout>(workoutOf({{"A", 0, {"x"}}}));
-    })});
-    auto overview = container.listen(buildrSessionLoadingControllerProvider, [](const auto &) {});
-    auto page = container.listen(workoutSessionControllerProvider, [](const auto &) {});
-    EXPECT_THROW(container.read(workoutSessionControllerProvider), EmptyWorkoutFailure);
+    const auto failureOf = [](const Workout &w) -> std::string {
+        Container container(
+            {buildrSessionLoadingControllerProvider.overrideWith([w] { return std::make_shared<FixedWorkout>(w); })});
+        auto overview = container.listen(buildrSessionLoadingControllerProvider, [](const auto &) {});
+        auto page = container.listen(workoutSessionControllerProvider, [](const auto &) {});
+        try {
+            container.read(workoutSessionControllerProvider);
+        } catch (const EmptyWorkoutFailure &) {
+            return "empty";
+        } catch (const TooManyMovesFailure &) {
+            return "too many moves";
+        }
+        return "played";
+    };
+    EXPECT_EQ(failureOf(workoutOf({{"A", 0, {"x"}}})), "empty");
+    EXPECT_EQ(failureOf(workoutOf({{"A", 1'000'000'000'000, {"x"}}})), "too many moves");
 }
 
 // The exercise's count-down and what it asks of the video, control by control.

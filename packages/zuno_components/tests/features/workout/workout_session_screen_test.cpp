@@ -1,8 +1,12 @@
 #include "features/workout/provider/workout_session_screen.h"
 
+#include "features/exercise_audio/domain/exercise_playback.h"
+
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace zuno;
 using namespace zuno::workout;
@@ -64,6 +68,13 @@ TEST(WorkoutSessionScreen, TextsOfEachScreen)
         EXPECT_EQ(s.duration, 30);
         EXPECT_EQ(s.modality, "Strength");
         EXPECT_EQ(s.lastMove, e.toGo == 0);
+    }
+
+    // The exercise's count-down is the one its playback runs: a duration from the server that
+    // no count-down could hold (or a negative one) is cut the same way, without overflowing.
+    for (const qint64 duration : {qint64(-5), qint64(86'400 * 2), std::numeric_limits<qint64>::max()}) {
+        const SessionScreen s = sessionScreen(ShowExercise{move("Dead Bug", duration), workout, 0, 1, 1, "A"}, 1);
+        EXPECT_EQ(s.countdownMs, ExercisePlaybackProfile::workout(duration).preset.count()) << duration;
     }
 
     workout.workoutTemplateBody.workoutName = QStringLiteral("core strength builder");

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuno
 
@@ -16,10 +18,10 @@ Item {
         visible: video.url === ""
     }
 
-    Loader {
-        anchors.fill: parent
+    BoundLoader {
         active: video.url !== ""
-        sourceComponent: CachedVideoPlayer {
+        CachedVideoPlayer {
+            anchors.fill: parent
             url: video.url
         }
     }

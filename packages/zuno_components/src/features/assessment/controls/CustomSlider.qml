@@ -26,14 +26,23 @@ Slider {
     onPressedChanged: if (!slider.pressed)
         slider.dragCompleted(slider.value)
 
+    // A screen reader reads the range from these (the toolkit's slider names them from/to).
+    readonly property real minimumValue: slider.from
+    readonly property real maximumValue: slider.to
+
     Accessible.role: Accessible.Slider
     Accessible.name: "Slider"
-    Accessible.onIncreaseAction: {
-        slider.increase();
-        slider.dragCompleted(slider.value);
-    }
-    Accessible.onDecreaseAction: {
-        slider.decrease();
+    // A screen reader's step is a finished drag; a disabled slider (under a sheet) takes none.
+    Accessible.onIncreaseAction: slider.step(1)
+    Accessible.onDecreaseAction: slider.step(-1)
+
+    function step(direction) {
+        if (!slider.enabled)
+            return;
+        if (direction > 0)
+            slider.increase();
+        else
+            slider.decrease();
         slider.dragCompleted(slider.value);
     }
 

@@ -46,11 +46,11 @@ Column {
     CustomSlider {
         width: parent.width
         min: 1
-        max: Math.max(1, discrete.values.length)
+        max: AssessmentSliders.discreteMaximum(discrete.values.length)
         value: discrete.position
         Accessible.name: discrete.shown ? discrete.shown.description : "Slider"
         onDragCompleted: position => {
-            discrete.position = Math.round(position);
+            discrete.position = AssessmentSliders.discretePosition(position, discrete.values.length);
             if (discrete.shown)
                 discrete.picked(discrete.shown.value);
         }

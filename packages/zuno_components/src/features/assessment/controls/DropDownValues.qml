@@ -1,130 +1,141 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Zuno
 
 // A radio list of panels, one per available value: opening a panel picks its value (closing it
 // changes nothing); at most one is open. Nothing is picked at first.
-Column {
-    id: list
+Item {
+    id: dropDown
 
     property var assessment
     property string selectedValue // not used: a drop-down always starts empty
     property bool compact: false
-    property string picked_: ""
-    property int openIndex: -1
+    property string current: ""
 
     signal picked(string value)
 
-    readonly property var values: list.assessment ? list.assessment.availableAssessmentValues : []
+    readonly property var values: dropDown.assessment ? dropDown.assessment.availableAssessmentValues : []
     readonly property bool themed: ColorTheme.assessmentInputDropdownActivated !== null
 
-    spacing: 8
+    implicitHeight: panelList.implicitHeight
 
-    Repeater {
-        model: list.values
+    // A screen reader's press on a value's header does what a tap does: nothing while the
+    // control is disabled (a sheet covers its page) or on the picked value's header.
+    function pressHeader(index) {
+        if (dropDown.enabled && index >= 0 && index < dropDown.values.length
+                && dropDown.values[index].value !== dropDown.current)
+            panelList.tap(index);
+    }
 
-        delegate: Rectangle {
+    ZunoExpansionPanelList {
+        id: panelList
+        width: dropDown.width
+        iconColor: ColorTheme.assessments
+        expandIconColor: ColorTheme.successState
+        animationDuration: 200
+        onExpansionCallback: (index, isExpanded) => {
+            if (!isExpanded || index < 0 || index >= dropDown.values.length)
+                return;
+            dropDown.current = dropDown.values[index].value;
+            dropDown.picked(dropDown.current);
+        }
+    }
+
+    // The values stay for the control's life (another assessment or side gets a fresh control),
+    // so the panels are made once.
+    Component.onCompleted: {
+        const panels = [];
+        for (let i = 0; i < dropDown.values.length; ++i)
+            panels.push(panelOf.createObject(dropDown, {
+                entry: dropDown.values[i],
+                index: i,
+                control: dropDown,
+                headerBuilder: headerOf,
+                body: bodyOf
+            }));
+        panelList.panels = panels;
+    }
+
+    Component {
+        id: panelOf
+
+        ZunoExpansionPanelRadio {
             id: panel
 
-            required property var modelData
-            required property int index
-            readonly property bool open: list.openIndex === panel.index
-            readonly property bool current: list.picked_ !== "" && list.picked_ === panel.modelData.value
+            property var entry
+            property int index
+            property var control
+            readonly property bool isCurrent: panel.control.current !== ""
+                                              && panel.control.current === panel.entry.value
 
-            width: list.width
-            height: header.height + band.height
-            radius: 4
-            clip: true
-            color: !list.themed ? ColorTheme.zunoBeige
-                 : panel.current ? ColorTheme.assessmentInputDropdownActivated
-                                 : ColorTheme.orElse(ColorTheme.assessmentInputDropdownDeactivated, ColorTheme.zunoBeige)
+            value: panel.entry.id
+            canTapOnHeader: !panel.isCurrent
+            elevation: ColorTheme.hideDropShadow ? 0 : 3
+            backgroundColor: !panel.control.themed ? ColorTheme.zunoBeige
+                           : panel.isCurrent ? ColorTheme.assessmentInputDropdownActivated
+                                             : ColorTheme.orElse(ColorTheme.assessmentInputDropdownDeactivated,
+                                                                 ColorTheme.zunoBeige)
+        }
+    }
 
-            ZunoShadow {
-                target: panel
-                targetRadius: panel.radius
-                kind: ({ "elevation": ColorTheme.hideDropShadow ? 0 : 3 })
-                z: -1
-            }
+    // The value's description. What a screen reader reads and presses: the value, checked when
+    // it is the pick; a press does what a tap on the header does.
+    Component {
+        id: headerOf
 
-            Item {
-                id: header
-                width: parent.width
-                height: 56
+        Item {
+            id: header
 
-                Accessible.role: Accessible.Button
-                Accessible.name: panel.modelData.description
-                Accessible.checkable: true
-                Accessible.checked: panel.current
-                Accessible.onPressAction: list.toggle(panel.index)
+            property var panel
 
-                ZunoText {
-                    anchors.left: parent.left
-                    anchors.leftMargin: 16
-                    anchors.right: arrow.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    textStyle: TextTheme.bodyLarge
-                    elide: Text.ElideRight
-                    text: panel.modelData.description
-                    Accessible.ignored: true
-                }
+            implicitHeight: 56
+            Accessible.role: Accessible.Button
+            Accessible.name: header.panel ? header.panel.entry.description : ""
+            Accessible.checkable: true
+            Accessible.checked: header.panel ? header.panel.isCurrent : false
+            Accessible.onPressAction: if (header.panel)
+                header.panel.control.pressHeader(header.panel.index)
 
-                TintedIcon {
-                    id: arrow
-                    anchors.right: parent.right
-                    anchors.rightMargin: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 24
-                    height: 24
-                    source: panel.open ? "assets/icon_arrow_up.svg" : "assets/icon_arrow_down.svg"
-                    color: ColorTheme.successState
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    // The picked value's header is not tappable; its icon still closes it.
-                    enabled: !panel.current || !panel.open
-                    onClicked: list.toggle(panel.index)
-                }
-                MouseArea {
-                    anchors.fill: arrow
-                    anchors.margins: -12
-                    onClicked: list.toggle(panel.index)
-                }
-            }
-
-            Rectangle {
-                id: band
-                y: header.height
-                width: parent.width
-                height: panel.open ? 180 : 0
-                color: "white"
-                clip: true
-
-                Behavior on height {
-                    NumberAnimation {
-                        duration: 200
-                    }
-                }
-
-                CachedImage {
-                    anchors.fill: parent
-                    anchors.margins: 8
-                    visible: panel.open
-                    imageUrl: panel.modelData.assessmentValueImage
-                    fit: Image.PreserveAspectFit
-                }
+            ZunoText {
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                textStyle: TextTheme.bodyLarge
+                elide: Text.ElideRight
+                text: header.panel ? header.panel.entry.description : ""
+                Accessible.ignored: true
             }
         }
     }
 
-    function toggle(index) {
-        if (list.openIndex === index) {
-            list.openIndex = -1;
-            return;
+    // The picture on a white band across the panel, its lower corners rounded.
+    Component {
+        id: bodyOf
+
+        Item {
+            id: band
+
+            property var panel
+
+            implicitHeight: 180
+
+            Rectangle {
+                anchors.fill: parent
+                color: "white"
+                radius: ColorTheme.kSmallBorderRadiusCircular
+            }
+            Rectangle {
+                width: parent.width
+                height: ColorTheme.kSmallBorderRadiusCircular
+                color: "white"
+            }
+
+            CachedImage {
+                anchors.fill: parent
+                anchors.margins: 8
+                imageUrl: band.panel ? band.panel.entry.assessmentValueImage : ""
+                fit: Image.PreserveAspectFit
+            }
         }
-        list.openIndex = index;
-        list.picked_ = list.values[index].value;
-        list.picked(list.picked_);
     }
 }

@@ -1,10 +1,12 @@
 import QtQuick
-import QtMultimedia
 import Zuno
+import Zuno.Platform
 
 // The demonstration video held at a frame the user scrubs to: a slider from 0 to the video's
 // length in whole seconds; a finished drag reports the second as text and shows that frame. The
-// video never plays. Empty until the video is ready (and for good when it cannot be prepared).
+// video never plays. It comes from the download cache when a copy is there, else it streams
+// while a copy downloads. Empty until the video is ready (and for good when it cannot be
+// prepared).
 Column {
     id: scrub
 
@@ -16,52 +18,62 @@ Column {
     signal picked(string value)
 
     readonly property string videoUrl: scrub.assessment ? scrub.assessment.assessmentVideo : ""
-    readonly property bool ready: player.mediaStatus === MediaPlayer.LoadedMedia
-                                  || player.mediaStatus === MediaPlayer.BufferedMedia
-                                  || player.mediaStatus === MediaPlayer.EndOfMedia
-    // The length in whole seconds, fractions dropped.
-    property int seconds: 0
+    readonly property bool ready: controller.initialized && !controller.hasError
+    readonly property int seconds: AssessmentSliders.videoMaximum(controller.duration)
+    readonly property alias controller: controller
 
     spacing: 30
 
-    MediaPlayer {
-        id: player
-        source: scrub.videoUrl
-        // No audio output: the clip is only scrubbed, never heard.
-        videoOutput: output
-        onDurationChanged: scrub.seconds = Math.floor(player.duration / 1000)
-        // The first frame is shown by starting the player and holding it at once.
-        onMediaStatusChanged: if (player.mediaStatus === MediaPlayer.LoadedMedia && !scrub.primed) {
-            scrub.primed = true;
-            player.play();
-        }
-        onPlaybackStateChanged: if (player.playbackState === MediaPlayer.PlayingState) {
-            player.pause();
-            player.position = scrub.position * 1000;
-        }
+    Holder {
+        id: cached
+        name: "cachedFileProvider"
+        argument: scrub.videoUrl
     }
-    property bool primed: false
 
-    VideoOutput {
-        id: output
+    // Muted and held: the clip is only scrubbed, never heard or played on.
+    VideoController {
+        id: controller
+        url: scrub.videoUrl
+        looping: false
+        volume: 0
+    }
+
+    VideoSurface {
+        id: surface
         visible: scrub.ready
         width: scrub.width
-        height: !scrub.ready ? 0 : sourceRect.width > 0 ? scrub.width * sourceRect.height / sourceRect.width
-                                                        : scrub.width * 9 / 16
-        fillMode: VideoOutput.PreserveAspectFit
+        height: scrub.ready ? implicitHeight : 0
+        controller: controller
     }
 
     CustomSlider {
         visible: scrub.ready
         width: parent.width
         min: 0
-        max: Math.max(0, scrub.seconds)
+        max: scrub.seconds
         value: scrub.position
         Accessible.name: "Seconds"
-        onDragCompleted: position => {
-            scrub.position = Math.trunc(position);
-            player.position = scrub.position * 1000;
-            scrub.picked(String(scrub.position));
-        }
+        onDragCompleted: position => scrub.land(position)
     }
+
+    function land(position) {
+        scrub.position = AssessmentSliders.videoSecond(position, scrub.seconds);
+        controller.seekTo(scrub.position * 1000);
+        scrub.picked(AssessmentSliders.videoAnswer(scrub.position));
+    }
+
+    // The player is prepared once the cache has answered (a copy, none, or a cache that cannot
+    // be had: then the clip streams).
+    readonly property bool answered: scrub.videoUrl !== "" && !cached.loading && (cached.hasValue || cached.hasError)
+    onAnsweredChanged: scrub.prepare()
+    Component.onCompleted: scrub.prepare()
+    function prepare() {
+        if (!scrub.answered || controller.initialized || controller.hasError)
+            return;
+        // Set here, not bound: the source is fixed when the player is prepared.
+        controller.cachedFile = cached.hasValue ? cached.value : null;
+        controller.initialize();
+        controller.showFirstFrame();
+    }
+    Component.onDestruction: controller.dispose()
 }

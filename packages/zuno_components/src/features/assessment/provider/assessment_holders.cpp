@@ -2,10 +2,10 @@
 
 #include "features/assessment/provider/assessment_content.h"
 #include "features/assessment/provider/assessment_navigation.h"
-#include "features/assessment/provider/record_from_qml.h"
 #include "features/assessments/provider/assessments_provider.h"
 #include "navigation/navigator_provider.h"
 #include "qml/holder_registry.h"
+#include "qml/record_from_qml.h"
 #include "services/assessments_repository_provider.h"
 
 namespace zuno {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuno
 import Zuno.Platform
@@ -22,10 +24,10 @@ Item {
         visible: loaded.loading
     }
 
-    Loader {
-        anchors.fill: parent
+    BoundLoader {
         active: loaded.hasValue && !loaded.hasError
-        sourceComponent: AssessmentContent {
+        AssessmentContent {
+            anchors.fill: parent
             assessment: page.assessment
         }
     }

@@ -6,8 +6,6 @@ import Zuno
 Rectangle {
     id: page
 
-    readonly property string logo: "assets/zuno_logo_white.svg"
-
     color: AppTheme.scaffoldBackground
 
     Flickable {
@@ -68,7 +66,7 @@ Rectangle {
             height: 16
             width: logo.height * logo.implicitWidth / Math.max(1, logo.implicitHeight)
             sourceSize.height: 32
-            source: page.logo
+            source: "assets/zuno_logo_white.svg"
             fillMode: Image.PreserveAspectFit
             smooth: true
             Accessible.role: Accessible.Graphic

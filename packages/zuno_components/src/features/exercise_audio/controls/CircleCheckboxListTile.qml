@@ -21,12 +21,19 @@ Item {
     Accessible.description: tile.subtitle
     Accessible.checkable: true
     Accessible.checked: tile.value
-    Accessible.onPressAction: tile.changed(!tile.value)
-    Accessible.onToggleAction: tile.changed(!tile.value)
+    Accessible.onPressAction: tile.flip()
+    Accessible.onToggleAction: tile.flip()
+
+    // A screen reader's press reaches a disabled tile too (a sheet as it leaves): it does what a
+    // tap does there, nothing.
+    function flip() {
+        if (tile.enabled)
+            tile.changed(!tile.value);
+    }
 
     MouseArea {
         anchors.fill: parent
-        onClicked: tile.changed(!tile.value)
+        onClicked: tile.flip()
     }
 
     Column {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuno
 import Zuno.Platform
@@ -12,25 +14,27 @@ Item {
         name: "healthScoreControllerProvider"
     }
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: healthScore.hasError ? errorView
-                       : healthScore.loading || !healthScore.hasValue ? loadingView : contentView
+    readonly property string shows: healthScore.hasError ? "error"
+                                  : healthScore.loading || !healthScore.hasValue ? "loading" : "content"
+
+    BoundLoader {
+        active: page.shows === "loading"
+        HealthScoreScreenLoading {
+            anchors.fill: parent
+        }
     }
 
-    Component {
-        id: loadingView
-        HealthScoreScreenLoading {}
+    BoundLoader {
+        active: page.shows === "error"
+        ErrorScreen {
+            anchors.fill: parent
+        }
     }
 
-    Component {
-        id: errorView
-        ErrorScreen {}
-    }
-
-    Component {
-        id: contentView
+    BoundLoader {
+        active: page.shows === "content"
         HealthScoreScreenContent {
+            anchors.fill: parent
             healthScoreState: healthScore.value
             controller: healthScore
         }

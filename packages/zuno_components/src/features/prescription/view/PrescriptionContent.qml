@@ -18,6 +18,8 @@ Item {
     property int index: -1
 
     readonly property int animationDuration: 500
+    // Attached to the content itself: the route of the page that holds the player.
+    readonly property int routeId: NavigatorRoute.routeId
 
     VideoController {
         id: video
@@ -37,9 +39,13 @@ Item {
         prescribedExercise: content.prescribedExercise
         index: content.index
         hasCustomAction: content.customAction !== null && content.customAction !== undefined
-        routeId: content.NavigatorRoute.routeId
+        routeId: content.routeId
         video: video
-        onCustomAction: content.customAction()
+        onCustomAction: {
+            const action = content.customAction;
+            if (typeof action === "function")
+                action();
+        }
     }
 
     ZunoScaffold {
@@ -215,7 +221,14 @@ Item {
             RoundedButton {
                 iconSource: player.showCues ? "assets/clock_icon.svg" : "assets/icon_info.svg"
                 text: "Cues"
-                onClicked: player.toggleCues()
+                // Checked while the cues show, so a screen reader hears what the icon shows; the
+                // state is the player's, so the binding is put back after each toggle.
+                checkable: true
+                checked: player.showCues
+                onClicked: {
+                    player.toggleCues();
+                    checked = Qt.binding(() => player.showCues);
+                }
             }
         }
     }

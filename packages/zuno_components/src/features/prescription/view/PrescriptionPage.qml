@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuno
 import Zuno.Platform
@@ -27,14 +29,12 @@ Item {
         visible: exercise.hasError
     }
 
-    Loader {
-        anchors.fill: parent
+    BoundLoader {
         active: exercise.hasValue && !exercise.hasError && !exercise.loading
-        sourceComponent: Component {
-            PrescriptionScreen {
-                prescribedExercise: exercise.value
-                index: page.index
-            }
+        PrescriptionScreen {
+            anchors.fill: parent
+            prescribedExercise: exercise.value
+            index: page.index
         }
     }
 }

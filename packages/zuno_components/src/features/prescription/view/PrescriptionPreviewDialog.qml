@@ -10,6 +10,8 @@ Rectangle {
     property int index: 0
     property var prescribedExercise: ({})
     property int playerRouteId: 0
+    // Attached to the dialog itself: the route the preview is shown in.
+    readonly property int routeId: NavigatorRoute.routeId
 
     color: ColorTheme.zunoBeige
 
@@ -17,7 +19,7 @@ Rectangle {
         id: preview
         index: dialog.index
         prescribedExerciseId: dialog.prescribedExercise.id ?? 0
-        routeId: dialog.NavigatorRoute.routeId
+        routeId: dialog.routeId
         playerRouteId: dialog.playerRouteId
     }
 

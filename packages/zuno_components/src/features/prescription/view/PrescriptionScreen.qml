@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuno
 import Zuno.Platform
@@ -28,16 +30,14 @@ Item {
         visible: cached.hasError
     }
 
-    Loader {
-        anchors.fill: parent
+    BoundLoader {
         active: cached.hasValue && !cached.hasError && !cached.loading
-        sourceComponent: Component {
-            PrescriptionContent {
-                prescribedExercise: screen.prescribedExercise
-                file: cached.value
-                customAction: screen.customAction
-                index: screen.index
-            }
+        PrescriptionContent {
+            anchors.fill: parent
+            prescribedExercise: screen.prescribedExercise
+            file: cached.value
+            customAction: screen.customAction
+            index: screen.index
         }
     }
 }

@@ -1,23 +1,12 @@
 #include "features/prescription/view/prescription_player_item.h"
 
 #include "features/exercise_audio/provider/countdown_driver_provider.h"
-#include "features/prescription/provider/record_from_qml.h"
 #include "media/audio_player_provider.h"
 #include "qml/holder_scope.h"
-#include "qml/platform_qml.h"
-
-#include <QQmlEngine>
+#include "qml/qml_value.h"
+#include "qml/record_from_qml.h"
 
 namespace zuno {
-
-namespace {
-Container *containerOf(QObject *object)
-{
-    if (HolderScope *scope = HolderScope::enclosing(object))
-        return scope->container();
-    return rootContainer(qmlEngine(object));
-}
-} // namespace
 
 // The exercise video as the page gives it: any object with play(), pause() and seekTo(ms).
 class PrescriptionPlayerItem::Video final : public ExerciseVideo
@@ -79,7 +68,7 @@ void PrescriptionPlayerItem::setVideo(QObject *video)
 
 Container *PrescriptionPlayerItem::container()
 {
-    return containerOf(this);
+    return containerFor(this);
 }
 
 // Made once, from the values the page gave at creation: a player is for one exercise.
@@ -181,7 +170,13 @@ void PrescriptionPreviewItem::setIndex(int index)
 
 void PrescriptionPreviewItem::setPrescribedExerciseId(double id)
 {
-    setup_.prescribedExerciseId = static_cast<qint64>(id);
+    // A JS number that is no exact id is refused (0, no exercise) rather than cut or converted
+    // out of range.
+    try {
+        setup_.prescribedExerciseId = fromQml<qint64>(QVariant(id));
+    } catch (const QmlArgumentError &) {
+        setup_.prescribedExerciseId = 0;
+    }
     Q_EMIT setupChanged();
 }
 
@@ -199,7 +194,7 @@ void PrescriptionPreviewItem::setPlayerRouteId(int id)
 
 void PrescriptionPreviewItem::componentComplete()
 {
-    Container *c = containerOf(this);
+    Container *c = containerFor(this);
     if (!c)
         return;
     preview_ = std::make_unique<PrescriptionPreview>(*c, setup_, c->read(countdownTimerDriverProvider));

@@ -4,6 +4,8 @@
 #include "features/relief/domain/relief_step.h"
 #include "qml/holder_registry.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace zuno::relief {
@@ -16,7 +18,9 @@ QString textOfValue(const QVariant &value)
         const double d = value.toDouble();
         if (std::isfinite(d) && d == std::trunc(d) && std::abs(d) < 9.007199254740992e15)
             return QString::number(static_cast<qint64>(d));
-        return QString::number(d, 'g', 17);
+        // The shortest text that reads back as the same number: what the user saw ("0.1"), not
+        // the digits of the nearest double.
+        return QString::number(d, 'g', QLocale::FloatingPointShortest);
     }
     return value.toString();
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Material
 import Zuno
@@ -25,19 +27,13 @@ Item {
 
     readonly property string kind: step.hasValue ? step.value.kind : "loading"
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: page.kind === "error" ? errorView
-                       : page.kind === "success" ? successView
-                       : page.kind === "assessment" ? assessmentView
-                       : page.kind === "prescription" ? prescriptionView
-                       : page.kind === "infographic" ? infographicView : loadingView
-    }
+    readonly property var kinds: ["error", "success", "assessment", "prescription", "infographic"]
 
-    Component {
-        id: loadingView
+    BoundLoader {
+        active: !page.kinds.includes(page.kind)
 
         Rectangle {
+            anchors.fill: parent
             color: "white"
 
             BusyIndicator {
@@ -49,39 +45,45 @@ Item {
         }
     }
 
-    Component {
-        id: errorView
-        ErrorScreen {}
+    BoundLoader {
+        active: page.kind === "error"
+        ErrorScreen {
+            anchors.fill: parent
+        }
     }
 
-    Component {
-        id: successView
+    BoundLoader {
+        active: page.kind === "success"
         ReliefFlowSuccessPage {
+            anchors.fill: parent
             onTryAnotherMove: controller.invoke("restart")
         }
     }
 
-    Component {
-        id: assessmentView
+    BoundLoader {
+        active: page.kind === "assessment"
         ReliefAssessment {
+            anchors.fill: parent
             reliefId: page.reliefId
             assessmentId: step.value.id
             onFinished: values => controller.invoke("fetchNextPage", [values])
         }
     }
 
-    Component {
-        id: prescriptionView
+    BoundLoader {
+        active: page.kind === "prescription"
         ReliefPrescription {
+            anchors.fill: parent
             reliefId: page.reliefId
             prescribedExerciseId: step.value.id
             onFinished: controller.invoke("fetchNextPage", [])
         }
     }
 
-    Component {
-        id: infographicView
+    BoundLoader {
+        active: page.kind === "infographic"
         ReliefInfographic {
+            anchors.fill: parent
             onContinueFlow: controller.invoke("fetchNextPage", [])
         }
     }

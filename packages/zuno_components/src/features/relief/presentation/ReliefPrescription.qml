@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuno
 import Zuno.Platform
@@ -30,10 +32,10 @@ Item {
         visible: exercise.hasError
     }
 
-    Loader {
-        anchors.fill: parent
+    BoundLoader {
         active: exercise.hasValue && !exercise.hasError && !exercise.loading
-        sourceComponent: PrescriptionScreen {
+        PrescriptionScreen {
+            anchors.fill: parent
             prescribedExercise: exercise.value
             customAction: function () {
                 step.finished();

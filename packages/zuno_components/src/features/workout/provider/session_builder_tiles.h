@@ -8,14 +8,16 @@
 
 namespace zuno::workout {
 
-// What the builder page draws for one question: the question, whether its tile may open, and the
-// size of its answer buttons.
+// What the builder page draws for one question: the question, whether its tile may open, the
+// size of its answer buttons, and what a screen reader hears after the tile's name (a locked
+// tile says so: a dimmed header alone tells a blind user nothing).
 struct SessionBuilderTile
 {
     WorkoutQuestion question;
     bool unlocked = false;
     qint64 answerWidth = 0;
     qint64 answerHeight = 0;
+    QString accessibleDescription;
 
     bool operator==(const SessionBuilderTile &) const = default;
 
@@ -27,6 +29,7 @@ struct SessionBuilderTile
             ZUNO_FIELD("unlocked", unlocked, rec::required),
             ZUNO_FIELD("answerWidth", answerWidth, rec::required),
             ZUNO_FIELD("answerHeight", answerHeight, rec::required),
+            ZUNO_FIELD("accessibleDescription", accessibleDescription, rec::required),
         };
         return f;
     }

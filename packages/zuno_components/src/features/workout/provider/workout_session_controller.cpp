@@ -11,7 +11,18 @@ WorkoutSession::WorkoutSession(Publish publish, Completed completed)
 
 QList<WorkoutExercise> WorkoutSession::flatten(const Workout &workout)
 {
+    // Counted before anything is copied; each step stays far below overflow.
+    qint64 count = 0;
+    for (const WorkoutBlock &block : workout.workoutTemplateBody.workoutBlocks) {
+        const qint64 perRound = block.workoutExercises.size();
+        if (perRound == 0 || block.numberOfRepetitions <= 0)
+            continue;
+        if (block.numberOfRepetitions > (kMaxMoves - count) / perRound)
+            throw TooManyMovesFailure();
+        count += perRound * block.numberOfRepetitions;
+    }
     QList<WorkoutExercise> moves;
+    moves.reserve(count);
     for (const WorkoutBlock &block : workout.workoutTemplateBody.workoutBlocks)
         for (qint64 round = 0; round < block.numberOfRepetitions; ++round)
             for (WorkoutExercise exercise : block.workoutExercises) {

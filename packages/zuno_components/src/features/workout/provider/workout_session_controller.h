@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace zuno::workout {
 
@@ -27,7 +28,12 @@ public:
     // The phase of the current block.
     ShowPhase phaseState() const;
 
+    // More moves than any session holds (ten thousand pauses alone last almost 17 hours).
+    static constexpr qint64 kMaxMoves = 10000;
+
     // Every block `numberOfRepetitions` times, each exercise once per round, named after its block.
+    // Throws TooManyMovesFailure past kMaxMoves: a repetition count from the server must not make
+    // the player allocate without bound.
     static QList<WorkoutExercise> flatten(const Workout &workout);
 
     void setWorkoutExcercices();
@@ -73,6 +79,14 @@ class EmptyWorkoutFailure : public std::runtime_error
 {
 public:
     EmptyWorkoutFailure() : std::runtime_error("the workout has no exercise to play") {}
+};
+
+// A workout whose blocks and repetitions add up to more than WorkoutSession::kMaxMoves: the session
+// page shows the error screen.
+class TooManyMovesFailure : public std::runtime_error
+{
+public:
+    TooManyMovesFailure() : std::runtime_error("the workout has more moves than a session can play") {}
 };
 
 // The holder's notifier: one session per build, over the generated workout. Each publication

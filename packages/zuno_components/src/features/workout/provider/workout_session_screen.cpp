@@ -1,5 +1,6 @@
 #include "features/workout/provider/workout_session_screen.h"
 
+#include "features/exercise_audio/domain/exercise_playback.h"
 #include "utils/text_case.h"
 
 namespace zuno::workout {
@@ -44,7 +45,8 @@ SessionScreen sessionScreen(const WorkoutSessionState &state, qint64 serial)
         [&](const WorkoutExercise &exercise, const Workout &workout, qint64 movesToGo, qint64 number, qint64 total,
             const QString &blockName) {
             s.kind = QStringLiteral("showExercise");
-            s.countdownMs = countdownOf(exercise.duration);
+            // The count-down its playback runs, which bounds what the server may send.
+            s.countdownMs = ExercisePlaybackProfile::workout(exercise.duration).preset.count();
             s.name = exercise.exerciseData.name;
             s.blockName = blockName.toUpper();
             s.moveCounter =

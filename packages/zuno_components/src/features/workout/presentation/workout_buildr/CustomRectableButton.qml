@@ -23,9 +23,11 @@ T.AbstractButton {
     Accessible.onPressAction: button.pick()
     onClicked: button.pick()
 
+    // A screen reader's press reaches a disabled button too: it does what a tap does there, nothing.
     function pick() {
         button.checked = Qt.binding(() => button.selected);
-        button.tap();
+        if (button.enabled)
+            button.tap();
     }
 
     background: Rectangle {

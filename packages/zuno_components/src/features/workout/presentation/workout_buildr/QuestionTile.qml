@@ -44,7 +44,7 @@ Item {
             text: item.question.type
             Accessible.role: Accessible.Button
             Accessible.name: item.question.type
-            Accessible.description: item.question.answersSelected
+            Accessible.description: item.tile.accessibleDescription
             // Open or closed as checked: Qt 6.4 has no expanded state for QML items.
             checkable: true
             checked: item.open

@@ -63,7 +63,14 @@ ZunoScaffold {
             RoundedButton {
                 iconSource: screen.showCues ? "assets/clock_icon.svg" : "assets/icon_info.svg"
                 text: "Cues"
-                onClicked: screen.countdown.invoke("toggleCues")
+                // Checked while the cues show, so a screen reader hears what the icon shows; the
+                // state is the count-down's, so the binding is put back after each toggle.
+                checkable: true
+                checked: screen.showCues
+                onClicked: {
+                    screen.countdown.invoke("toggleCues");
+                    checked = Qt.binding(() => screen.showCues);
+                }
             }
         }
     }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuno
 import Zuno.Platform
@@ -17,24 +19,27 @@ Item {
         name: "pregeneratedContentKindProvider"
     }
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: sessions.hasError ? errorView : sessions.loading || !sessions.hasValue ? loadingView : contentView
+    readonly property string shows: sessions.hasError ? "error"
+                                  : sessions.loading || !sessions.hasValue ? "loading" : "content"
+
+    BoundLoader {
+        active: page.shows === "loading"
+        WorkoutPregeneratedLoading {
+            anchors.fill: parent
+        }
     }
 
-    Component {
-        id: loadingView
-        WorkoutPregeneratedLoading {}
+    BoundLoader {
+        active: page.shows === "error"
+        ErrorScreen {
+            anchors.fill: parent
+        }
     }
 
-    Component {
-        id: errorView
-        ErrorScreen {}
-    }
-
-    Component {
-        id: contentView
+    BoundLoader {
+        active: page.shows === "content"
         WorkoutPregeneratedContent {
+            anchors.fill: parent
             workoutPregeneratedState: sessions.value
             contentKind: kindHolder.hasValue ? kindHolder.value : ""
         }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuno
 
@@ -44,55 +46,55 @@ StackScaffold {
                 height: 40
             }
 
-            Loader {
-                width: parent.width
-                sourceComponent: screen.contentKind === "empty" ? emptyView
-                               : screen.contentKind === "grid" ? gridView
-                               : screen.contentKind === "recommended" ? recommendedView : null
-            }
-        }
-    }
+            // One of these, by the content kind.
+            BoundLoader {
+                active: screen.contentKind === "empty"
 
-    Component {
-        id: emptyView
+                Column {
+                    width: column.width
 
-        Column {
-            Item {
-                width: 1
-                height: 150
-            }
+                    Item {
+                        width: 1
+                        height: 150
+                    }
 
-            ZunoText {
-                x: 76
-                width: parent.width - 152
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                textStyle: TextTheme.titleLarge
-                color: ColorTheme.zunoNavy
-                text: "You don\u2019t have any sessions yet!"
-            }
-        }
-    }
-
-    Component {
-        id: gridView
-        SliverWorkouts {
-            workouts: screen.workoutPregeneratedState.workouts ?? []
-        }
-    }
-
-    Component {
-        id: recommendedView
-
-        Column {
-            SliverRecommendedWorkouts {
-                width: parent.width
-                recommendedWorkouts: screen.workoutPregeneratedState.recommendedWorkouts ?? []
+                    ZunoText {
+                        x: 76
+                        width: parent.width - 152
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        textStyle: TextTheme.titleLarge
+                        color: ColorTheme.zunoNavy
+                        text: "You don\u2019t have any sessions yet!"
+                    }
+                }
             }
 
-            SliverWorkoutCategories {
-                width: parent.width
-                categoriesWithWorkouts: screen.workoutPregeneratedState.categoriesWithWorkouts ?? []
+            BoundLoader {
+                active: screen.contentKind === "grid"
+
+                SliverWorkouts {
+                    width: column.width
+                    workouts: screen.workoutPregeneratedState.workouts ?? []
+                }
+            }
+
+            BoundLoader {
+                active: screen.contentKind === "recommended"
+
+                Column {
+                    width: column.width
+
+                    SliverRecommendedWorkouts {
+                        width: parent.width
+                        recommendedWorkouts: screen.workoutPregeneratedState.recommendedWorkouts ?? []
+                    }
+
+                    SliverWorkoutCategories {
+                        width: parent.width
+                        categoriesWithWorkouts: screen.workoutPregeneratedState.categoriesWithWorkouts ?? []
+                    }
+                }
             }
         }
     }

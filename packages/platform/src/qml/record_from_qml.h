@@ -1,20 +1,25 @@
 #pragma once
 
+// The way back of toQml for a record a view hands to C++ again (a family key, a player's
+// exercise): the map of its field names, as toQml made it, read field by field with fromQml.
+// A missing field or a value of another type raises QmlArgumentError, so a key never silently
+// turns into another record and a record is never half read.
+
 #include "qml/qml_value.h"
 #include "records/record.h"
 
 #include <QList>
+#include <QString>
 #include <QVariant>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <optional>
+#include <tuple>
 #include <type_traits>
 
 namespace zuno {
 
-// The way back of toQml for the records a view hands to C++ again (an assessment a family is
-// keyed by): a map of field names, as toQml made it. A missing field or a value of another type
-// raises QmlArgumentError, so a key never silently turns into another record.
 template <class T>
 T recordFromQml(const QVariant &value);
 
@@ -25,11 +30,11 @@ struct QmlList : std::false_type
 template <class T>
 struct QmlList<QList<T>> : std::true_type
 {
-    using Value = T;
+    using Item = T;
 };
 
 template <class T>
-T valueFromQml(const QVariant &value)
+T fieldFromQml(const QVariant &value)
 {
     if constexpr (rec::Record<T>) {
         return recordFromQml<T>(value);
@@ -42,11 +47,11 @@ T valueFromQml(const QVariant &value)
         const QVariant plain = plainQml(value);
         if (!plain.isValid() || plain.isNull())
             return std::nullopt;
-        return valueFromQml<typename QmlOptional<T>::Value>(plain);
+        return fieldFromQml<typename QmlOptional<T>::Value>(plain);
     } else if constexpr (QmlList<T>::value) {
         T out;
         for (const QVariant &item : fromQml<QVariantList>(value))
-            out.push_back(valueFromQml<typename QmlList<T>::Value>(item));
+            out.push_back(fieldFromQml<typename QmlList<T>::Item>(item));
         return out;
     } else {
         return fromQml<T>(value);
@@ -57,16 +62,18 @@ T valueFromQml(const QVariant &value)
 template <class T>
 T recordFromQml(const QVariant &value)
 {
+    static_assert(rec::Record<T>, "recordFromQml reads records; use fromQml for plain values");
     const QVariantMap map = fromQml<QVariantMap>(value);
     T out;
     std::apply(
         [&](const auto &...f) {
             (([&] {
                  const QString name = QString::fromUtf8(f.name.data(), static_cast<qsizetype>(f.name.size()));
-                 if (!map.contains(name))
+                 const auto it = map.constFind(name);
+                 if (it == map.cend())
                      throw QmlArgumentError("missing field " + name.toStdString());
                  using M = std::remove_cvref_t<decltype(out.*(f.member))>;
-                 out.*(f.member) = detail::valueFromQml<M>(map.value(name));
+                 out.*(f.member) = detail::fieldFromQml<M>(*it);
              }()),
              ...);
         },

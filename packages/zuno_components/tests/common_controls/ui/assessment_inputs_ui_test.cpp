@@ -1,0 +1,153 @@
+// The assessment input controls on their own, driven by taps and by a screen reader's actions.
+
+#include "controls_fixture.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
+#include <QQuickItem>
+
+using namespace zuno;
+using zuno::test::ControlsUiTest;
+
+namespace {
+
+class AssessmentInputsUiTest : public ControlsUiTest
+{
+protected:
+    // `control` for an assessment with `values` descriptions (value "v<n>" for the n-th, from 1),
+    // in a window; what it reports lands in the root's `reported`.
+    QQuickItem *showControl(const char *control, const QStringList &values, bool enabled = true)
+    {
+        QStringList entries;
+        for (int i = 0; i < values.size(); ++i)
+            entries << QStringLiteral(R"({"id": %1, "description": "%2", "value": "v%3", "assessmentValueImage": ""})")
+                           .arg(100 + i)
+                           .arg(values[i])
+                           .arg(i + 1);
+        const QString qml = QStringLiteral(R"(
+            Item {
+                property var reported: []
+                width: 375; height: 800
+                %1 {
+                    objectName: "control"
+                    width: parent.width
+                    enabled: %2
+                    assessment: ({ "availableAssessmentValues": [%3], "assessmentVideo": "" })
+                    onPicked: value => parent.reported = parent.reported.concat([value])
+                }
+            })")
+                                .arg(QLatin1String(control), enabled ? "true" : "false", entries.join(", "));
+        return show(qml.toUtf8());
+    }
+    using UiHarness = zuno::test::UiHarness;
+
+    QStringList reported() const { return ui.root()->property("reported").toStringList(); }
+    static bool checked(QQuickItem *item) { return UiHarness::accessibleState(item).checked; }
+    static QAccessibleValueInterface *valueOf(QQuickItem *item)
+    {
+        QAccessibleInterface *a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return a ? a->valueInterface() : nullptr;
+    }
+    static void act(QQuickItem *item, const QString &action)
+    {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(item);
+        ASSERT_TRUE(a && a->actionInterface());
+        a->actionInterface()->doAction(action);
+        zuno::test::processEvents();
+    }
+    QQuickItem *slider() const { return ui.findByObjectName(QStringLiteral("custom-slider")); }
+};
+
+// Opening the second panel picks it; opening the third closes the second and picks the third;
+// closing the third by its icon leaves the third picked.
+TEST_F(AssessmentInputsUiTest, TheDropDownPicksTheOpenedPanelAndKeepsItWhenClosed)
+{
+    ASSERT_TRUE(showControl("DropDownValues", {"Limited", "Moderate", "Full"}));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Limited")));
+    EXPECT_TRUE(reported().isEmpty()) << "nothing is picked at first";
+    EXPECT_FALSE(checked(ui.findByName(QStringLiteral("Moderate"))));
+
+    ASSERT_TRUE(ui.tap(QStringLiteral("Moderate")));
+    EXPECT_EQ(reported(), (QStringList{"v2"}));
+    EXPECT_TRUE(checked(ui.findByName(QStringLiteral("Moderate"))));
+
+    ASSERT_TRUE(ui.tap(QStringLiteral("Full")));
+    EXPECT_EQ(reported(), (QStringList{"v2", "v3"}));
+    EXPECT_FALSE(checked(ui.findByName(QStringLiteral("Moderate"))));
+    EXPECT_TRUE(checked(ui.findByName(QStringLiteral("Full"))));
+
+    // The picked header is not tappable; its icon closes the panel.
+    ASSERT_TRUE(ui.tap(QStringLiteral("Full")));
+    EXPECT_TRUE(ui.findByName(QStringLiteral("Collapse"))) << "a tap on the picked header changes nothing";
+    ASSERT_TRUE(ui.tap(QStringLiteral("Collapse")));
+    EXPECT_TRUE(ui.waitUntil([&] { return ui.findByName(QStringLiteral("Collapse")) == nullptr; }));
+    EXPECT_EQ(reported(), (QStringList{"v2", "v3"})) << "closing reports nothing";
+    EXPECT_TRUE(checked(ui.findByName(QStringLiteral("Full")))) << "and keeps the pick";
+}
+
+// A screen reader's press on a value picks it, as a tap does; a disabled drop-down (its page
+// covered by a sheet) takes no press.
+TEST_F(AssessmentInputsUiTest, TheDropDownTakesAScreenReadersPressOnlyWhileEnabled)
+{
+    ASSERT_TRUE(showControl("DropDownValues", {"Limited", "Moderate"}));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Limited")));
+    ASSERT_TRUE(ui.press(QStringLiteral("Limited")));
+    EXPECT_EQ(reported(), (QStringList{"v1"}));
+    EXPECT_TRUE(checked(ui.findByName(QStringLiteral("Limited"))));
+
+    ui.root()->findChild<QQuickItem *>(QStringLiteral("control"))->setEnabled(false);
+    ui.press(QStringLiteral("Moderate"));
+    ui.press(QStringLiteral("Collapse"));
+    EXPECT_EQ(reported(), (QStringList{"v1"}));
+    EXPECT_TRUE(ui.findByName(QStringLiteral("Collapse"))) << "the open panel stays open";
+}
+
+// Five values: the first shows without a report; each step of a screen reader is a finished
+// drag; the range reads 1 to 5.
+TEST_F(AssessmentInputsUiTest, TheDiscreteSliderReportsTheValueAtEachFinishedStep)
+{
+    ASSERT_TRUE(showControl("DiscreteSliderValues", {"One", "Two", "Three", "Four", "Five"}));
+    ASSERT_TRUE(ui.waitUntil([&] { return slider() != nullptr; }));
+    EXPECT_TRUE(ui.waitForText(QStringLiteral("One")));
+    EXPECT_TRUE(reported().isEmpty());
+
+    QAccessibleValueInterface *value = valueOf(slider());
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue().toDouble(), 1.0);
+    EXPECT_EQ(value->maximumValue().toDouble(), 5.0);
+    EXPECT_EQ(value->currentValue().toDouble(), 1.0);
+
+    for (int i = 0; i < 3; ++i)
+        act(slider(), QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(reported(), (QStringList{"v2", "v3", "v4"}));
+    EXPECT_TRUE(ui.waitForText(QStringLiteral("Four")));
+    act(slider(), QAccessibleActionInterface::increaseAction());
+    act(slider(), QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(reported().last(), QStringLiteral("v5")) << "the last step stays at the last value";
+    act(slider(), QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(reported().last(), QStringLiteral("v4"));
+}
+
+// One value: range 1 to 1, shown at once, reported only after a step.
+TEST_F(AssessmentInputsUiTest, ADiscreteSliderOfOneValueReportsOnlyAfterAStep)
+{
+    ASSERT_TRUE(showControl("DiscreteSliderValues", {"Only"}));
+    ASSERT_TRUE(ui.waitUntil([&] { return slider() != nullptr; }));
+    EXPECT_TRUE(ui.waitForText(QStringLiteral("Only")));
+    EXPECT_EQ(valueOf(slider())->maximumValue().toDouble(), 1.0);
+    EXPECT_TRUE(reported().isEmpty());
+    act(slider(), QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(reported(), (QStringList{"v1"}));
+}
+
+TEST_F(AssessmentInputsUiTest, ADisabledSliderTakesNoStep)
+{
+    ASSERT_TRUE(showControl("DiscreteSliderValues", {"One", "Two"}, /*enabled=*/false));
+    ASSERT_TRUE(ui.waitUntil([&] { return slider() != nullptr; }));
+    act(slider(), QAccessibleActionInterface::increaseAction());
+    EXPECT_TRUE(reported().isEmpty());
+    EXPECT_EQ(valueOf(slider())->currentValue().toDouble(), 1.0);
+}
+
+} // namespace
