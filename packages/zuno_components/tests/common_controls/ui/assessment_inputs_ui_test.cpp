@@ -103,6 +103,23 @@ TEST_F(AssessmentInputsUiTest, TheDropDownTakesAScreenReadersPressOnlyWhileEnabl
     EXPECT_TRUE(ui.findByName(QStringLiteral("Collapse"))) << "the open panel stays open";
 }
 
+// The same for the multiple choice: a press picks as a tap does, and a disabled grid (its page
+// covered by a sheet) takes none.
+TEST_F(AssessmentInputsUiTest, TheMultipleChoiceTakesAScreenReadersPressOnlyWhileEnabled)
+{
+    ASSERT_TRUE(showControl("MultipleChoiceValues", {"Low", "High"}));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Low")));
+    ASSERT_TRUE(ui.press(QStringLiteral("Low")));
+    EXPECT_EQ(reported(), (QStringList{"v1"}));
+    EXPECT_TRUE(checked(ui.findByName(QStringLiteral("Low"))));
+
+    ui.root()->findChild<QQuickItem *>(QStringLiteral("control"))->setEnabled(false);
+    ui.press(QStringLiteral("High"));
+    EXPECT_EQ(reported(), (QStringList{"v1"}));
+    EXPECT_TRUE(checked(ui.findByName(QStringLiteral("Low")))) << "the pick stays";
+    EXPECT_FALSE(checked(ui.findByName(QStringLiteral("High"))));
+}
+
 // Five values: the first shows without a report; each step of a screen reader is a finished
 // drag; the range reads 1 to 5.
 TEST_F(AssessmentInputsUiTest, TheDiscreteSliderReportsTheValueAtEachFinishedStep)
