@@ -101,7 +101,7 @@ protected:
             const Json body = Json::parse(request.body);
             for (const auto &[id, value] : body[0]["assessment_values"].items())
                 answered.insert(std::stoi(id));
-            return FixtureResponse{200, "{}"};
+            return FixtureResponse{200, "{}", "application/json", false, submissionDelayMs};
         });
     }
 
@@ -195,6 +195,7 @@ protected:
     mutable std::mutex mutex;
     std::set<int> answered;
     bool failSubmissions = false;
+    int submissionDelayMs = 0;
     int extraTiles = 0;
     // After what its handlers read, so it stops first.
     FixtureServer server;
@@ -256,6 +257,21 @@ TEST_F(AssessmentsUiTest, AFailedSubmissionBringsTheButtonBackWithTheValues)
     ASSERT_TRUE(ui.waitForText("Complete"));
     ASSERT_EQ(submissions().size(), 2u);
     EXPECT_EQ(submissions()[1], submissions()[0]) << "the same values";
+}
+
+// The app bar's Info opens the sheet again, by a tap and by a screen reader's press.
+TEST_F(AssessmentsUiTest, InfoOpensTheSheetAgain)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openList();
+    openAssessment("Deep Squat", "DEEP SQUAT");
+    for (const bool byPress : {false, true}) {
+        ASSERT_TRUE(ui.waitForTextGone("Stand tall.")); // the sheet before has left
+        ASSERT_TRUE(ui.waitForText("Info"));
+        ASSERT_TRUE(byPress ? ui.press(QStringLiteral("Info")) : ui.tap(QStringLiteral("Info")));
+        closeInfoSheet();
+    }
+    EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().toStdString();
 }
 
 TEST_F(AssessmentsUiTest, ContinueReplacesThePageAndSeeAllShowsTheNewMark)
