@@ -274,6 +274,51 @@ TEST_F(AssessmentsUiTest, InfoOpensTheSheetAgain)
     EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().toStdString();
 }
 
+// The answers are accepted while the information sheet covers the page: the completion dialog
+// comes up once the page is on top again, and nothing offers to send them a second time.
+TEST_F(AssessmentsUiTest, AnAcceptanceUnderTheInfoSheetCompletesOnceTheSheetCloses)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openList();
+    openAssessment("Deep Squat", "DEEP SQUAT");
+    submissionDelayMs = 600;
+    ASSERT_TRUE(tapShown("Mid"));
+    ASSERT_TRUE(tapShown("Confirm"));
+    ASSERT_TRUE(ui.waitForTextGone("Stand tall.")); // the first sheet has left
+    ASSERT_TRUE(tapShown("Info"));
+    ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().topName() == "assessment-info"; }))
+        << texts() << ui.errors().toStdString();
+    ui.waitUntil([] { return false; }, std::chrono::milliseconds(1500)); // accepted meanwhile
+    EXPECT_EQ(runtime->navigator().topName(), "assessment-info") << "nothing opens over the sheet";
+    ASSERT_TRUE(tapShown("Close"));
+    EXPECT_TRUE(ui.waitUntil([&] { return runtime->navigator().topName() == "assessment-complete"; })) << texts();
+    EXPECT_EQ(submissions().size(), 1u);
+}
+
+// The same for a series whose answers are accepted while the leave dialog is open: "Stay and
+// Finish" shows the completion dialog, not a "Complete" that would send the answers again.
+TEST_F(AssessmentsUiTest, AnAcceptanceUnderTheLeaveDialogCompletesTheSeries)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openList();
+    ASSERT_TRUE(tapShown("Lower Body"));
+    for (const char *answer : {"Far", "Steady"}) {
+        ASSERT_TRUE(tapShown(answer));
+        ASSERT_TRUE(tapShown("Continue"));
+    }
+    ASSERT_TRUE(ui.waitForText("QUESTION 3/3"));
+    submissionDelayMs = 600;
+    ASSERT_TRUE(tapShown("Long"));
+    ASSERT_TRUE(tapShown("Complete"));
+    ASSERT_TRUE(tapShown("Close"));
+    ASSERT_TRUE(ui.waitForText("Leave without finishing?"));
+    ui.waitUntil([] { return false; }, std::chrono::milliseconds(1500)); // accepted meanwhile
+    ASSERT_TRUE(tapShown("Stay and Finish"));
+    EXPECT_TRUE(ui.waitUntil([&] { return runtime->navigator().topName() == "assessment-series-complete"; }))
+        << texts();
+    EXPECT_EQ(submissions().size(), 1u);
+}
+
 TEST_F(AssessmentsUiTest, ContinueReplacesThePageAndSeeAllShowsTheNewMark)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();

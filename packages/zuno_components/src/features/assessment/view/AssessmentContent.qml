@@ -29,8 +29,23 @@ ZunoScaffold {
         argument: assessmentContent.assessment
     }
 
-    onStatusChanged: if (assessmentContent.status === "success" && !assessmentContent.hasCustomAction)
-        answer.invoke("showComplete", [assessmentContent.routeId])
+    // The completion dialog opens over this page once the answers are accepted, or when the
+    // page is on top again if a sheet covered it then (C++ opens it only over the top page);
+    // after the turn, not inside the change of the stack that told it.
+    readonly property bool onTop: NavigatorRoute.isCurrent
+    property bool completeShown: false
+    function showComplete() {
+        if (assessmentContent.status === "success" && !assessmentContent.hasCustomAction
+                && !assessmentContent.completeShown)
+            assessmentContent.completeShown = answer.invoke("showComplete", [assessmentContent.routeId]) === true;
+    }
+    onStatusChanged: completeLater.restart()
+    onOnTopChanged: completeLater.restart()
+    Timer {
+        id: completeLater
+        interval: 0
+        onTriggered: assessmentContent.showComplete()
+    }
 
     function confirm() {
         if (assessmentContent.hasCustomAction)
