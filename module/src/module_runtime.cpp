@@ -15,19 +15,18 @@
 
 #include <QQmlEngine>
 
-#include <iterator>
-
 namespace zuno {
 
 ModuleRuntime::ModuleRuntime(BinaryMessenger &messenger, HostPlatform &platform, const ModuleSettings &settings,
                              QQmlEngine &engine, std::vector<Override> overrides)
     : messenger_(messenger), navigator_(DirectoryPage::route(), navigatorKey(QStringLiteral("directory")))
 {
-    std::vector<Override> services{
-        binaryMessengerProvider.overrideWithValue(&messenger),
-        hostPlatformProvider.overrideWithValue(&platform),
-        navigatorProvider.overrideWithValue(&navigator_),
-    };
+    // The container takes the first override of a holder: a test's come before the services,
+    // so that a test can replace one of them too.
+    std::vector<Override> services = std::move(overrides);
+    services.push_back(binaryMessengerProvider.overrideWithValue(&messenger));
+    services.push_back(hostPlatformProvider.overrideWithValue(&platform));
+    services.push_back(navigatorProvider.overrideWithValue(&navigator_));
     if (!settings.cacheDirectory.isEmpty()) {
         const QString directory = settings.cacheDirectory;
         const qint64 maxBytes = settings.cacheMaxBytes;
@@ -35,7 +34,6 @@ ModuleRuntime::ModuleRuntime(BinaryMessenger &messenger, HostPlatform &platform,
             return std::make_shared<DownloadCache>(ref.watch(networkProvider), directory, maxBytes);
         }));
     }
-    std::move(overrides.begin(), overrides.end(), std::back_inserter(services));
     container_ = std::make_unique<Container>(std::move(services));
     // The channel's handler is registered before the first frame.
     container_->read(invokeMethodChannelProvider);

@@ -21,7 +21,8 @@ namespace zuno {
 class ModuleRuntime
 {
 public:
-    // `overrides` replace holders after the host's services (tests: clocks, recording players).
+    // `overrides` replace holders, the host's services among them (tests: clocks, recording
+    // players, a cache of their own).
     ModuleRuntime(BinaryMessenger &messenger, HostPlatform &platform, const ModuleSettings &settings,
                   QQmlEngine &engine, std::vector<Override> overrides = {});
     ~ModuleRuntime();

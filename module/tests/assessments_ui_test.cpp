@@ -101,7 +101,7 @@ protected:
             const Json body = Json::parse(request.body);
             for (const auto &[id, value] : body[0]["assessment_values"].items())
                 answered.insert(std::stoi(id));
-            return FixtureResponse{200, "{}"};
+            return FixtureResponse{200, "{}", "application/json", false, submissionDelayMs};
         });
     }
 
@@ -195,6 +195,7 @@ protected:
     mutable std::mutex mutex;
     std::set<int> answered;
     bool failSubmissions = false;
+    int submissionDelayMs = 0;
     int extraTiles = 0;
     // After what its handlers read, so it stops first.
     FixtureServer server;
@@ -256,6 +257,66 @@ TEST_F(AssessmentsUiTest, AFailedSubmissionBringsTheButtonBackWithTheValues)
     ASSERT_TRUE(ui.waitForText("Complete"));
     ASSERT_EQ(submissions().size(), 2u);
     EXPECT_EQ(submissions()[1], submissions()[0]) << "the same values";
+}
+
+// The app bar's Info opens the sheet again, by a tap and by a screen reader's press.
+TEST_F(AssessmentsUiTest, InfoOpensTheSheetAgain)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openList();
+    openAssessment("Deep Squat", "DEEP SQUAT");
+    for (const bool byPress : {false, true}) {
+        ASSERT_TRUE(ui.waitForTextGone("Stand tall.")); // the sheet before has left
+        ASSERT_TRUE(ui.waitForText("Info"));
+        ASSERT_TRUE(byPress ? ui.press(QStringLiteral("Info")) : ui.tap(QStringLiteral("Info")));
+        closeInfoSheet();
+    }
+    EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().toStdString();
+}
+
+// The answers are accepted while the information sheet covers the page: the completion dialog
+// comes up once the page is on top again, and nothing offers to send them a second time.
+TEST_F(AssessmentsUiTest, AnAcceptanceUnderTheInfoSheetCompletesOnceTheSheetCloses)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openList();
+    openAssessment("Deep Squat", "DEEP SQUAT");
+    submissionDelayMs = 600;
+    ASSERT_TRUE(tapShown("Mid"));
+    ASSERT_TRUE(tapShown("Confirm"));
+    ASSERT_TRUE(ui.waitForTextGone("Stand tall.")); // the first sheet has left
+    ASSERT_TRUE(tapShown("Info"));
+    ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().topName() == "assessment-info"; }))
+        << texts() << ui.errors().toStdString();
+    ui.waitUntil([] { return false; }, std::chrono::milliseconds(1500)); // accepted meanwhile
+    EXPECT_EQ(runtime->navigator().topName(), "assessment-info") << "nothing opens over the sheet";
+    ASSERT_TRUE(tapShown("Close"));
+    EXPECT_TRUE(ui.waitUntil([&] { return runtime->navigator().topName() == "assessment-complete"; })) << texts();
+    EXPECT_EQ(submissions().size(), 1u);
+}
+
+// The same for a series whose answers are accepted while the leave dialog is open: "Stay and
+// Finish" shows the completion dialog, not a "Complete" that would send the answers again.
+TEST_F(AssessmentsUiTest, AnAcceptanceUnderTheLeaveDialogCompletesTheSeries)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openList();
+    ASSERT_TRUE(tapShown("Lower Body"));
+    for (const char *answer : {"Far", "Steady"}) {
+        ASSERT_TRUE(tapShown(answer));
+        ASSERT_TRUE(tapShown("Continue"));
+    }
+    ASSERT_TRUE(ui.waitForText("QUESTION 3/3"));
+    submissionDelayMs = 600;
+    ASSERT_TRUE(tapShown("Long"));
+    ASSERT_TRUE(tapShown("Complete"));
+    ASSERT_TRUE(tapShown("Close"));
+    ASSERT_TRUE(ui.waitForText("Leave without finishing?"));
+    ui.waitUntil([] { return false; }, std::chrono::milliseconds(1500)); // accepted meanwhile
+    ASSERT_TRUE(tapShown("Stay and Finish"));
+    EXPECT_TRUE(ui.waitUntil([&] { return runtime->navigator().topName() == "assessment-series-complete"; }))
+        << texts();
+    EXPECT_EQ(submissions().size(), 1u);
 }
 
 TEST_F(AssessmentsUiTest, ContinueReplacesThePageAndSeeAllShowsTheNewMark)

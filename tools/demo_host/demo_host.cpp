@@ -1,4 +1,5 @@
 #include "demo_host.h"
+#include "accessible_press.h"
 #include "tour.h"
 
 #include "channel/channel_name.h"
@@ -77,32 +78,17 @@ void DemoHost::start()
     }
 }
 
-namespace {
-QAccessibleInterface *findAccessible(QAccessibleInterface *iface, const QString &name)
-{
-    if (!iface || iface->state().invisible)
-        return nullptr;
-    if (iface->text(QAccessible::Name) == name && iface->actionInterface() && !iface->state().disabled)
-        return iface;
-    for (int i = 0; i < iface->childCount(); ++i)
-        if (QAccessibleInterface *found = findAccessible(iface->child(i), name))
-            return found;
-    return nullptr;
-}
-} // namespace
-
 void DemoHost::pressNext()
 {
     if (options_.press.isEmpty() || !module_) {
         pressTimer_.stop();
         return;
     }
-    QAccessibleInterface *found =
-        findAccessible(QAccessible::queryAccessibleInterface(&module_->window()), options_.press.front());
-    if (!found)
-        return;
+    // Off the list before the press, which may start the host's leaving.
+    const QString name = options_.press.front();
     options_.press.removeFirst();
-    found->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    if (!pressAccessible(module_->window(), name))
+        options_.press.prepend(name); // not shown yet
 }
 
 void DemoHost::popModuleScreen()

@@ -1,5 +1,7 @@
 #include "tour.h"
 
+#include "accessible_press.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
@@ -113,27 +115,8 @@ void Tour::run(int index)
     });
 }
 
-namespace {
-// The shown, enabled control of this accessible name (a button's label, a tile's name).
-QAccessibleInterface *findControl(QAccessibleInterface *iface, const QString &name)
-{
-    if (!iface || iface->state().invisible)
-        return nullptr;
-    if (iface->text(QAccessible::Name) == name && iface->actionInterface() && !iface->state().disabled)
-        return iface;
-    for (int i = 0; i < iface->childCount(); ++i)
-        if (QAccessibleInterface *found = findControl(iface->child(i), name))
-            return found;
-    return nullptr;
-}
-} // namespace
-
 // As a screen reader presses: through the control's accessible press action.
 bool Tour::tap(const QString &name)
 {
-    QAccessibleInterface *control = findControl(QAccessible::queryAccessibleInterface(&window_), name);
-    if (!control)
-        return false;
-    control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    return true;
+    return pressAccessible(window_, name);
 }

@@ -30,7 +30,8 @@ Item {
         sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
         fillMode: picture.fit
         asynchronous: true
-        clip: true
+        // Only these modes draw outside the item; a clip costs a batch of its own.
+        clip: picture.fit === Image.PreserveAspectCrop || picture.fit === Image.Pad
     }
 
     BusyIndicator {

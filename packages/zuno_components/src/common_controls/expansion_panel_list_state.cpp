@@ -6,10 +6,10 @@ void ExpansionPanelListState::tap(int index, const QVariantList &values)
 {
     if (index < 0 || index >= values.size())
         return;
-    const int value = values[index].toInt();
+    const double value = values[index].toDouble();
     const bool wasOpen = isOpen(value);
     for (int i = 0; i < values.size(); ++i) {
-        if (i != index && isOpen(values[i].toInt()))
+        if (i != index && isOpen(values[i].toDouble()))
             Q_EMIT expansionCallback(i, false);
     }
     if (wasOpen) {

@@ -7,7 +7,8 @@
 
 namespace zuno {
 
-// The state of a ZunoExpansionPanelList: which panel is open (by its value; none at first).
+// The state of a ZunoExpansionPanelList: which panel is open (by its value; none at first). Values
+// are numbers as QML has them (doubles): a 64-bit id stays whole up to 2^53.
 // A tap reports through expansionCallback, in order: every other panel that is the open one
 // closes (its position, false), then the tapped one (its position, its new state).
 class ExpansionPanelListState : public QObject
@@ -15,15 +16,15 @@ class ExpansionPanelListState : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasOpenPanel READ hasOpenPanel NOTIFY openPanelChanged)
-    Q_PROPERTY(int openPanelValue READ openPanelValue NOTIFY openPanelChanged)
+    Q_PROPERTY(double openPanelValue READ openPanelValue NOTIFY openPanelChanged)
 
 public:
     explicit ExpansionPanelListState(QObject *parent = nullptr) : QObject(parent) {}
 
     bool hasOpenPanel() const { return hasOpen_; }
-    int openPanelValue() const { return openValue_; }
+    double openPanelValue() const { return openValue_; }
 
-    Q_INVOKABLE bool isOpen(int value) const { return hasOpen_ && openValue_ == value; }
+    Q_INVOKABLE bool isOpen(double value) const { return hasOpen_ && openValue_ == value; }
     // A tap on the panel at `index`; `values` are the panels' values in order.
     Q_INVOKABLE void tap(int index, const QVariantList &values);
 
@@ -33,7 +34,7 @@ Q_SIGNALS:
 
 private:
     bool hasOpen_ = false;
-    int openValue_ = 0;
+    double openValue_ = 0;
 };
 
 } // namespace zuno

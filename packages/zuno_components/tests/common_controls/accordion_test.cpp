@@ -98,3 +98,14 @@ TEST(ExpansionPanelListTest, ReportsTheClosingPanelBeforeTheTappedOne)
         }
     }
 }
+
+// Values are ids from the server: two that differ only above 32 bits are two panels.
+TEST(ExpansionPanelListTest, PanelsKnownByWholeIds)
+{
+    ExpansionPanelListState list;
+    const QVariantList values{1.0, 4294967297.0};
+    list.tap(1, values);
+    EXPECT_TRUE(list.isOpen(4294967297.0));
+    EXPECT_FALSE(list.isOpen(1.0));
+    EXPECT_EQ(list.openPanelValue(), 4294967297.0);
+}

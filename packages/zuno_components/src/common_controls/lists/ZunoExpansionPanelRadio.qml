@@ -1,10 +1,11 @@
 import QtQml
 
-// One panel of a ZunoExpansionPanelList, told apart by `value`. `headerBuilder` makes the header;
+// One panel of a ZunoExpansionPanelList, told apart by `value` (a double: a value's 64-bit id
+// would be cut by an int). `headerBuilder` makes the header;
 // it may declare `property bool isExpanded`, which follows the panel's open state. The header and
 // the body may declare `property var panel`, which is given this panel.
 QtObject {
-    property int value: 0
+    property double value: 0
     property Component headerBuilder: null
     property Component body: null
     property bool canTapOnHeader: false

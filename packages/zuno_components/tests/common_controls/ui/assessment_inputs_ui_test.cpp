@@ -17,12 +17,13 @@ class AssessmentInputsUiTest : public ControlsUiTest
 protected:
     // `control` for an assessment with `values` descriptions (value "v<n>" for the n-th, from 1),
     // in a window; what it reports lands in the root's `reported`.
-    QQuickItem *showControl(const char *control, const QStringList &values, bool enabled = true)
+    QQuickItem *showControl(const char *control, const QStringList &values, bool enabled = true,
+                            const QList<qint64> &ids = {})
     {
         QStringList entries;
         for (int i = 0; i < values.size(); ++i)
             entries << QStringLiteral(R"({"id": %1, "description": "%2", "value": "v%3", "assessmentValueImage": ""})")
-                           .arg(100 + i)
+                           .arg(i < ids.size() ? ids[i] : 100 + i)
                            .arg(values[i])
                            .arg(i + 1);
         const QString qml = QStringLiteral(R"(
@@ -101,6 +102,34 @@ TEST_F(AssessmentInputsUiTest, TheDropDownTakesAScreenReadersPressOnlyWhileEnabl
     ui.press(QStringLiteral("Collapse"));
     EXPECT_EQ(reported(), (QStringList{"v1"}));
     EXPECT_TRUE(ui.findByName(QStringLiteral("Collapse"))) << "the open panel stays open";
+}
+
+// The same for the multiple choice: a press picks as a tap does, and a disabled grid (its page
+// covered by a sheet) takes none.
+TEST_F(AssessmentInputsUiTest, TheMultipleChoiceTakesAScreenReadersPressOnlyWhileEnabled)
+{
+    ASSERT_TRUE(showControl("MultipleChoiceValues", {"Low", "High"}));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Low")));
+    ASSERT_TRUE(ui.press(QStringLiteral("Low")));
+    EXPECT_EQ(reported(), (QStringList{"v1"}));
+    EXPECT_TRUE(checked(ui.findByName(QStringLiteral("Low"))));
+
+    ui.root()->findChild<QQuickItem *>(QStringLiteral("control"))->setEnabled(false);
+    ui.press(QStringLiteral("High"));
+    EXPECT_EQ(reported(), (QStringList{"v1"}));
+    EXPECT_TRUE(checked(ui.findByName(QStringLiteral("Low")))) << "the pick stays";
+    EXPECT_FALSE(checked(ui.findByName(QStringLiteral("High"))));
+}
+
+// Values whose ids differ only above 32 bits are two panels: opening one leaves the other shut.
+TEST_F(AssessmentInputsUiTest, TheDropDownKnowsItsPanelsByWholeIds)
+{
+    ASSERT_TRUE(showControl("DropDownValues", {"Limited", "Moderate"}, true, {1, 4294967297}));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Limited")));
+    ASSERT_TRUE(ui.tap(QStringLiteral("Moderate")));
+    EXPECT_EQ(reported(), (QStringList{"v2"}));
+    EXPECT_EQ(ui.findAllByName(QStringLiteral("Collapse")).size(), 1) << "one panel open";
+    EXPECT_FALSE(checked(ui.findByName(QStringLiteral("Limited"))));
 }
 
 // Five values: the first shows without a report; each step of a screen reader is a finished

@@ -232,6 +232,30 @@ TEST(AssessmentStageTest, LabelsTextsAndKeysByStage)
         EXPECT_EQ(assessmentStage(c.bilateral, c.collected), c.expected) << c.bilateral << " " << c.collected;
 }
 
+// The button shows once a value is picked and takes a press unless a submission is on its way;
+// accepted answers are final: neither shown nor sent again.
+TEST(AssessmentStageTest, TheConfirmButtonUntilTheAnswersAreAccepted)
+{
+    struct Case
+    {
+        const char *answer;
+        FormSubmissionStatus status;
+        bool shown;
+        bool offered;
+    };
+    using S = FormSubmissionStatus;
+    const std::vector<Case> cases = {
+        {"", S::initial, false, false}, {"2", S::initial, true, true},   {"2", S::inProgress, true, false},
+        {"2", S::failure, true, true},  {"2", S::success, false, false}, {"", S::failure, false, false},
+    };
+    for (const auto &c : cases) {
+        AssessmentInputState state{
+            makeAssessment(17), {QString::fromLatin1(c.answer)}, QString::fromLatin1(c.answer), c.status};
+        EXPECT_EQ(assessmentContentView(state).showAction, c.shown) << c.answer << " " << int(c.status);
+        EXPECT_EQ(confirmOffered(state), c.offered) << c.answer << " " << int(c.status);
+    }
+}
+
 TEST(AssessmentStageTest, QuestionAndDirections)
 {
     struct Case

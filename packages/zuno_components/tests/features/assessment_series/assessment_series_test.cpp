@@ -189,6 +189,12 @@ TEST_F(AssessmentSeriesHolderTest, CompleteSubmitsEveryAnswerOnce)
     EXPECT_EQ(Json::parse(content.posts()[0].body),
               Json::array({{{"user_id", "u-1"}, {"assessment_values", {{"1", "3"}, {"2", "2"}, {"3", "1"}}}}}));
     EXPECT_EQ(container.read(usageDataManagerProvider).assessmentsSubmitted, 1);
+    // Accepted answers are final: no "Complete" is offered, and a press sends nothing again.
+    EXPECT_FALSE(assessmentSeriesView(state()).showAction);
+    seriesAction(container, 101);
+    processEvents();
+    EXPECT_EQ(state().status, FormSubmissionStatus::success);
+    EXPECT_EQ(content.posts().size(), 1u);
 
     EXPECT_TRUE(showSeriesComplete(navigator, page, state().assessmentInfo));
     EXPECT_EQ(navigator.topName(), "assessment-series-complete");

@@ -68,7 +68,9 @@ Column {
                 Accessible.name: cell.modelData.description
                 Accessible.checkable: true
                 Accessible.checked: cell.isPick
-                Accessible.onPressAction: choice.pick(cell.modelData.value)
+                // Refused while disabled (a sheet covers its page), as a tap is.
+                Accessible.onPressAction: if (choice.enabled)
+                    choice.pick(cell.modelData.value)
 
                 ZunoShadow {
                     target: cell

@@ -38,6 +38,12 @@ QString inputControlFor(api::AssessmentType type)
     return QStringLiteral("DropDownValues");
 }
 
+bool confirmOffered(const AssessmentInputState &state)
+{
+    return state.isValid() && state.status != FormSubmissionStatus::inProgress &&
+           state.status != FormSubmissionStatus::success;
+}
+
 AssessmentContentView assessmentContentView(const AssessmentInputState &state)
 {
     const api::Assessment &a = state.assessment;
@@ -50,7 +56,7 @@ AssessmentContentView assessmentContentView(const AssessmentInputState &state)
     view.actionText = stage.actionText;
     view.inputKey = stage.inputKey;
     view.inputControl = inputControlFor(a.assessmentType);
-    view.showAction = state.isValid();
+    view.showAction = state.isValid() && state.status != FormSubmissionStatus::success;
     view.inProgress = state.status == FormSubmissionStatus::inProgress;
     view.status = state.status;
     return view;

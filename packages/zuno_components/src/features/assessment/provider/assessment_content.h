@@ -36,6 +36,10 @@ QString assessmentDirections(const api::Assessment &assessment);
 // The QML type of the input control for the assessment's type.
 QString inputControlFor(api::AssessmentType type);
 
+// The confirm button takes a press: a value is picked, no submission is on its way, and the
+// answers were not accepted yet (success is final: the completion dialog is what follows).
+bool confirmOffered(const AssessmentInputState &state);
+
 // Everything the assessment's content shows, derived from its answer state.
 struct AssessmentContentView
 {
@@ -46,7 +50,7 @@ struct AssessmentContentView
     QString actionText;
     QString inputKey;
     QString inputControl;
-    bool showAction = false; // a value is picked
+    bool showAction = false; // a value is picked, and the answers were not accepted yet
     bool inProgress = false; // a progress indicator in place of the button
     FormSubmissionStatus status = FormSubmissionStatus::initial;
 

@@ -36,7 +36,7 @@ void registerAssessmentHolders()
     holders.addOperation(assessmentContentProvider, QStringLiteral("confirm"),
                          [](Container &c, const QVariant &argument, const QVariantList &) {
                              const auto input = inputOf(c, argument);
-                             if (input->state().isValid() && input->state().status != FormSubmissionStatus::inProgress)
+                             if (confirmOffered(input->state()))
                                  input->confirmAnswer();
                              return QVariant();
                          });

@@ -14,7 +14,7 @@ ZunoScaffold {
     // values object, and nothing is submitted.
     property bool hasCustomAction: false
     signal customAction(var values)
-    readonly property var view: state.hasValue && !state.hasError ? state.value : null
+    readonly property var view: answer.hasValue && !answer.hasError ? answer.value : null
     readonly property string status: assessmentContent.view ? assessmentContent.view.status : ""
     readonly property int routeId: NavigatorRoute.route ? NavigatorRoute.route.routeId : -1
 
@@ -24,26 +24,41 @@ ZunoScaffold {
     contentTopPadding: 80
 
     Holder {
-        id: state
+        id: answer
         name: "assessmentContentProvider"
         argument: assessmentContent.assessment
     }
 
-    onStatusChanged: if (assessmentContent.status === "success" && !assessmentContent.hasCustomAction)
-        state.invoke("showComplete", [assessmentContent.routeId])
+    // The completion dialog opens over this page once the answers are accepted, or when the
+    // page is on top again if a sheet covered it then (C++ opens it only over the top page);
+    // after the turn, not inside the change of the stack that told it.
+    readonly property bool onTop: NavigatorRoute.isCurrent
+    property bool completeShown: false
+    function showComplete() {
+        if (assessmentContent.status === "success" && !assessmentContent.hasCustomAction
+                && !assessmentContent.completeShown)
+            assessmentContent.completeShown = answer.invoke("showComplete", [assessmentContent.routeId]) === true;
+    }
+    onStatusChanged: completeLater.restart()
+    onOnTopChanged: completeLater.restart()
+    Timer {
+        id: completeLater
+        interval: 0
+        onTriggered: assessmentContent.showComplete()
+    }
 
     function confirm() {
         if (assessmentContent.hasCustomAction)
-            assessmentContent.customAction(state.invoke("mapValues"));
+            assessmentContent.customAction(answer.invoke("mapValues"));
         else
-            state.invoke("confirm");
+            answer.invoke("confirm");
     }
 
     // The sheet opens over this page only while it is still the top route (checked in C++).
     Timer {
         id: infoDelay
         interval: 700
-        onTriggered: state.invoke("showInfo", [assessmentContent.routeId])
+        onTriggered: answer.invoke("showInfo", [assessmentContent.routeId])
     }
     Connections {
         target: assessmentContent.Window.window
@@ -64,7 +79,7 @@ ZunoScaffold {
             trailing: RoundedButton {
                 iconSource: "assets/icon_info.svg"
                 text: "Info"
-                onClicked: state.invoke("showInfo", [assessmentContent.routeId])
+                onClicked: answer.invoke("showInfo", [assessmentContent.routeId])
             }
         }
     }
@@ -84,7 +99,7 @@ ZunoScaffold {
                 runs: assessmentContent.view ? assessmentContent.view.question : []
             }
         }
-        onPicked: value => state.invoke("addAnswer", [value])
+        onPicked: value => answer.invoke("addAnswer", [value])
         onConfirmed: assessmentContent.confirm()
     }
 }

@@ -20,7 +20,8 @@ AssessmentSeriesView assessmentSeriesView(const AssessmentSeriesState &state)
     view.selectedValue = state.currentAnswerQuestion;
     view.actionText =
         state.currentNumberQuestion == state.totalQuestions ? QStringLiteral("Complete") : QStringLiteral("Continue");
-    view.showAction = !state.currentAnswerQuestion.isEmpty();
+    // Accepted answers are final: the completion dialog follows, nothing is sent twice.
+    view.showAction = !state.currentAnswerQuestion.isEmpty() && state.status != FormSubmissionStatus::success;
     view.inProgress = state.status == FormSubmissionStatus::inProgress;
     view.backClosesPage = state.currentNumberQuestion <= 1;
     view.status = state.status;
@@ -58,7 +59,8 @@ void seriesAction(Container &container, qint64 serieId)
 {
     const auto series = container.read(assessmentSeriesProvider(serieId).notifier());
     const AssessmentSeriesState &state = series->state();
-    if (state.currentAnswerQuestion.isEmpty() || state.status == FormSubmissionStatus::inProgress)
+    if (state.currentAnswerQuestion.isEmpty() || state.status == FormSubmissionStatus::inProgress ||
+        state.status == FormSubmissionStatus::success)
         return;
     if (state.isValid())
         series->submitAnswers();

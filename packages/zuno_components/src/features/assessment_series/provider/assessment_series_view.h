@@ -63,7 +63,8 @@ bool closeOwnRoute(Navigator &navigator, int routeId);
 
 // The series' buttons. The page is the route `pageRouteId`.
 void seriesBack(Container &container, qint64 serieId, int pageRouteId);
-// "Continue" moves on; "Complete" (every question answered) submits.
+// "Continue" moves on; "Complete" (every question answered) submits. Nothing once the answers
+// were accepted.
 void seriesAction(Container &container, qint64 serieId);
 // The leave dialog; "Leave Anyway" closes the page and nothing is sent, "Stay and Finish" keeps
 // it as it was. `actionColour` is the dialog's button colour.

@@ -20,8 +20,22 @@ Item {
         argument: page.serieId
     }
 
-    onStatusChanged: if (page.status === "success")
-        series.invoke("showComplete", [page.routeId])
+    // The completion dialog opens over this page once the answers are accepted, or when the
+    // page is on top again if the leave dialog covered it then (C++ opens it only over the top
+    // page); after the turn, not inside the change of the stack that told it.
+    readonly property bool onTop: NavigatorRoute.isCurrent
+    property bool completeShown: false
+    function showComplete() {
+        if (page.status === "success" && !page.completeShown)
+            page.completeShown = series.invoke("showComplete", [page.routeId]) === true;
+    }
+    onStatusChanged: completeLater.restart()
+    onOnTopChanged: completeLater.restart()
+    Timer {
+        id: completeLater
+        interval: 0
+        onTriggered: page.showComplete()
+    }
 
     ZunoScaffold {
         anchors.fill: parent

@@ -25,6 +25,19 @@ RoundedContainer {
         }
     }
 
+    // The middle of the surface again, without corners: an opaque box without a radius is drawn
+    // in the scene graph's opaque pass, which hides from the rasteriser whatever lies under it
+    // (the shadow, the rounded surface, the page's sheet). Same colour, so it shows nothing new;
+    // a translucent surface goes without it.
+    Rectangle {
+        x: tile.borderRadius
+        y: 1
+        width: tile.width - 2 * tile.borderRadius
+        height: tile.height - 2
+        color: tile.color
+        visible: tile.color.a === 1
+    }
+
     Rectangle {
         id: picture
         x: 8
@@ -33,7 +46,9 @@ RoundedContainer {
         height: 82
         radius: ColorTheme.kSmallBorderRadiusCircular
         color: "white"
-        clip: true
+        // The picture fits inside by itself; only the empty-picture placeholder can spill over.
+        // A clip on every tile would split the list's drawing into a batch per tile.
+        clip: tile.imageUrl === ""
 
         CachedImage {
             anchors.fill: parent
