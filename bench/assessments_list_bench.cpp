@@ -4,6 +4,7 @@
 // 95th percentile frame time of both and their ratio. Run it with a display (xvfb-run -a). A
 // measurement, not a test.
 
+#include "bench_support.h"
 #include "channel/channel_name.h"
 #include "channel/host_platform.h"
 #include "channel/in_process_messenger.h"
@@ -31,16 +32,13 @@
 
 namespace {
 
+using zuno::bench::NoHost;
+
 using Json = nlohmann::ordered_json;
 
 constexpr int kTiles = 1000;
 constexpr int kPictures = 50; // distinct thumbnail addresses, cycled over the tiles
 constexpr qreal kStep = 24;   // pixels per frame: a steady scroll
-
-struct NoHost : zuno::HostPlatform
-{
-    void popModuleScreen() override {}
-};
 
 // The assessments endpoints with kTiles single assessments, each with a thumbnail.
 class Server
@@ -67,7 +65,8 @@ public:
             res.set_content(R"({"result": []})", "application/json");
         });
         server_.Get("/api/v1/assessments_dimensions", [](const httplib::Request &, httplib::Response &res) {
-            res.set_content(R"({"result": {"assessment_series": [], "assessment_categories": []}})", "application/json");
+            res.set_content(R"({"result": {"assessment_series": [], "assessment_categories": []}})",
+                            "application/json");
         });
         server_.Get(R"(/thumb/\d+\.png)", [this](const httplib::Request &, httplib::Response &res) {
             res.set_content(picture_, "image/png");
@@ -124,7 +123,8 @@ std::vector<double> scrollThrough(QQuickWindow &window, QQuickItem &list)
         if (last >= 0)
             frames.push_back((now - last) / 1e6);
         last = now;
-        const qreal bottom = list.property("originY").toReal() + list.property("contentHeight").toReal() - list.height();
+        const qreal bottom =
+            list.property("originY").toReal() + list.property("contentHeight").toReal() - list.height();
         const qreal next = std::min(bottom, list.property("contentY").toReal() + kStep);
         atEnd = next >= bottom;
         list.setProperty("contentY", next);
@@ -196,7 +196,8 @@ int main(int argc, char **argv)
         return list && list->isVisible() && list->property("count").toInt() >= kTiles;
     });
     if (!loaded) {
-        std::fprintf(stderr, "the assessments list did not load (%d rows)\n", list ? list->property("count").toInt() : -1);
+        std::fprintf(stderr, "the assessments list did not load (%d rows)\n",
+                     list ? list->property("count").toInt() : -1);
         return 1;
     }
     scrollThrough(window, *list); // fills the download cache
@@ -206,8 +207,8 @@ int main(int argc, char **argv)
     QQuickView bare;
     bare.setResizeMode(QQuickView::SizeRootObjectToView);
     bare.resize(375, 812);
-    bare.setInitialProperties(
-        {{QStringLiteral("imageUrl"), QUrl::fromLocalFile(QStringLiteral(ZUNO_ASSETS_DIR "/assessments_thumbnail.png"))}});
+    bare.setInitialProperties({{QStringLiteral("imageUrl"),
+                                QUrl::fromLocalFile(QStringLiteral(ZUNO_ASSETS_DIR "/assessments_thumbnail.png"))}});
     QTemporaryDir dir;
     QFile qml(dir.filePath(QStringLiteral("baseline.qml")));
     qml.open(QIODevice::WriteOnly);

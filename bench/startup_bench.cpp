@@ -3,6 +3,7 @@
 // process (this program run with --child); both kinds alternate in the same invocation and the
 // medians are compared. Run it with a display (xvfb-run -a bench/... on a machine without one).
 
+#include "bench_support.h"
 #include "channel/host_platform.h"
 #include "channel/in_process_messenger.h"
 #include "zuno/module.h"
@@ -25,6 +26,9 @@
 
 namespace {
 
+using zuno::bench::NoHost;
+using zuno::bench::residentKiB;
+
 // Milliseconds since the process was started by the kernel, so library loading counts.
 double sinceProcessStart()
 {
@@ -39,22 +43,6 @@ double sinceProcessStart()
     const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
     return (now.tv_sec + now.tv_nsec / 1e9 - startTicks / ticks) * 1000.0;
 }
-
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-struct NoHost : zuno::HostPlatform
-{
-    void popModuleScreen() override {}
-};
 
 // One sample: prints "<ms to first frame> <KiB resident>" and quits.
 int child(int argc, char **argv, bool module, const QString &image)

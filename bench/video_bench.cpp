@@ -6,6 +6,7 @@
 // Run with a display (xvfb-run -a build/release/bin/video_bench [--screenshots DIR]); with
 // --screenshots it also saves a playing clip, the loading view and EmptyVideo.
 
+#include "bench_support.h"
 #include "cache/download_cache_provider.h"
 #include "common_controls/video/video_controller.h"
 #include "common_controls/view_images.h"
@@ -33,16 +34,7 @@ using zuno::test::RecordedRequest;
 
 namespace {
 
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
+using zuno::bench::residentKiB;
 
 qint64 bytesAsked(const RecordedRequest &request, qint64 size)
 {

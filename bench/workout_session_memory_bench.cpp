@@ -3,6 +3,7 @@
 // its views when the next one replaces it). The workout (40 moves) comes from a loopback server.
 // Run it with a display (xvfb-run -a bench/...).
 
+#include "bench_support.h"
 #include "channel/channel_name.h"
 #include "channel/host_platform.h"
 #include "channel/in_process_messenger.h"
@@ -36,21 +37,8 @@
 
 namespace {
 
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-struct NoHost : zuno::HostPlatform
-{
-    void popModuleScreen() override {}
-};
+using zuno::bench::NoHost;
+using zuno::bench::residentKiB;
 
 // 4 blocks of 5 exercises, 2 rounds each: 40 moves.
 std::string workoutJson()
