@@ -19,6 +19,7 @@ build_packages=(
   qcoro-qt6-dev nlohmann-json3-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
+  dbus-daemon at-spi2-core
 )
 a11y_packages=(at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0 xvfb)
 packages=("$@")
