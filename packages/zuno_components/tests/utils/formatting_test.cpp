@@ -97,7 +97,10 @@ TEST(GenerateListText, RunsOfAQuestion)
         {"Right", false, "Squat", {normal("Squat")}},
         {"Left", false, "{side}", {left, sideWord}},
         // Everything after the first placeholder becomes one more pair of side runs.
-        {"Left", false, "Lift {side} arm, then {side} leg", {normal("Lift "), leftAfterBlank, sideWord, left, sideWord}},
+        {"Left",
+         false,
+         "Lift {side} arm, then {side} leg",
+         {normal("Lift "), leftAfterBlank, sideWord, left, sideWord}},
         {"Left", false, "{side}{side}", {left, sideWord, left, sideWord}},
     };
     for (const auto &c : cases)
