@@ -247,12 +247,21 @@ TEST_F(ReliefUiTest, AnExerciseWithoutDurationMovesTheFlowOnAsItsCountDownStarts
     EXPECT_EQ(runtime->navigator().depth(), 2) << "nothing pushed between steps";
 }
 
-TEST_F(ReliefUiTest, AFailedStepShowsTheErrorScreen)
+// A failed step shows the error screen; back on the welcome page, GET STARTED asks for it again.
+TEST_F(ReliefUiTest, AFailedStepShowsTheErrorScreenAndIsAskedAgainOnReentry)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     openWelcome(); // nothing queued: the server answers 500
     ASSERT_TRUE(ui.tap(QStringLiteral("GET STARTED")));
-    EXPECT_TRUE(ui.waitForText(QStringLiteral("Something went wrong."))) << shown().toStdString();
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Something went wrong."))) << shown().toStdString();
+
+    runtime->navigator().pop();
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Welcome message")));
+    answer("43", R"({"type": "Infographic", "id": 0})");
+    ASSERT_TRUE(ui.tap(QStringLiteral("GET STARTED")));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Infographic"))) << shown().toStdString();
+    ASSERT_EQ(server.requestCount(), 2);
+    EXPECT_EQ(body(1), body(0)) << "the same request again";
 }
 
 } // namespace
