@@ -364,10 +364,12 @@ TEST_F(AssessmentsUiTest, ASeriesOfThreeWithBackAndForward)
     ASSERT_TRUE(tapShown("Long"));
     ASSERT_TRUE(ui.waitForText("Complete"));
 
-    // Back discards question 3's answer; question 2 keeps its own (a drop-down starts empty
-    // while "Continue" is already offered).
+    // Back discards question 3's answer; question 2 keeps its own, and its drop-down shows it
+    // as the pick that "Continue" sends.
     ASSERT_TRUE(tapShown("Back"));
     ASSERT_TRUE(ui.waitForText("QUESTION 2/3"));
+    EXPECT_TRUE(ui.waitUntil([&] { return isChecked(ui.findByName("Steady")); })) << texts();
+    EXPECT_FALSE(isChecked(ui.findByName("Wobbly")));
     ASSERT_TRUE(tapShown("Continue"));
     ASSERT_TRUE(ui.waitForText("QUESTION 3/3"));
     EXPECT_TRUE(ui.waitForTextGone("Complete")) << "question 3 is asked anew";
