@@ -172,6 +172,23 @@ TEST_F(AssessmentInputsUiTest, ADiscreteSliderOfOneValueReportsOnlyAfterAStep)
     EXPECT_EQ(reported(), (QStringList{"v1"}));
 }
 
+// The handle's chevrons are the icon asset drawn in white; an icon that does not load would
+// leave the handle blank.
+TEST_F(AssessmentInputsUiTest, TheSliderHandleShowsItsChevronIcons)
+{
+    ASSERT_TRUE(showControl("DiscreteSliderValues", {"One", "Two"}));
+    ASSERT_TRUE(ui.waitUntil([&] { return slider() != nullptr; }));
+    for (const char *name : {"slider-chevron-left", "slider-chevron-right"}) {
+        SCOPED_TRACE(name);
+        QQuickItem *chevron = ui.findByObjectName(QString::fromLatin1(name));
+        ASSERT_NE(chevron, nullptr);
+        EXPECT_TRUE(ui.isShown(chevron));
+        QQuickItem *image = chevron->childItems().value(0);
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(ui.waitUntil([&] { return image->property("status").toInt() == 1; })) << "Image.Ready";
+    }
+}
+
 TEST_F(AssessmentInputsUiTest, ADisabledSliderTakesNoStep)
 {
     ASSERT_TRUE(showControl("DiscreteSliderValues", {"One", "Two"}, /*enabled=*/false));
