@@ -57,8 +57,8 @@ Column {
         onDragCompleted: position => scrub.land(position)
     }
 
-    // The slider's range is known once the clip's length is.
-    readonly property bool measured: scrub.ready && controller.duration > 0
+    // The slider's range is known once the clip's length is (a clip under a second has only 0).
+    readonly property bool measured: scrub.ready && scrub.seconds > 0
     onMeasuredChanged: if (scrub.measured)
         scrub.startAtStoredSecond()
     function startAtStoredSecond() {
