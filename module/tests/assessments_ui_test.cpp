@@ -216,14 +216,14 @@ TEST_F(AssessmentsUiTest, BilateralDropDownFromTheFirstPickToTheSubmittedBody)
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     openList();
     openAssessment("Hip Rotation", "HIP ROTATION");
-    EXPECT_TRUE(ui.findByName("How far does your  Left Side hip turn?")) << texts();
+    EXPECT_TRUE(ui.findByName("How far does your Left Side hip turn?")) << texts();
     EXPECT_FALSE(ui.findByName("Confirm Side")) << "no button before a pick";
 
     ASSERT_TRUE(tapShown("Limited"));
     ASSERT_TRUE(tapShown("Moderate")); // the left value changes
     ASSERT_TRUE(ui.waitForText("Confirm Side"));
     ASSERT_TRUE(tapShown("Confirm Side"));
-    ASSERT_TRUE(ui.waitForText("How far does your  Right Side hip turn?")) << texts();
+    ASSERT_TRUE(ui.waitForText("How far does your Right Side hip turn?")) << texts();
     EXPECT_TRUE(ui.waitForTextGone("Confirm Side"));
     EXPECT_FALSE(ui.findByName("Confirm Values")) << "hidden until a right value is picked";
     EXPECT_TRUE(submissions().empty());
@@ -326,7 +326,7 @@ TEST_F(AssessmentsUiTest, ContinueReplacesThePageAndSeeAllShowsTheNewMark)
     openAssessment("Hip Rotation", "HIP ROTATION");
     ASSERT_TRUE(tapShown("Limited"));
     ASSERT_TRUE(tapShown("Confirm Side"));
-    ASSERT_TRUE(ui.waitForText("How far does your  Right Side hip turn?"));
+    ASSERT_TRUE(ui.waitForText("How far does your Right Side hip turn?"));
     ASSERT_TRUE(tapShown("Full"));
     ASSERT_TRUE(tapShown("Confirm Values"));
     ASSERT_TRUE(ui.waitForText("Continue")) << texts();
@@ -364,10 +364,12 @@ TEST_F(AssessmentsUiTest, ASeriesOfThreeWithBackAndForward)
     ASSERT_TRUE(tapShown("Long"));
     ASSERT_TRUE(ui.waitForText("Complete"));
 
-    // Back discards question 3's answer; question 2 keeps its own (a drop-down starts empty
-    // while "Continue" is already offered).
+    // Back discards question 3's answer; question 2 keeps its own, and its drop-down shows it
+    // as the pick that "Continue" sends.
     ASSERT_TRUE(tapShown("Back"));
     ASSERT_TRUE(ui.waitForText("QUESTION 2/3"));
+    EXPECT_TRUE(ui.waitUntil([&] { return isChecked(ui.findByName("Steady")); })) << texts();
+    EXPECT_FALSE(isChecked(ui.findByName("Wobbly")));
     ASSERT_TRUE(tapShown("Continue"));
     ASSERT_TRUE(ui.waitForText("QUESTION 3/3"));
     EXPECT_TRUE(ui.waitForTextGone("Complete")) << "question 3 is asked anew";
@@ -425,9 +427,9 @@ TEST_F(AssessmentsUiTest, UsageCountersAtExit)
                           R"( "workoutsStarted": 0, "workoutsCompleted": 0})"));
 }
 
-// Started on an assessment: no list is on the stack, so "See All Assessments" stops at the first
-// route (the assessment page) instead of emptying the stack; and no "Continue" is offered.
-TEST_F(AssessmentsUiTest, StartedOnAnAssessment)
+// Started on an assessment: no list is on the stack and no "Continue" is offered; "See All
+// Assessments" shows the list in place of the answered page, and Back from it leaves the module.
+TEST_F(AssessmentsUiTest, StartedOnAnAssessmentSeeAllShowsTheListAsTheFirstPage)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     configure(config(QStringLiteral(R"(, "startingPage": "assessment", "assessmentId": 2)")));
@@ -438,9 +440,14 @@ TEST_F(AssessmentsUiTest, StartedOnAnAssessment)
     ASSERT_TRUE(ui.waitForText("See All Assessments"));
     EXPECT_FALSE(ui.findByName("Continue"));
     ASSERT_TRUE(tapShown("See All Assessments"));
-    ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().depth() == 1; }));
-    EXPECT_EQ(runtime->navigator().top(), AssessmentPage::route(2));
+    ASSERT_TRUE(ui.waitForText("1/3 complete")) << texts();
+    EXPECT_EQ(runtime->navigator().depth(), 1);
+    EXPECT_EQ(runtime->navigator().top(), AssessmentsPage::route());
+    EXPECT_TRUE(ui.waitUntil([&] { return isChecked(ui.findByName("Deep Squat")); })) << texts();
     EXPECT_EQ(host.popCount(), 0);
+
+    ASSERT_TRUE(tapShown("Back"));
+    EXPECT_TRUE(ui.waitUntil([&] { return host.popCount() == 1; })) << "the list is the first page";
 }
 
 // Left within the sheet's delay: the sheet does not come up over the list.
