@@ -12,9 +12,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -124,8 +124,8 @@ int child(int argc, char **argv, Kind kind, const QString &image)
         if (phases.frame != 0)
             return;
         phases.frame = sinceProcessStart();
-        std::printf("%.1f %.1f %.1f %.1f %.1f %ld\n", phases.main, phases.app, phases.loaded, phases.sync,
-                    phases.frame, residentKiB());
+        std::printf("%.1f %.1f %.1f %.1f %.1f %ld\n", phases.main, phases.app, phases.loaded, phases.sync, phases.frame,
+                    residentKiB());
         std::fflush(stdout);
         // To compare the copy with the page: ZUNO_BENCH_GRAB=DIR saves each kind's first frame.
         if (const QString dir = qEnvironmentVariable("ZUNO_BENCH_GRAB"); !dir.isEmpty())
@@ -192,10 +192,10 @@ int main(int argc, char **argv)
                 module.frame, bare.frame, module.frame / bare.frame);
     std::printf("static copy of the page to first frame: module %.1f ms, static copy %.1f ms, ratio %.2f\n",
                 module.frame, copy.frame, module.frame / copy.frame);
-    std::printf("resident memory at first frame:        module %.0f KiB, bare window %.0f KiB, ratio %.2f\n",
-                moduleKiB, bareKiB, moduleKiB / bareKiB);
-    std::printf("static copy resident memory:           module %.0f KiB, static copy %.0f KiB, ratio %.2f\n",
-                moduleKiB, copyKiB, moduleKiB / copyKiB);
+    std::printf("resident memory at first frame:        module %.0f KiB, bare window %.0f KiB, ratio %.2f\n", moduleKiB,
+                bareKiB, moduleKiB / bareKiB);
+    std::printf("static copy resident memory:           module %.0f KiB, static copy %.0f KiB, ratio %.2f\n", moduleKiB,
+                copyKiB, moduleKiB / copyKiB);
     // Where the time goes: each phase's length (medians of the moments, so they add up).
     std::printf("phases (ms)            libraries  app  page loaded  to first sync  to first frame\n");
     const auto row = [](const char *name, const Phases &p) {
