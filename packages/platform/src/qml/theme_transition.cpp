@@ -53,7 +53,10 @@ void ThemeTransition::setTarget(const QVariant &target)
         return;
     to_ = target;
     Q_EMIT targetChanged();
-    if (!hasTarget_ || duration_ <= 0) {
+    // Nothing drawn yet (the singletons start from an empty theme until their holder reports): the
+    // first real theme shows at once, on the first frame, instead of one animation tick later.
+    const bool nothingShown = value_.toMap().isEmpty();
+    if (!hasTarget_ || duration_ <= 0 || nothingShown) {
         hasTarget_ = true;
         animation_.stop();
         value_ = to_;
