@@ -53,11 +53,11 @@ void ThemeTransition::setTarget(const QVariant &target)
         return;
     to_ = target;
     Q_EMIT targetChanged();
-    // Nothing drawn yet (the singletons start from an empty theme until their holder reports): the
-    // first real theme shows at once, on the first frame, instead of one animation tick later.
-    const bool nothingShown = value_.toMap().isEmpty();
-    if (!hasTarget_ || duration_ <= 0 || nothingShown) {
-        hasTarget_ = true;
+    if (!hasTarget_ || duration_ <= 0) {
+        // The singletons bind to an empty theme until their holder reports: that placeholder is
+        // not the first theme, so the real one still shows at once, on the first frame, instead
+        // of one animation tick later.
+        hasTarget_ = !to_.toMap().isEmpty();
         animation_.stop();
         value_ = to_;
         Q_EMIT valueChanged();
