@@ -81,7 +81,10 @@ QString HttpResponse::text() const
 QString HttpResponse::textStart(qsizetype maxChars) const
 {
     // Only the bytes that can hold the characters asked for are decoded, not a body of megabytes.
-    return decoded(contentType, body.left(maxChars * kMaxBytesPerChar)).left(maxChars);
+    QString start = decoded(contentType, body.left(maxChars * kMaxBytesPerChar)).left(maxChars);
+    if (start.size() == maxChars && start.back().isHighSurrogate())
+        start.chop(1); // half a character is none
+    return start;
 }
 
 Network::Network(NetworkLimits limits) : limits_(limits)

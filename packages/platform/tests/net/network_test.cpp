@@ -204,6 +204,36 @@ TEST(NetworkTest, Utf8TextFollowsTheDeclaredCharset)
     }
 }
 
+// An error quotes the start of a body: whole characters of the declared charset, however long
+// the body and however many bytes its characters take.
+TEST(NetworkTest, TextStartIsTheFirstWholeCharacters)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units, four UTF-8 bytes
+    struct Case
+    {
+        const char *name;
+        const char *contentType;
+        QByteArray body;
+        QString start;
+    };
+    const std::vector<Case> cases = {
+        {"short", "application/json", "oops", QStringLiteral("oops")},
+        {"long", "text/plain", QByteArray(100000, 'a'), QString(200, QLatin1Char('a'))},
+        {"latin-1", "text/plain; charset=ISO-8859-1", QByteArray(300, '\xe9'), QString(200, QChar(0xe9))},
+        {"four-byte characters", "application/json", emoji.repeated(300).toUtf8(), emoji.repeated(100)},
+        {"no half character at the end", "application/json", ("a" + emoji.repeated(300)).toUtf8(),
+         QLatin1Char('a') + emoji.repeated(99)},
+        {"UTF-16", "text/plain; charset=UTF-16LE", QByteArray("o\0k\0", 4), QStringLiteral("ok")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpResponse response;
+        response.contentType = c.contentType;
+        response.body = c.body;
+        EXPECT_EQ(response.textStart(200), c.start);
+    }
+}
+
 } // namespace
 
 namespace {
