@@ -280,9 +280,10 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nReading (parse + records) against a bare ordered_json parse of the same bytes:\n");
     printRatio(reporter, "5,000 assessments", "BM_ReadAssessments", "BM_ParseAssessments");
-    printRatio(reporter, "200,000 assessments", "BM_ReadManyAssessments", "BM_ParseManyAssessments", 1.5);
-    printRatio(reporter, "200,000 assessments, checked parse alone", "BM_CheckedParseManyAssessments",
-               "BM_ParseManyAssessments", 1.5);
+    printRatio(reporter, "200,000 assessments", "BM_ReadManyAssessments/iterations:3",
+               "BM_ParseManyAssessments/iterations:3", 1.5);
+    printRatio(reporter, "200,000 assessments, checked parse alone", "BM_CheckedParseManyAssessments/iterations:3",
+               "BM_ParseManyAssessments/iterations:3", 1.5);
     printRatio(reporter, "workout of 200 blocks", "BM_ReadWorkout", "BM_ParseWorkout");
     benchmark::Shutdown();
     return 0;

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-10}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(configuration_message_fuzz envelope_fuzz wire_readers_fuzz method_codec_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(configuration_message_fuzz envelope_fuzz wire_readers_fuzz method_codec_fuzz network_reply_fuzz)
 
 ./scripts/deps.sh clang libclang-rt-dev
 cmake --preset fuzz >/dev/null
@@ -23,7 +23,7 @@ for target in "${targets[@]}"; do
   # The readers get room for what their limits are about: more than 512 levels of nesting, bodies
   # far past the 200 characters an error quotes. libFuzzer's own guess starts from the seeds' sizes.
   case "$target" in
-    method_codec_fuzz) max_len=() ;;
+    method_codec_fuzz | network_reply_fuzz) max_len=() ;;
     *) max_len=(-max_len=65536) ;;
   esac
   echo "== $target: ${seconds}s"

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace zuno {
 
@@ -173,7 +174,8 @@ QCoro::Task<HttpResponse> Network::send(HttpRequest request)
     // The limits act inside the reply's signals; aborting there finishes the reply at once, and
     // nothing of this frame is touched after that (the slots hold only the shared record).
     const auto received = std::make_shared<Received>();
-    const qint64 maxBytes = limits_.maxBodyBytes;
+    // A host's "no limit" (the largest number) still leaves room for the one byte past it.
+    const qint64 maxBytes = std::clamp<qint64>(limits_.maxBodyBytes, 0, std::numeric_limits<qint64>::max() - 1);
     QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, received, maxBytes] {
         const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
         if (!received->tooLarge && length.isValid() && length.toLongLong() > maxBytes) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -283,6 +284,15 @@ TEST(NetworkTest, BodiesPastTheLimitAreCutOffWhileTheyArrive)
     }
     // Refused by its announcement, the petabyte was hardly begun.
     EXPECT_LT(server.streamedBytes(), 64 * 1024 * 1024);
+
+    // A host's largest number is no limit, not an overflow; a negative one takes no body at all.
+    server.on("GET", "/body", FixtureResponse{200, over});
+    Network unlimited(NetworkLimits{.maxBodyBytes = std::numeric_limits<qint64>::max()});
+    EXPECT_EQ(runTask(unlimited.send(get(server.baseUrl() + "/body"))).body.toStdString(), over);
+    Network negative(NetworkLimits{.maxBodyBytes = -5});
+    const HttpResponse refused = runTask(negative.send(get(server.baseUrl() + "/body")));
+    EXPECT_TRUE(refused.tooLarge);
+    EXPECT_TRUE(refused.body.isEmpty());
 }
 
 // The default limit against a server that never stops, plain and compressed: the request ends
