@@ -49,6 +49,17 @@ struct Received
 {
     QByteArray body;
     bool tooLarge = false;
+
+    // Takes what the reply has, up to one byte past the limit (enough to know). QIODevice::read
+    // allocates the size it is asked for, so it is asked for no more than is there.
+    void take(QNetworkReply &reply, qint64 maxBytes)
+    {
+        const qint64 room = maxBytes + 1 - body.size();
+        const qint64 available = reply.bytesAvailable();
+        if (available > 0 && room > 0)
+            body += reply.read(std::min(available, room));
+        tooLarge = tooLarge || body.size() > maxBytes;
+    }
 };
 
 } // namespace
@@ -186,12 +197,9 @@ QCoro::Task<HttpResponse> Network::send(HttpRequest request)
     QObject::connect(raw, &QNetworkReply::readyRead, raw, [raw, received, maxBytes] {
         if (received->tooLarge)
             return;
-        // One byte past the limit is enough to know.
-        received->body += raw->read(maxBytes + 1 - received->body.size());
-        if (received->body.size() > maxBytes) {
-            received->tooLarge = true;
+        received->take(*raw, maxBytes);
+        if (received->tooLarge)
             raw->abort();
-        }
     });
     // A server that sends a byte now and then is never silent long enough for the transfer
     // time-out; the deadline ends it the same way, as an aborted transfer.
@@ -208,8 +216,7 @@ QCoro::Task<HttpResponse> Network::send(HttpRequest request)
                                                                     [](QNetworkReply *r) { r->deleteLater(); });
     if (!received->tooLarge && reply->isOpen()) {
         // An aborted or timed-out reply is closed; reading it would only make Qt print a warning.
-        received->body += reply->read(maxBytes + 1 - received->body.size());
-        received->tooLarge = received->body.size() > maxBytes;
+        received->take(*reply, maxBytes);
     }
     if (received->tooLarge) {
         // A status answer whose body was cut off: the readers decide what that means.
