@@ -6,8 +6,8 @@ namespace zuno::rec {
 
 Json parseJson(QByteArrayView text)
 {
-    // A depth scan first, then a plain parse: a parser callback would check the depth as well, but
-    // it puts nlohmann on its callback parser, whose object handling is quadratic in the members.
+    // A depth scan first, then a plain parse: a parser callback could check the depth too, but it
+    // puts nlohmann on its callback parser, which takes quadratic time on large bodies.
     // The parser itself keeps its nesting on the heap; the limit is for the tree it builds.
     if (!nestingWithin(text, kMaxJsonDepth))
         throw Json::parse_error::create(101, 0, "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels",
