@@ -27,6 +27,9 @@ ModuleRuntime::ModuleRuntime(BinaryMessenger &messenger, HostPlatform &platform,
     services.push_back(binaryMessengerProvider.overrideWithValue(&messenger));
     services.push_back(hostPlatformProvider.overrideWithValue(&platform));
     services.push_back(navigatorProvider.overrideWithValue(&navigator_));
+    services.push_back(networkProvider.overrideWith([maxBytes = settings.maxResponseBytes](Ref) {
+        return std::make_shared<Network>(NetworkLimits{.maxBodyBytes = maxBytes});
+    }));
     if (!settings.cacheDirectory.isEmpty()) {
         const QString directory = settings.cacheDirectory;
         const qint64 maxBytes = settings.cacheMaxBytes;

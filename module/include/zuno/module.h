@@ -31,6 +31,9 @@ struct ModuleSettings
     // location.
     QString cacheDirectory;
     qint64 cacheMaxBytes = qint64(512) * 1024 * 1024;
+    // The largest answer body the module takes from the server; a longer one is cut off and
+    // fails its request.
+    qint64 maxResponseBytes = qint64(16) * 1024 * 1024;
 };
 
 class ZunoModule
