@@ -18,6 +18,11 @@ bool isMediaType(const QByteArray &contentType)
     return false;
 }
 
+QString emptyFileRefusal()
+{
+    return QStringLiteral("The server sent an empty file");
+}
+
 std::optional<QString> refusalOf(int status, const QByteArray &contentType, qint64 announcedLength, qint64 maxBytes)
 {
     if (status < 200 || status > 299)
@@ -26,6 +31,8 @@ std::optional<QString> refusalOf(int status, const QByteArray &contentType, qint
         return QStringLiteral("The server answered with something other than a media file");
     if (announcedLength > maxBytes)
         return QStringLiteral("The file is larger than the cache");
+    if (announcedLength == 0)
+        return emptyFileRefusal();
     return std::nullopt;
 }
 

@@ -17,8 +17,12 @@ namespace zuno {
 // parameters ("; codecs=...") and case do not matter.
 bool isMediaType(const QByteArray &contentType);
 
-// Why the answer cannot be kept; none when it can. `announcedLength` is -1 when none was given.
-// The text never quotes the server.
+// Why the answer cannot be kept; none when it can. `announcedLength` is -1 when none was given;
+// an empty file is never a picture or a clip, and kept it would be served for good. The text
+// never quotes the server.
+// The refusal of a body that turned out empty.
+QString emptyFileRefusal();
+
 std::optional<QString> refusalOf(int status, const QByteArray &contentType, qint64 announcedLength, qint64 maxBytes);
 
 } // namespace zuno

@@ -265,6 +265,8 @@ void checkComplete(Transfer &t)
     throwIfProblem(t);
     if (response.announcedLength >= 0 && t.received != response.announcedLength)
         throw DownloadFailure(QStringLiteral("The download is incomplete"));
+    if (t.received == 0)
+        throw DownloadFailure(emptyFileRefusal());
 }
 
 // A new partial file, readable only by us and locked as ours while it is open; null when none

@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenDownloadTest,
                                            BrokenCase{"ShorterThanAnnounced", dropped(binaryBody(3000))},
                                            BrokenCase{"NotFound", status(404, "no such clip")},
                                            BrokenCase{"ServerError", status(500, binaryBody(2000))},
-                                           BrokenCase{"NotModified", status(304, "")}),
+                                           BrokenCase{"NotModified", status(304, "")},
+                                           BrokenCase{"EmptyBody", binary("")}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DownloadCacheTest, DownloadsOfOneUrlInTheSameTurnMakeOneTransfer)
@@ -466,6 +467,7 @@ TEST(DownloadAnswerTest, KeepsA2xxMediaAnswerTheCacheCanHold)
         {300, "video/mp4", -1, false},
         {200, "video/mp4", 1000, true}, // exactly the cap
         {200, "video/mp4", 1001, false},
+        {200, "video/mp4", 0, false}, // empty: never a picture or a clip
     };
     for (const auto &c : cases)
         EXPECT_EQ(!refusalOf(c.status, c.contentType, c.announced, 1000).has_value(), c.kept)
