@@ -493,6 +493,19 @@ TEST_F(DownloadCacheTest, DirectoryRemovedWhileRunningIsMadeAgain)
     cache->downloadInBackground(c);
     ASSERT_TRUE(waitUntil([&] { return runTask(cache->lookup(c)).has_value(); }));
     EXPECT_EQ(filesBelowRoot(), QStringList{QStringLiteral("cache/") + storedName(c, 11)});
+
+    // Removed in the middle of a download, with its partial file: that download fails, the next
+    // one works.
+    HeldAnswers answers;
+    server.on("GET", "/held", answers.answer(binary("held bytes")));
+    auto outcome = std::make_shared<Outcome>();
+    record(outcome, cache->fetch(url("/held")));
+    ASSERT_TRUE(waitUntil([&] { return server.requests().back().path == "/held"; }));
+    ASSERT_TRUE(QDir(cacheDir).removeRecursively());
+    answers.release();
+    ASSERT_TRUE(waitUntil([&] { return outcome->done; }));
+    EXPECT_THROW(std::rethrow_exception(outcome->error), DownloadFailure);
+    EXPECT_EQ(readFile(runTask(cache->fetch(url("/held"))).path), QByteArray("held bytes"));
 }
 
 // Two processes on one cache directory: run by the tests below as the other process, with
