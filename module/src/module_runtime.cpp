@@ -13,6 +13,7 @@
 #include "services/method_channel_service.h"
 
 #include <QQmlEngine>
+#include <QStandardPaths>
 
 namespace zuno {
 
@@ -26,8 +27,13 @@ ModuleRuntime::ModuleRuntime(BinaryMessenger &messenger, HostPlatform &platform,
     services.push_back(binaryMessengerProvider.overrideWithValue(static_cast<BinaryMessenger *>(&messenger_)));
     services.push_back(hostPlatformProvider.overrideWithValue(&platform));
     services.push_back(navigatorProvider.overrideWithValue(&navigator_));
-    if (!settings.cacheDirectory.isEmpty()) {
-        const QString directory = settings.cacheDirectory;
+    // A cap given without a directory applies to the default directory (the one
+    // downloadCacheProvider uses), not dropped with it.
+    if (!settings.cacheDirectory.isEmpty() || settings.cacheMaxBytes != DownloadCache::kDefaultMaxBytes) {
+        const QString directory =
+            !settings.cacheDirectory.isEmpty()
+                ? settings.cacheDirectory
+                : QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/zuno-downloads");
         const qint64 maxBytes = settings.cacheMaxBytes;
         services.push_back(downloadCacheProvider.overrideWith([directory, maxBytes](Ref ref) {
             return std::make_shared<DownloadCache>(ref.watch(networkProvider), directory, maxBytes);
