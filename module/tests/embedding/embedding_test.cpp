@@ -8,6 +8,7 @@
 #include "channel/host_platform.h"
 #include "channel/in_process_messenger.h"
 #include "channel/method_channel.h"
+#include "channel/method_codec.h"
 #include "channel/platform_error.h"
 #include "zuno/module.h"
 
@@ -256,6 +257,62 @@ TEST_F(EmbeddingTest, ARefusedConfigurationIsAnErrorReply)
         ASSERT_TRUE(waitUntil([&] { return outcome->done; }));
         EXPECT_EQ(outcome->errorCode, QStringLiteral("error")) << refused;
     }
+}
+
+// A host's own messenger (as one bridging to another language would be) that hands the module's
+// messages to the host inside send, and speaks the codec itself.
+class DirectMessenger : public BinaryMessenger
+{
+public:
+    std::function<QByteArray(const QByteArray &)> host;
+    Handler module;
+
+    QCoro::Task<QByteArray> send(QString, QByteArray message) override
+    {
+        const QByteArray reply = host(message);
+        return [](QByteArray bytes) -> QCoro::Task<QByteArray> { co_return bytes; }(reply);
+    }
+    void setMessageHandler(const QString &, Handler handler) override { module = std::move(handler); }
+};
+
+TEST_F(EmbeddingTest, AHostMessengerThatDeliversInsideSendMayDestroyTheModuleThere)
+{
+    DirectMessenger messenger;
+    struct Platform : HostPlatform
+    {
+        int pops = 0;
+        void popModuleScreen() override { ++pops; }
+    } platform;
+    QTemporaryDir cache;
+    ModuleSettings settings;
+    settings.cacheDirectory = cache.path();
+    auto module = std::make_unique<ZunoModule>(messenger, platform, settings);
+    module->window().resize(375, 812);
+    module->window().show();
+    std::vector<MethodCall> received;
+    messenger.host = [&](const QByteArray &message) {
+        received.push_back(decodeMethodCall(message));
+        module.reset();
+        return encodeSuccessReply({});
+    };
+
+    ASSERT_TRUE(messenger.module);
+    std::optional<MethodReply> reply;
+    [](DirectMessenger &m, std::optional<MethodReply> &out) -> QCoro::Task<void> {
+        const QByteArray bytes = co_await m.module(encodeMethodCall(
+            {QStringLiteral("getResult"), QStringLiteral(R"({"apiKey": "k", "userId": "u", "theme": {}})")}));
+        out = decodeReply(bytes);
+    }(messenger, reply);
+    ASSERT_TRUE(waitUntil([&] { return reply.has_value(); }));
+    EXPECT_FALSE(reply->error.has_value());
+
+    ASSERT_TRUE(waitUntil([&] { return pressAccessible(module->window(), QStringLiteral("Close")); }));
+    ASSERT_TRUE(waitUntil([&] { return !module; }));
+    letQueuedWorkRun();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].method, QStringLiteral("receiveResult"));
+    EXPECT_EQ(QStringLiteral("receiveResult ") + received[0].argument.toString(), kZeroCounters);
+    EXPECT_EQ(platform.pops, 0) << "no call into the host after it destroyed the module";
 }
 
 } // namespace
