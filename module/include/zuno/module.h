@@ -22,7 +22,7 @@
 // of its views' handlers, and makes no further call into the host once it is destroyed (a
 // popModuleScreen still due is dropped). A new ZunoModule may be created before the old one is
 // destroyed (`module = std::make_unique<ZunoModule>(...)`): the newer one answers "getResult",
-// whatever the order in which they go.
+// and destroying the older one never removes the newer one's handler.
 //
 // Order. When the user leaves, "receiveResult" is sent first and popModuleScreen is called on a
 // later turn: with InProcessMessengerPair the host's "receiveResult" handler has been called by

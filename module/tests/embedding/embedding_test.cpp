@@ -315,6 +315,33 @@ TEST_F(EmbeddingTest, AHostMessengerThatDeliversInsideSendMayDestroyTheModuleThe
     EXPECT_EQ(platform.pops, 0) << "no call into the host after it destroyed the module";
 }
 
+// The same messenger resumes the host inside the module's reply to "getResult".
+TEST_F(EmbeddingTest, AHostResumedInsideTheReplyMayDestroyTheModuleThere)
+{
+    DirectMessenger messenger;
+    struct : HostPlatform
+    {
+        void popModuleScreen() override {}
+    } platform;
+    QTemporaryDir cache;
+    ModuleSettings settings;
+    settings.cacheDirectory = cache.path();
+    auto module = std::make_unique<ZunoModule>(messenger, platform, settings);
+    module->window().resize(375, 812);
+    module->window().show();
+    bool done = false;
+    [](DirectMessenger &m, std::unique_ptr<ZunoModule> &target, bool &finished) -> QCoro::Task<void> {
+        const QByteArray bytes = co_await m.module(encodeMethodCall(
+            {QStringLiteral("getResult"),
+             QStringLiteral(R"({"apiKey": "k", "userId": "u", "theme": {}, "startingPage": "minis"})")}));
+        target.reset();
+        finished = !decodeReply(bytes).error.has_value();
+    }(messenger, module, done);
+    ASSERT_TRUE(waitUntil([&] { return !module; }));
+    letQueuedWorkRun();
+    EXPECT_TRUE(done);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
