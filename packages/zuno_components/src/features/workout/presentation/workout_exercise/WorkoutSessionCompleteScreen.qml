@@ -11,6 +11,11 @@ Rectangle {
 
     required property var screen
     required property Holder actions
+    // The screen's holder plays the completion sound once, and stops it in the background.
+    readonly property Holder sound: Holder {
+        name: "sessionCountdownProvider"
+        argument: screen.screen.serial
+    }
 
     color: ColorTheme.orElse(ColorTheme.sessionWorkoutBackground, ColorTheme.zunoBeige)
 
