@@ -205,6 +205,30 @@ TEST_F(PrescriptionPlayerUiTest, TheSwitchesOfALeavingSheetTakeNoPress)
     EXPECT_TRUE(runtime->container().read(prescriptionAudioSettingsControllerProvider).timingCues);
 }
 
+// Back from the preview leaves the player at 0:00; closing the sound sheet there plays on as Play
+// does, so the count-down ends again at once and the preview comes back, however the sheet closes.
+TEST_F(PrescriptionPlayerUiTest, ClosingTheSoundSheetAtZeroShowsThePreviewAgain)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openList();
+    openPlayer("Cat Cow");
+    ASSERT_TRUE(ui.tap("Play"));
+    manual->advance(60s);
+    ASSERT_TRUE(ui.waitForText("GET READY")) << shown();
+    for (const char *closer : {"CONFIRM", "Close"}) {
+        SCOPED_TRACE(closer);
+        ASSERT_TRUE(ui.tap("Back"));
+        ASSERT_TRUE(ui.waitForTextGone("GET READY"));
+        EXPECT_TRUE(ui.waitForText("0:00")) << shown();
+        ASSERT_TRUE(ui.tap("Sound"));
+        ASSERT_TRUE(ui.waitForText("Audio Settings")) << shown();
+        ASSERT_TRUE(ui.tap(closer));
+        ASSERT_TRUE(ui.waitForTextGone("Audio Settings"));
+        EXPECT_TRUE(ui.waitForText("GET READY")) << shown();
+        EXPECT_TRUE(ui.findByName("Bird Dog"));
+    }
+}
+
 // The relief flow embeds the screen with an action of its own: forward calls it, no preview.
 TEST_F(PrescriptionPlayerUiTest, ACustomActionIsHonoured)
 {
