@@ -44,13 +44,12 @@ ZunoScaffold {
             width: scroller.width - 48
             spacing: 16
 
-            ZunoText {
+            ShadowedHeading {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 textStyle: TextTheme.labelMedium
                 color: ColorTheme.zunoNavy
-                style: Text.Raised
-                styleColor: "#29000000"
+                shadowY: 1
                 text: page.overview ? page.overview.areaOfBody : ""
             }
 
