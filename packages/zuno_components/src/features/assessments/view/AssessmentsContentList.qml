@@ -40,9 +40,10 @@ ZunoScaffold {
         cacheBuffer: 400
         reuseItems: true
 
+        // Header and rows centred, at most ContentWidth.maximum wide, on a tablet.
         header: Column {
-            x: 24
-            width: list.width - 48
+            x: (list.width - width) / 2
+            width: ContentWidth.of(list.width - 48)
             spacing: 8
 
             Item {
@@ -76,8 +77,8 @@ ZunoScaffold {
                 roleValue: "heading"
                 delegate: Item {
                     required property string text
-                    x: 24
-                    width: list.width - 48
+                    x: (list.width - width) / 2
+                    width: ContentWidth.of(list.width - 48)
                     height: headingText.implicitHeight + 12
 
                     ZunoText {
@@ -100,8 +101,8 @@ ZunoScaffold {
                     required property bool isComplete
                     required property double category
                     required property double tile
-                    x: 24
-                    width: list.width - 48
+                    x: (list.width - width) / 2
+                    width: ContentWidth.of(list.width - 48)
                     height: 98 + 12
 
                     AssessmentListItemInfo {
