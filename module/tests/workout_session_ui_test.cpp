@@ -285,6 +285,36 @@ TEST_F(WorkoutSessionUiTest, TheSoundButtonPressedByAScreenReaderOpensTheSetting
     EXPECT_TRUE(shows("0:14")) << "on from where it stopped";
 }
 
+// Each screen of the session fits the page, on a phone and on a tablet held either way: the
+// exercise's controls lie inside the window, below its video, not over it.
+TEST_F(WorkoutSessionUiTest, TheExerciseScreenFitsEveryPageSize)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    const auto rectOf = [](QQuickItem *item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    for (const QSize size : {QSize(320, 568), QSize(375, 812), QSize(1024, 768), QSize(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        ui.window().resize(size);
+        configure(QStringLiteral(R"({"apiKey": "k", "userId": "u-1", "theme": {}, "startingPage": "directory"})"));
+        runIntoTheFirstExercise();
+        const QString tag = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
+        shoot(qPrintable(QStringLiteral("workout_session_exercise") + tag));
+        QQuickItem *video = ui.findByObjectName(QStringLiteral("exerciseVideo"));
+        ASSERT_TRUE(video);
+        const QRectF window(QPointF(0, 0), QSizeF(size));
+        for (const char *control : {"Previous", "Pause", "Next"}) {
+            QQuickItem *item = ui.findByName(control);
+            ASSERT_TRUE(item) << control;
+            EXPECT_TRUE(window.contains(rectOf(item))) << control;
+            EXPECT_GE(rectOf(item).top(), rectOf(video).bottom()) << control << " below the video";
+        }
+        ASSERT_TRUE(ui.tap("Next"));
+        expectScreen("STARTING IN", "Phase 2 / 2");
+        shoot(qPrintable(QStringLiteral("workout_session_phase") + tag));
+    }
+}
+
 // Made before the module, which is given them.
 struct RecordedSounds
 {

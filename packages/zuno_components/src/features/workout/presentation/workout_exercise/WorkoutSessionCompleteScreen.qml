@@ -20,9 +20,10 @@ Rectangle {
     color: ColorTheme.orElse(ColorTheme.sessionWorkoutBackground, ColorTheme.zunoBeige)
 
     Column {
-        x: 24
+        // Centred, at most ContentWidth.maximum wide, on a tablet.
+        x: (parent.width - width) / 2
         y: 48
-        width: parent.width - 48
+        width: ContentWidth.of(parent.width - 48)
         spacing: 16
 
         RoundedButton {

@@ -26,9 +26,10 @@ ZunoScaffold {
 
     RowLayout {
         id: bar
-        x: 24
+        // Centred, at most ContentWidth.maximum wide, on a tablet.
+        x: (parent.width - width) / 2
         y: 48
-        width: parent.width - 48
+        width: ContentWidth.of(parent.width - 48)
 
         RoundedButton {
             Layout.alignment: Qt.AlignTop
@@ -70,13 +71,15 @@ ZunoScaffold {
     }
 
     ColumnLayout {
-        x: 24
+        id: body
+        x: bar.x
         y: bar.y + bar.height + 16
-        width: parent.width - 48
+        width: bar.width
         height: parent.height - y - 16
         spacing: 12
 
         ZunoText {
+            id: name
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -88,6 +91,7 @@ ZunoScaffold {
         }
 
         ZunoText {
+            id: countdown
             objectName: "countdown"
             Layout.fillWidth: true
             Layout.preferredHeight: screen.showCues ? 0 : implicitHeight
@@ -107,8 +111,13 @@ ZunoScaffold {
 
         Loader {
             id: video
+            objectName: "exerciseVideo"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Math.min(screen.height < 670 ? 200 : 375, parent.width)
+            // 200 on a short screen, else 375; never more than the room left above the controls
+            // (a tablet held sideways), so they stay on the page.
+            readonly property real room: body.height - name.height - countdown.implicitHeight - controls.implicitHeight
+                                         - 4 * body.spacing
+            Layout.preferredWidth: Math.max(120, Math.min(screen.height < 670 ? 200 : 375, parent.width, video.room))
             Layout.preferredHeight: Layout.preferredWidth
             Component.onCompleted: video.setSource("SessionExerciseVideo.qml", {
                 "url": screen.screen.videoUrl,
@@ -156,6 +165,7 @@ ZunoScaffold {
         }
 
         Column {
+            id: controls
             Layout.fillWidth: true
             spacing: 12
             opacity: screen.showCues ? 0 : 1
