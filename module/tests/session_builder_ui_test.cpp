@@ -386,4 +386,31 @@ TEST_F(SessionBuilderUiTest, TextShadowsFollowHideDropShadow)
     }
 }
 
+// The overview scrolls far enough for its last exercise to clear the docked "Get Started": its
+// info button then opens the exercise's dialog instead of starting the session.
+TEST_F(SessionBuilderUiTest, TheLastExerciseOfTheOverviewScrollsClearOfGetStarted)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    for (const QSize size : {QSize(320, 568), QSize(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        ui.window().resize(size);
+        start(QStringLiteral("movement-health-dashboard"));
+        start(QStringLiteral("workout"), QStringLiteral(R"(, "workoutId": 12)"));
+        passThePause();
+        ASSERT_TRUE(ui.waitForText("Get Started"));
+        QQuickItem *scroller = ui.findByObjectName(QStringLiteral("overviewScroll"));
+        ASSERT_TRUE(scroller);
+        scroller->setProperty("contentY",
+                              std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
+        settle();
+        const QList<QQuickItem *> infos = ui.findAllByName(QStringLiteral("Info"));
+        ASSERT_FALSE(infos.isEmpty()) << ui.visibleTexts().join(" | ").toStdString();
+        EXPECT_TRUE(ui.findByName(QStringLiteral("Dead Bug"))) << "the last exercise is shown";
+        ASSERT_TRUE(ui.tap(infos.back()));
+        EXPECT_TRUE(ui.waitUntil([&] { return runtime->navigator().depth() == 2; })) << "the exercise's dialog";
+        EXPECT_NE(runtime->navigator().top(), SessionExercisesPage::route()) << "no session started";
+        EXPECT_EQ(started(), 0);
+    }
+}
+
 } // namespace
