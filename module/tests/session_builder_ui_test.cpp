@@ -400,12 +400,15 @@ TEST_F(SessionBuilderUiTest, TheLastExerciseOfTheOverviewScrollsClearOfGetStarte
         ASSERT_TRUE(ui.waitForText("Get Started"));
         QQuickItem *scroller = ui.findByObjectName(QStringLiteral("overviewScroll"));
         ASSERT_TRUE(scroller);
-        scroller->setProperty("contentY",
-                              std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
+        // To its end, again while the page still lays itself out.
+        EXPECT_TRUE(ui.waitUntil([&] {
+            scroller->setProperty("contentY",
+                                  std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
+            return ui.findByName(QStringLiteral("Dead Bug")) != nullptr;
+        })) << "the last exercise shows at the end";
         settle();
         const QList<QQuickItem *> infos = ui.findAllByName(QStringLiteral("Info"));
         ASSERT_FALSE(infos.isEmpty()) << ui.visibleTexts().join(" | ").toStdString();
-        EXPECT_TRUE(ui.findByName(QStringLiteral("Dead Bug"))) << "the last exercise is shown";
         ASSERT_TRUE(ui.tap(infos.back()));
         EXPECT_TRUE(ui.waitUntil([&] { return runtime->navigator().depth() == 2; })) << "the exercise's dialog";
         EXPECT_NE(runtime->navigator().top(), SessionExercisesPage::route()) << "no session started";
