@@ -40,10 +40,9 @@ ZunoScaffold {
         cacheBuffer: 400
         reuseItems: true
 
-        // Header and rows centred, at most ContentWidth.maximum wide, on a tablet.
         header: Column {
-            x: (list.width - width) / 2
-            width: ContentWidth.of(list.width - 48)
+            x: 24
+            width: list.width - 48
             spacing: 8
 
             Item {
@@ -77,13 +76,15 @@ ZunoScaffold {
                 roleValue: "heading"
                 delegate: Item {
                     required property string text
-                    x: (list.width - width) / 2
-                    width: ContentWidth.of(list.width - 48)
+                    x: 24
+                    width: list.width - 48
                     height: headingText.implicitHeight + 12
 
+                    // Centred, at most ContentWidth.maximum wide, on a tablet, as the tiles.
                     ZunoText {
                         id: headingText
-                        width: parent.width
+                        x: (parent.width - width) / 2
+                        width: ContentWidth.of(parent.width)
                         textStyle: TextTheme.labelMedium
                         color: ColorTheme.zunoBlack
                         text: parent.text
@@ -101,12 +102,13 @@ ZunoScaffold {
                     required property bool isComplete
                     required property double category
                     required property double tile
-                    x: (list.width - width) / 2
-                    width: ContentWidth.of(list.width - 48)
+                    x: 24
+                    width: list.width - 48
                     height: 98 + 12
 
                     AssessmentListItemInfo {
-                        width: parent.width
+                        x: (parent.width - width) / 2
+                        width: ContentWidth.of(parent.width)
                         height: 98
                         title: row.text
                         description: row.description
