@@ -1,5 +1,6 @@
 import QtQuick
 import Zuno
+import Zuno.Platform
 
 // The relief flow's welcome page: "GET STARTED" opens the flow for the same relief id.
 ReliefFrame {
@@ -11,10 +12,16 @@ ReliefFrame {
     message: "A bit of context to let them know what they're in for."
     centred: false
 
+    ReliefWelcome {
+        id: welcome
+        reliefId: page.reliefId
+        routeId: page.NavigatorRoute.routeId
+    }
+
     FilledButton {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, parent.width - 48)
         text: "GET STARTED"
-        onClicked: ReliefActions.openFlow(page.reliefId)
+        onClicked: welcome.getStarted()
     }
 }

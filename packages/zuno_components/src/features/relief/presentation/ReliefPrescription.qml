@@ -10,35 +10,25 @@ import Zuno.Platform
 Item {
     id: step
 
-    // Doubles: the ids are 64-bit.
-    property double reliefId
-    property double prescribedExerciseId
-
-    signal finished
-
-    Holder {
-        id: exercise
-        name: "getPrescribedExerciseProvider"
-        argument: step.prescribedExerciseId
-    }
+    required property ReliefFlow flow
 
     PrescriptionLoading {
         anchors.fill: parent
-        visible: exercise.loading
+        visible: step.flow.content === ReliefFlow.ContentLoading
     }
 
     ErrorScreen {
         anchors.fill: parent
-        visible: exercise.hasError
+        visible: step.flow.content === ReliefFlow.ContentFailed
     }
 
     BoundLoader {
-        active: exercise.hasValue && !exercise.hasError && !exercise.loading
+        active: step.flow.content === ReliefFlow.ContentReady
         PrescriptionScreen {
             anchors.fill: parent
-            prescribedExercise: exercise.value
+            prescribedExercise: step.flow.prescribedExercise
             customAction: function () {
-                step.finished();
+                step.flow.exerciseFinished();
             }
         }
     }
