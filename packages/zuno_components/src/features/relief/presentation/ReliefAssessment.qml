@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zuno
-import Zuno.Platform
 
 // The assessment step: the assessment's content, whose confirm hands its values object to the
 // flow instead of submitting it; no usage counter moves. The flow takes one value per

@@ -1,6 +1,5 @@
 import QtQuick
 import Zuno
-import Zuno.Platform
 
 // The relief flow's welcome page: "GET STARTED" opens the flow for the same relief id.
 ReliefFrame {
