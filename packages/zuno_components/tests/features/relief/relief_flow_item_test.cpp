@@ -157,7 +157,7 @@ TEST_F(ReliefControllerTest, EachStepShowsItsContentAndItsOperationMovesTheFlowO
     EXPECT_EQ(body(4), Json::parse(R"({"current_node": 0, "assessment_values": {"5": "3"}})"));
 
     flow->leaveForNow();
-    EXPECT_EQ(platform.pops, 1);
+    EXPECT_TRUE(waitUntil([&] { return platform.pops == 1; })) << "the host pops the module's screen";
 }
 
 // An operation acts on its own step only: a second tap while the next step loads, or a late
