@@ -273,6 +273,27 @@ bool UiHarness::tap(const QString &name)
     return tap(findByName(name));
 }
 
+void UiHarness::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window_.get(), key, modifiers);
+    processEvents();
+}
+
+QQuickItem *UiHarness::focused() const
+{
+    return window_->activeFocusItem();
+}
+
+QString UiHarness::focusedName() const
+{
+    for (QQuickItem *item = focused(); item; item = item->parentItem()) {
+        const QString name = accessibleName(item);
+        if (!name.isEmpty())
+            return name;
+    }
+    return {};
+}
+
 bool UiHarness::press(QQuickItem *item)
 {
     if (!isShown(item))

@@ -8,10 +8,25 @@ import Zuno.Platform
 // while they leave. Each route's page is loaded from the navigator's resolved URL with the
 // route's arguments as initial properties. Inside a page, NavigatorRoute tells the page where
 // it stands (navigator_route.h).
-Item {
+//
+// Keys: the top route has the focus (a route that arrives takes it, and when it leaves the route
+// below gets it back on the control that had it); Tab stays inside the top route, as the routes
+// below it are disabled. The system back key (Android's back, Escape on a desktop) goes to the top
+// route (RouteLayer.back): its page's own handler, or the navigator's step for its kind.
+FocusScope {
     id: view
 
     required property Navigator navigator
+
+    // The top layer: rows 0 .. depth - 1 are the stack.
+    function topLayer(): RouteLayer {
+        return view.navigator ? layers.itemAt(view.navigator.depth - 1) as RouteLayer : null;
+    }
+
+    function systemBack(): bool {
+        const layer = view.topLayer();
+        return layer !== null && layer.back();
+    }
 
     function playLeaveAnimations() {
         if (view.navigator)
@@ -24,7 +39,14 @@ Item {
     onNavigatorChanged: view.playLeaveAnimations()
     Component.onCompleted: view.playLeaveAnimations()
 
+    // Accepted only when it did something, so a host may still act on a key the module left.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape)
+            event.accepted = view.systemBack();
+    }
+
     Repeater {
+        id: layers
         model: view.navigator
 
         delegate: RouteLayer {
@@ -49,6 +71,7 @@ Item {
             z: index
             visible: !covered
             enabled: current
+            focus: current
 
             onLeavingChanged: if (layer.leaving) layer.leave()
 
@@ -86,7 +109,11 @@ Item {
                     y: layer.sheet ? (1 - layer.shown) * loader.height : 0
                 }
 
-                onLoaded: if (layer.animated && !layer.leaving) arrive.start()
+                onLoaded: {
+                    if (layer.animated && !layer.leaving)
+                        arrive.start();
+                    layer.focusFirstControl();
+                }
             }
 
             NumberAnimation {

@@ -5,6 +5,7 @@ import Zuno.Platform
 // The page of the module's dialog route (routing/zuno_dialog.h): the QML type `child`, given
 // `childArguments` as its properties, in a white box with the medium radius, and a round close
 // button over the box's top right corner, 24 from the right, that closes the dialog with false.
+// The system back key does what that button does.
 Item {
     id: dialog
 
@@ -13,6 +14,9 @@ Item {
 
     implicitWidth: 295
     implicitHeight: box.y + box.height
+
+    NavigatorRoute.handlesBack: true
+    NavigatorRoute.onBackRequested: NavigatorRoute.close(false)
 
     Rectangle {
         id: box

@@ -86,6 +86,6 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, sheet.width - 48)
         text: sheet.confirmText
-        onClicked: ModuleActions.pop("confirm")
+        onClicked: NavigatorRoute.close("confirm")
     }
 }
