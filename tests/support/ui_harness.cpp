@@ -197,7 +197,10 @@ QList<UiHarness::Found> UiHarness::shownAccessible() const
         bool leaf = false;
         if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item)) {
             const QString name = iface->text(QAccessible::Name);
-            if (!name.isEmpty() && isShown(item)) {
+            // A route's pane or dialog is named by the title its page shows: the text itself is
+            // what is on screen.
+            const bool container = iface->role() == QAccessible::Pane || iface->role() == QAccessible::Dialog;
+            if (!name.isEmpty() && !container && isShown(item)) {
                 const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
                 const QPointF topLeft = item->mapToScene(QPointF(0, 0));
                 found.push_back({item, name, QPointF(topLeft.x(), centre.y())});

@@ -105,6 +105,10 @@ FocusScope {
                 width: layer.dialog ? layer.width - 80 : layer.width
                 height: layer.dialog || layer.sheet ? implicitHeight : layer.height
                 opacity: layer.dialog ? layer.shown : 1
+                // Moving the focus into a route makes a screen reader say what it is: the dialog or
+                // the page by its title.
+                Accessible.role: layer.kind === "page" ? Accessible.Pane : Accessible.Dialog
+                Accessible.name: layer.title
                 transform: Translate {
                     y: layer.sheet ? (1 - layer.shown) * loader.height : 0
                 }

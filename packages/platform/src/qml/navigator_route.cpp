@@ -1,6 +1,7 @@
 #include "qml/navigator_route.h"
 
 #include "lifecycle/app_lifecycle.h"
+#include "qml/accessible_state.h"
 #include "qml/focus_scroll.h"
 #include "qml/item_tree.h"
 
@@ -12,6 +13,7 @@ RouteLayer::RouteLayer(QQuickItem *parent) : QQuickItem(parent)
 {
     // Remembers which of its controls had the focus while a route above it has it.
     setFlag(ItemIsFocusScope);
+    installAccessibleStates();
 }
 
 void RouteLayer::itemChange(ItemChange change, const ItemChangeData &data)
@@ -31,6 +33,14 @@ void RouteLayer::focusMoved()
     QQuickItem *focused = window() ? window()->activeFocusItem() : nullptr;
     if (focused && focused != this && isAncestorOf(focused))
         scrollIntoView(focused, this);
+}
+
+void RouteLayer::setTitle(const QString &title)
+{
+    if (title == title_)
+        return;
+    title_ = title;
+    Q_EMIT titleChanged();
 }
 
 void RouteLayer::focusFirstControl()
@@ -213,6 +223,16 @@ void NavigatorRouteAttached::setHandlesBack(bool handles)
     Q_EMIT handlesBackChanged();
 }
 
+void NavigatorRouteAttached::setTitle(const QString &title)
+{
+    if (title == title_)
+        return;
+    title_ = title;
+    if (layer_)
+        layer_->setTitle(title);
+    Q_EMIT titleChanged();
+}
+
 void NavigatorRouteAttached::follow(RouteLayer *layer)
 {
     const bool sameLayer = layer == layer_;
@@ -222,6 +242,8 @@ void NavigatorRouteAttached::follow(RouteLayer *layer)
         layer_->setBackHandler(this, false);
     if (layer && !sameLayer && handlesBack_)
         layer->setBackHandler(this, true);
+    if (layer && !sameLayer && !title_.isEmpty())
+        layer->setTitle(title_);
     layer_ = layer;
     if (layer) {
         layerChanged_ = connect(layer, &RouteLayer::routeChanged, this, [this]() { follow(layer_); });

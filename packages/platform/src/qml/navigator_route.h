@@ -71,6 +71,9 @@ class RouteLayer : public QQuickItem
     // Whether a tap on the dim around this route closes it (the navigator's rule for its kind);
     // the dim is then offered to screen readers as the route's "Close".
     Q_PROPERTY(bool closesOnDimTap READ closesOnDimTap NOTIFY routeChanged)
+    // What a screen reader calls the route (a page's title, a dialog's title), as its page declares
+    // it (NavigatorRoute.title); it is read when the focus moves into the route.
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
 
 public:
     explicit RouteLayer(QQuickItem *parent = nullptr);
@@ -109,6 +112,9 @@ public:
     // returns to the control that had it, by the focus scope, not by this.
     Q_INVOKABLE void focusFirstControl();
 
+    QString title() const { return title_; }
+    void setTitle(const QString &title);
+
     QVariantMap route() const;
     bool covered() const;
     bool current() const;
@@ -118,6 +124,7 @@ public:
 Q_SIGNALS:
     void routeChanged();
     void placeChanged();
+    void titleChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
@@ -142,6 +149,7 @@ private:
     QList<QPointer<NavigatorRouteAttached>> backHandlers_;
     QMetaObject::Connection focusMoved_;
     bool focusOnArrival_ = false;
+    QString title_;
 };
 
 class NavigatorRouteAttached : public QObject
@@ -160,6 +168,8 @@ class NavigatorRouteAttached : public QObject
     Q_PROPERTY(bool appActive READ appActive NOTIFY appActiveChanged)
     // This page takes the system back key itself (backRequested) instead of the navigator's step.
     Q_PROPERTY(bool handlesBack READ handlesBack WRITE setHandlesBack NOTIFY handlesBackChanged)
+    // The route's title for a screen reader (RouteLayer.title).
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
 
 public:
     explicit NavigatorRouteAttached(QObject *attachee);
@@ -177,6 +187,8 @@ public:
     bool appActive() const;
     bool handlesBack() const { return handlesBack_; }
     void setHandlesBack(bool handles);
+    QString title() const { return title_; }
+    void setTitle(const QString &title);
 
     // Closes the route this item belongs to; false outside a route or when it already left.
     Q_INVOKABLE bool close(const QVariant &result = {});
@@ -185,6 +197,7 @@ Q_SIGNALS:
     void changed();
     void appActiveChanged();
     void handlesBackChanged();
+    void titleChanged();
     // The system back key while this route is on top.
     void backRequested();
 
@@ -196,6 +209,7 @@ private:
     QMetaObject::Connection layerChanged_;
     QMetaObject::Connection placeChanged_;
     bool handlesBack_ = false;
+    QString title_;
 };
 
 class NavigatorRoute : public QObject

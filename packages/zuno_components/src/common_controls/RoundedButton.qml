@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import Zuno
+import Zuno.Platform
 
 // A round white icon button: `size` across, the icon inset by `padding` and tinted `iconColor`,
 // over the button shadow unless `hideShadow`; a circular ripple on touch. A screen reader names
@@ -23,6 +24,9 @@ T.AbstractButton {
     Accessible.name: button.text
     // A screen reader's activation is a tap (the toolkit's buttons do nothing on it by themselves).
     Accessible.onPressAction: ViewActions.activate(button)
+    // Return does what a tap does; Space is the toolkit's own.
+    Keys.onReturnPressed: ViewActions.activate(button)
+    Keys.onEnterPressed: ViewActions.activate(button)
 
     background: Rectangle {
         radius: width / 2
@@ -34,6 +38,11 @@ T.AbstractButton {
             kind: "button"
             hidden: button.hideShadow
             z: -1
+        }
+
+        FocusRing {
+            control: button
+            targetRadius: parent.radius
         }
 
         Ripple {

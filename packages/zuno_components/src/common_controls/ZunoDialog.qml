@@ -15,6 +15,7 @@ Item {
     implicitWidth: 295
     implicitHeight: box.y + box.height
 
+    NavigatorRoute.title: content.item && content.item.title !== undefined ? content.item.title : ""
     NavigatorRoute.handlesBack: true
     NavigatorRoute.onBackRequested: NavigatorRoute.close(false)
 

@@ -13,6 +13,8 @@ Item {
 
     focus: true
 
+    readonly property Navigator navigator: navigatorHolder.value
+
     Holder {
         id: navigatorHolder
         name: "navigatorProvider"
@@ -33,7 +35,7 @@ Item {
     // The system back key on the first page, or over the theme's error screen (whose "GO BACK"
     // leaves too): the module is left with the counters sent.
     Connections {
-        target: navigatorHolder.value
+        target: root.navigator
 
         function onLeaveRequested() {
             ModuleActions.exitSDK();

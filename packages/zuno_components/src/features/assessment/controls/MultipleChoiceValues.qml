@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zuno
+import Zuno.Platform
 
 // The demonstration video (when there is one) over a grid of buttons, one per value: two
 // columns with a video, one without. A press picks the value; a stored answer given as
@@ -71,6 +72,15 @@ Column {
                 // Refused while disabled (a sheet covers its page), as a tap is.
                 Accessible.onPressAction: if (choice.enabled)
                     choice.pick(cell.modelData.value)
+                activeFocusOnTab: choice.enabled
+                Keys.onSpacePressed: choice.pick(cell.modelData.value)
+                Keys.onReturnPressed: choice.pick(cell.modelData.value)
+                Keys.onEnterPressed: choice.pick(cell.modelData.value)
+
+                FocusRing {
+                    control: cell
+                    targetRadius: cell.radius
+                }
 
                 ZunoShadow {
                     target: cell

@@ -1,5 +1,6 @@
 import QtQuick
 import Zuno
+import Zuno.Platform
 
 // A picture tile of the directory: a white card 260 × 220 with the small radius and the card
 // shadow, the picture 200 wide in its middle; the card turns the `highlight` colour while
@@ -19,6 +20,10 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: tile.accessibleName
     Accessible.onPressAction: tile.tap()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: tile.tap()
+    Keys.onReturnPressed: tile.tap()
+    Keys.onEnterPressed: tile.tap()
 
     ZunoShadow {
         target: card
@@ -49,6 +54,11 @@ Item {
         sourceSize.width: picture.width * Screen.devicePixelRatio
         fillMode: Image.PreserveAspectFit
         smooth: true
+    }
+
+    FocusRing {
+        control: tile
+        targetRadius: card.radius
     }
 
     MouseArea {

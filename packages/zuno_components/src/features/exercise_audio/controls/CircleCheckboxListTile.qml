@@ -1,5 +1,6 @@
 import QtQuick
 import Zuno
+import Zuno.Platform
 
 // A switch of the audio settings: `title` over `subtitle` on the left, and on the right a round
 // check box on a white circle, filled with successState while `value`. A tap anywhere on the row
@@ -23,6 +24,10 @@ Item {
     Accessible.checked: tile.value
     Accessible.onPressAction: tile.flip()
     Accessible.onToggleAction: tile.flip()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: tile.flip()
+    Keys.onReturnPressed: tile.flip()
+    Keys.onEnterPressed: tile.flip()
 
     // A screen reader's press reaches a disabled tile too (a sheet as it leaves): it does what a
     // tap does there, nothing.
@@ -34,6 +39,11 @@ Item {
     MouseArea {
         anchors.fill: parent
         onClicked: tile.flip()
+    }
+
+    FocusRing {
+        control: tile
+        targetRadius: 10
     }
 
     Column {

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Zuno
+import Zuno.Platform
 
 // One question of the builder: a header that opens the tile (only once it is unlocked), and the
 // prompt with its answer buttons.
@@ -50,6 +51,11 @@ Item {
             checked: item.open
             Accessible.onPressAction: header.openOrClose()
             onClicked: header.openOrClose()
+            // Read as expanded or collapsed, not as checked.
+            AccessibleState.expandable: true
+            AccessibleState.expanded: item.open
+            Keys.onReturnPressed: header.clicked()
+            Keys.onEnterPressed: header.clicked()
 
             function openOrClose() {
                 header.checked = Qt.binding(() => item.open);
@@ -58,7 +64,12 @@ Item {
             }
 
             contentItem: Item {}
-            background: Item {}
+            background: Item {
+                FocusRing {
+                    control: header
+                    targetRadius: card.borderRadius
+                }
+            }
 
             RowLayout {
                 id: headerRow
