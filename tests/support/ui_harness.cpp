@@ -198,8 +198,9 @@ QList<UiHarness::Found> UiHarness::shownAccessible() const
         if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item)) {
             const QString name = iface->text(QAccessible::Name);
             // A route's pane or dialog is named by the title its page shows: the text itself is
-            // what is on screen.
-            const bool container = iface->role() == QAccessible::Pane || iface->role() == QAccessible::Dialog;
+            // what is on screen. A notification is spoken, not shown.
+            const bool container = iface->role() == QAccessible::Pane || iface->role() == QAccessible::Dialog ||
+                                   iface->role() == QAccessible::Notification;
             if (!name.isEmpty() && !container && isShown(item)) {
                 const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
                 const QPointF topLeft = item->mapToScene(QPointF(0, 0));

@@ -45,6 +45,27 @@ FocusScope {
             event.accepted = view.systemBack();
     }
 
+    // Announcer's messages: a notification that appears with each, which a screen reader speaks
+    // when it has finished what it is saying. It draws nothing.
+    Item {
+        id: notice
+        width: 1
+        height: 1
+        visible: false
+        z: -1
+        Accessible.role: Accessible.Notification
+        Accessible.name: Announcer.message
+
+        Connections {
+            target: Announcer
+
+            function onAnnounced() {
+                notice.visible = false;
+                notice.visible = true;
+            }
+        }
+    }
+
     Repeater {
         id: layers
         model: view.navigator

@@ -15,7 +15,9 @@ Item {
     implicitWidth: 295
     implicitHeight: box.y + box.height
 
-    NavigatorRoute.title: content.item && content.item.title !== undefined ? content.item.title : ""
+    // A screen reader names the dialog by its content's title, where it has one.
+    readonly property var shown: content.item
+    NavigatorRoute.title: dialog.shown && typeof dialog.shown.title === "string" ? dialog.shown.title : ""
     NavigatorRoute.handlesBack: true
     NavigatorRoute.onBackRequested: NavigatorRoute.close(false)
 

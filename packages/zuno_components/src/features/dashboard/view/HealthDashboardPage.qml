@@ -10,6 +10,9 @@ import Zuno.Platform
 ZunoScaffold {
     id: page
 
+    // What a screen reader says when the page arrives.
+    NavigatorRoute.title: qsTr("Movement Health Dashboard")
+
     backgroundColor: ColorTheme.dashboardLight
     foregroundColor: ColorTheme.dashboardBackground
     heightTop: 200

@@ -30,6 +30,12 @@ ZunoScaffold {
     backgroundColor: "white"
     heightTop: 200
 
+    // A screen reader hears the move as it starts and the last seconds, not every second.
+    readonly property int secondsLeft: screen.playback !== null ? screen.playback.secondsLeft : -1
+    onSecondsLeftChanged: if (screen.secondsLeft === 3)
+        Announcer.say(qsTr("%n seconds left", "", screen.secondsLeft))
+    Component.onCompleted: Announcer.say(qsTr("%1, %2").arg(screen.screen.name).arg(screen.screen.moveCounter))
+
     RowLayout {
         id: bar
         x: 24
