@@ -3,6 +3,7 @@
 #include "my_app.h"
 #include "navigation/navigator.h"
 #include "state/state.h"
+#include "translations/module_translation.h"
 #include "zuno/module.h"
 
 #include <QUrl>
@@ -34,6 +35,8 @@ public:
     Navigator &navigator() { return navigator_; }
 
 private:
+    // The texts in the host's language, before any view is made.
+    ModuleTranslation translation_;
     BinaryMessenger &messenger_;
     Navigator navigator_;
     std::unique_ptr<Container> container_;

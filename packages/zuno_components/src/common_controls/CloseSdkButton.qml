@@ -6,7 +6,7 @@ import Zuno
 T.AbstractButton {
     id: button
 
-    text: "Close"
+    text: qsTr("Close")
     Accessible.role: Accessible.Button
     Accessible.name: button.text
     Accessible.onPressAction: ViewActions.activate(button)

@@ -40,7 +40,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 24
         iconSource: "assets/icon_close.svg"
-        text: "Close"
+        text: qsTr("Close")
         // Closes the dialog it is on (by its route), never whatever is on top by then.
         onClicked: NavigatorRoute.close(false)
     }

@@ -84,7 +84,7 @@ Column {
                         expandedColor: list.expandIconColor
                         // The header's own texts stay readable; the icon is the button.
                         Accessible.role: Accessible.Button
-                        Accessible.name: slot.open ? "Collapse" : "Expand"
+                        Accessible.name: slot.open ? qsTr("Collapse") : qsTr("Expand")
                         AccessibleState.expandable: true
                         AccessibleState.expanded: slot.open
                         activeFocusOnTab: list.enabled
