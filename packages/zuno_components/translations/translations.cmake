@@ -7,7 +7,7 @@
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-set(zuno_text_roots ${CMAKE_CURRENT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/packages/platform/src)
+set(zuno_text_roots ${CMAKE_CURRENT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/packages/platform/src/qml)
 file(GLOB_RECURSE zuno_text_files CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/src/*.qml ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/packages/platform/src/*.qml)
 set(zuno_lupdate_options -silent -locations none -source-language en_US -extensions qml,cpp)
