@@ -31,7 +31,7 @@ Slider {
     readonly property real maximumValue: slider.to
 
     Accessible.role: Accessible.Slider
-    Accessible.name: "Slider"
+    Accessible.name: qsTr("Slider")
     // A screen reader's step is a finished drag; a disabled slider (under a sheet) takes none.
     Accessible.onIncreaseAction: slider.step(1)
     Accessible.onDecreaseAction: slider.step(-1)

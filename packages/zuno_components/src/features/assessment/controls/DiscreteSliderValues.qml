@@ -48,7 +48,7 @@ Column {
         min: 1
         max: AssessmentSliders.discreteMaximum(discrete.values.length)
         value: discrete.position
-        Accessible.name: discrete.shown ? discrete.shown.description : "Slider"
+        Accessible.name: discrete.shown ? discrete.shown.description : qsTr("Slider")
         onDragCompleted: position => {
             discrete.position = AssessmentSliders.discretePosition(position, discrete.values.length);
             if (discrete.shown)

@@ -79,7 +79,7 @@ Item {
         anchors.rightMargin: 32
         y: -16
         iconSource: "assets/icon_close.svg"
-        text: "Close"
+        text: qsTr("Close")
         onClicked: NavigatorRoute.close()
     }
 }
