@@ -56,13 +56,13 @@ Item {
 
                 RoundedButton {
                     iconSource: "assets/icon_arrow_back.svg"
-                    text: "Back"
+                    text: qsTr("Back")
                     onClicked: series.invoke("back", [page.routeId])
                 }
 
                 trailing: RoundedButton {
                     iconSource: "assets/icon_close.svg"
-                    text: "Close"
+                    text: qsTr("Close")
                     onClicked: series.invoke("leave", [page.routeId,
                         ColorTheme.orElse(ColorTheme.ctaButtonActivated, ColorTheme.assessments)])
                 }
