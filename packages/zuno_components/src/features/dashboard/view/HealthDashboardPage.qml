@@ -48,7 +48,7 @@ ZunoScaffold {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     wrapMode: Text.WordWrap
-                    text: "Movement\nHealth Dashboard"
+                    text: qsTr("Movement\nHealth Dashboard")
                 }
 
                 CustomCloseButton {
