@@ -25,8 +25,8 @@ Rectangle {
             width: Math.min(scroller.width - 48, 300)
 
             Section {
-                label: "Test your moves"
-                title: "Assessments"
+                label: qsTr("Test your moves")
+                title: qsTr("Assessments")
                 accent: ColorTheme.assessments
                 thumbnail: "assets/assessments_thumbnail.png"
                 itemKey: "assessments"
@@ -38,8 +38,8 @@ Rectangle {
             }
 
             Section {
-                label: "Improve your moves"
-                title: "Prescriptions"
+                label: qsTr("Improve your moves")
+                title: qsTr("Prescriptions")
                 accent: ColorTheme.prescriptions
                 thumbnail: "assets/prescriptions_thumbnail.png"
                 itemKey: "prescriptions"
@@ -70,7 +70,7 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
             smooth: true
             Accessible.role: Accessible.Graphic
-            Accessible.name: "zuno"
+            Accessible.name: qsTr("zuno")
         }
         actions: CloseSdkButton {}
     }
@@ -115,7 +115,7 @@ Rectangle {
 
         PictureTile {
             anchors.horizontalCenter: parent.horizontalCenter
-            accessibleName: "Open " + section.title
+            accessibleName: qsTr("Open %1").arg(section.title)
             highlight: section.accent
             thumbnail: section.thumbnail
             onTap: LandingActions.openTile(section.itemKey)
