@@ -78,7 +78,7 @@ StackScaffold {
                         textStyle: TextTheme.headlineLarge
                         color: ColorTheme.zunoNavy
                         shadowY: 1
-                        text: "Health Score"
+                        text: qsTr("Health Score")
                     }
 
                     Item {
@@ -121,7 +121,7 @@ StackScaffold {
                     anchors.bottomMargin: 16
                     textStyle: TextTheme.labelMedium
                     color: ColorTheme.zunoNavy
-                    text: "/100"
+                    text: qsTr("/100")
                 }
             }
 
@@ -140,7 +140,7 @@ StackScaffold {
                     anchors.verticalCenter: parent.verticalCenter
                     textStyle: TextTheme.headlineSmall
                     color: ColorTheme.zunoNavy
-                    text: "Body Segments"
+                    text: qsTr("Body Segments")
                 }
 
                 SeeAllButton {
