@@ -200,7 +200,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     textStyle: TextTheme.labelMedium
                     color: ColorTheme.prescriptions
-                    text: "PRESCRIPTION"
+                    text: qsTr("PRESCRIPTION")
                 }
 
                 ZunoText {
@@ -220,13 +220,13 @@ Item {
 
             RoundedButton {
                 iconSource: "assets/icon_sound.svg"
-                text: "Sound"
+                text: qsTr("Sound")
                 onClicked: player.openSettings()
             }
 
             RoundedButton {
                 iconSource: player.showCues ? "assets/clock_icon.svg" : "assets/icon_info.svg"
-                text: "Cues"
+                text: qsTr("Cues")
                 // Checked while the cues show, so a screen reader hears what the icon shows; the
                 // state is the player's, so the binding is put back after each toggle.
                 checkable: true
