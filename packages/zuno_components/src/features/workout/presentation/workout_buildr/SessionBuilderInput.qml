@@ -50,7 +50,7 @@ ZunoScaffold {
                 color: ColorTheme.session
                 style: Text.Raised
                 styleColor: "#29000000"
-                text: "Session Builder"
+                text: qsTr("Session Builder")
             }
 
             Item {
@@ -86,7 +86,7 @@ ZunoScaffold {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
-        text: "BUILD SESSION"
+        text: qsTr("BUILD SESSION")
         backgroundColor: ColorTheme.session
         enabled: input.valid.hasValue && input.valid.value === true
         onClicked: {

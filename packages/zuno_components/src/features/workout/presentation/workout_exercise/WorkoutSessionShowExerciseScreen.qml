@@ -45,7 +45,7 @@ ZunoScaffold {
         RoundedButton {
             Layout.alignment: Qt.AlignTop
             iconSource: "assets/icon_arrow_back.svg"
-            text: "Back"
+            text: qsTr("Back")
             onClicked: screen.actions.invoke("askToLeave", [screen.screen.serial])
         }
 
@@ -62,13 +62,13 @@ ZunoScaffold {
 
             RoundedButton {
                 iconSource: "assets/icon_sound.svg"
-                text: "Sound"
+                text: qsTr("Sound")
                 onClicked: screen.countdown.invoke("openSettings")
             }
 
             RoundedButton {
                 iconSource: screen.showCues ? "assets/clock_icon.svg" : "assets/icon_info.svg"
-                text: "Cues"
+                text: qsTr("Cues")
                 // Checked while the cues show, so a screen reader hears what the icon shows; the
                 // state is the count-down's, so the binding is put back after each toggle.
                 checkable: true
