@@ -14,6 +14,9 @@ Rectangle {
     readonly property int routeId: NavigatorRoute.routeId
 
     color: ColorTheme.zunoBeige
+    // The system back key does what its Back does.
+    NavigatorRoute.handlesBack: true
+    NavigatorRoute.onBackRequested: preview.back()
 
     PrescriptionPreview {
         id: preview
