@@ -216,14 +216,14 @@ TEST_F(AssessmentsUiTest, BilateralDropDownFromTheFirstPickToTheSubmittedBody)
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     openList();
     openAssessment("Hip Rotation", "HIP ROTATION");
-    EXPECT_TRUE(ui.findByName("How far does your  Left Side hip turn?")) << texts();
+    EXPECT_TRUE(ui.findByName("How far does your Left Side hip turn?")) << texts();
     EXPECT_FALSE(ui.findByName("Confirm Side")) << "no button before a pick";
 
     ASSERT_TRUE(tapShown("Limited"));
     ASSERT_TRUE(tapShown("Moderate")); // the left value changes
     ASSERT_TRUE(ui.waitForText("Confirm Side"));
     ASSERT_TRUE(tapShown("Confirm Side"));
-    ASSERT_TRUE(ui.waitForText("How far does your  Right Side hip turn?")) << texts();
+    ASSERT_TRUE(ui.waitForText("How far does your Right Side hip turn?")) << texts();
     EXPECT_TRUE(ui.waitForTextGone("Confirm Side"));
     EXPECT_FALSE(ui.findByName("Confirm Values")) << "hidden until a right value is picked";
     EXPECT_TRUE(submissions().empty());
@@ -326,7 +326,7 @@ TEST_F(AssessmentsUiTest, ContinueReplacesThePageAndSeeAllShowsTheNewMark)
     openAssessment("Hip Rotation", "HIP ROTATION");
     ASSERT_TRUE(tapShown("Limited"));
     ASSERT_TRUE(tapShown("Confirm Side"));
-    ASSERT_TRUE(ui.waitForText("How far does your  Right Side hip turn?"));
+    ASSERT_TRUE(ui.waitForText("How far does your Right Side hip turn?"));
     ASSERT_TRUE(tapShown("Full"));
     ASSERT_TRUE(tapShown("Confirm Values"));
     ASSERT_TRUE(ui.waitForText("Continue")) << texts();

@@ -6,6 +6,7 @@
 #include "support/ui_harness.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,16 @@ protected:
             [&] { return host.popCount() == 1 && host.argumentsOf(QStringLiteral("receiveResult")).size() == 1; });
     }
     QString top() { return runtime->navigator().topName(); }
+    // With ZUNO_SCREENSHOT_DIR set, each stop is saved there as a picture.
+    void shot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("ZUNO_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        ui.waitUntil([] { return false; }, std::chrono::milliseconds(500));
+        QDir().mkpath(dir);
+        ui.saveScreenshot(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
     std::string texts() const { return ui.visibleTexts().join(" | ").toStdString(); }
 
     sandbox::test::RunningSandbox sandbox{"sandbox-key"};
@@ -77,6 +88,7 @@ TEST_F(OneInputOnly, ASeriesByKeysAlone)
     ASSERT_TRUE(ui.waitForText("Lower Body Mobility")) << texts();
 
     ASSERT_TRUE(tabTo("Upper Body Mobility")) << ui.focusedName().toStdString();
+    shot("keys-focused-tile");
     ui.key(Qt::Key_Return);
     ASSERT_TRUE(ui.waitForText("QUESTION 1/3")) << texts();
     ASSERT_TRUE(ui.waitUntil([&] { return ui.findByObjectName("custom-slider") != nullptr; }));
@@ -101,6 +113,7 @@ TEST_F(OneInputOnly, ASeriesByKeysAlone)
     ui.key(Qt::Key_Back);
     ASSERT_TRUE(ui.waitForText("Leave without finishing?"));
     ASSERT_TRUE(tabTo("Leave Anyway"));
+    shot("keys-focused-dialog-button");
     ui.key(Qt::Key_Return);
     ASSERT_TRUE(ui.waitUntil([&] { return top() == "assessments"; })) << top().toStdString();
     EXPECT_TRUE(ui.waitUntil([&] { return ui.focusedName() == "Upper Body Mobility"; }))

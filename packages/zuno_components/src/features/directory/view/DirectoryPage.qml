@@ -1,10 +1,14 @@
 import QtQuick
 import Zuno
+import Zuno.Platform
 
 // The directory: the two picture tiles that open the assessments and the prescriptions, under an
 // app bar with the logo and the module's close button, over the "Powered by" footer.
 Rectangle {
     id: page
+
+    // What a screen reader says when the page arrives.
+    NavigatorRoute.title: qsTr("zuno")
 
     color: AppTheme.scaffoldBackground
 
@@ -69,8 +73,8 @@ Rectangle {
             source: "assets/zuno_logo_white.svg"
             fillMode: Image.PreserveAspectFit
             smooth: true
-            Accessible.role: Accessible.Graphic
-            Accessible.name: qsTr("zuno")
+            // The page is named so (its route's title); the logo itself is not read.
+            Accessible.ignored: true
         }
         actions: CloseSdkButton {}
     }
