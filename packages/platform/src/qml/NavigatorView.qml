@@ -39,10 +39,20 @@ FocusScope {
     onNavigatorChanged: view.playLeaveAnimations()
     Component.onCompleted: view.playLeaveAnimations()
 
-    // Accepted only when it did something, so a host may still act on a key the module left.
+    // Accepted only when it did something, so a host may still act on a key the module left; its
+    // release with it (Android acts on the release of a back key nobody took). A held key repeats
+    // nothing: one press, one step back.
+    property bool backTaken: false
     Keys.onPressed: event => {
+        if (event.key !== Qt.Key_Back && event.key !== Qt.Key_Escape)
+            return;
+        if (!event.isAutoRepeat)
+            view.backTaken = view.systemBack();
+        event.accepted = view.backTaken;
+    }
+    Keys.onReleased: event => {
         if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape)
-            event.accepted = view.systemBack();
+            event.accepted = view.backTaken;
     }
 
     // Announcer's messages: a notification that appears with each, which a screen reader speaks

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -281,6 +283,22 @@ TEST_F(NavigatorViewTest, BackKeysGoBackAndTheFocusComesBackToWhereItWas)
     ui.key(Qt::Key_Escape);
     EXPECT_EQ(leave.count(), 1) << "on the first page the embedding is asked to leave";
     EXPECT_EQ(navigator.depth(), 1);
+
+    // A held key: one step back, however long it repeats.
+    push(route(QStringLiteral("second"), QStringLiteral("SecondPage"), RouteKind::page,
+               {{QStringLiteral("title"), QStringLiteral("Second page")}}));
+    push(route(QStringLiteral("third"), QStringLiteral("SecondPage"), RouteKind::page,
+               {{QStringLiteral("title"), QStringLiteral("Third page")}}));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Third page")));
+    QTest::keyPress(&ui.window(), Qt::Key_Back);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(&ui.window(), &repeat);
+    }
+    QTest::keyRelease(&ui.window(), Qt::Key_Back);
+    zuno::test::processEvents();
+    EXPECT_EQ(navigator.depth(), 2);
+    EXPECT_EQ(leave.count(), 1);
 }
 
 // A dialog that only its buttons close keeps that rule; a page that guards its leaving is asked
