@@ -405,7 +405,14 @@ Health Dashboard</source>
 <context>
     <name>ListItemExercise</name>
     <message>
-        <source>Info</source>
+        <source>Info: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NavigatorView</name>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -120,7 +120,7 @@ FocusScope {
                     onClicked: layer.dimTapped()
 
                     Accessible.role: Accessible.Button
-                    Accessible.name: layer.closesOnDimTap && !layer.leaving ? "Close" : ""
+                    Accessible.name: layer.closesOnDimTap && !layer.leaving ? qsTr("Close") : ""
                     Accessible.ignored: !layer.closesOnDimTap || layer.leaving
                     Accessible.onPressAction: layer.dimTapped()
                 }
