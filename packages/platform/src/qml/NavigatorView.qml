@@ -39,20 +39,20 @@ FocusScope {
     onNavigatorChanged: view.playLeaveAnimations()
     Component.onCompleted: view.playLeaveAnimations()
 
-    // Accepted only when it did something, so a host may still act on a key the module left; its
-    // release with it (Android acts on the release of a back key nobody took). A held key repeats
-    // nothing: one press, one step back.
-    property bool backTaken: false
+    // The module covers the host's screens: a back key that reaches it is the module's, also where
+    // it does nothing (a dialog that keeps to its buttons), press and release (Android acts on the
+    // release of a back key nobody took, leaving the host's screen under the module). A held key
+    // repeats nothing: one press, one step back.
     Keys.onPressed: event => {
         if (event.key !== Qt.Key_Back && event.key !== Qt.Key_Escape)
             return;
         if (!event.isAutoRepeat)
-            view.backTaken = view.systemBack();
-        event.accepted = view.backTaken;
+            view.systemBack();
+        event.accepted = true;
     }
     Keys.onReleased: event => {
         if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape)
-            event.accepted = view.backTaken;
+            event.accepted = true;
     }
 
     // Announcer's messages: a notification that appears with each, which a screen reader speaks

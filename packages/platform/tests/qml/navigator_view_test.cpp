@@ -55,7 +55,12 @@ protected:
             import QtQuick
             import Zuno.Platform
             Item {
+                id: host
+                // Keys the view left to whatever embeds it.
+                property int keysLeft: 0
                 focus: true
+                Keys.onPressed: host.keysLeft += 1
+                Keys.onReleased: host.keysLeft += 1
                 Holder { id: navigatorHolder; name: "navigatorProvider" }
                 NavigatorView { navigator: navigatorHolder.value; focus: true }
             })"))
@@ -308,8 +313,11 @@ TEST_F(NavigatorViewTest, DialogsKeepTheFocusAndGuardedPagesAreAsked)
     auto dialog = push(route(QStringLiteral("confirm"), QStringLiteral("TestDialog"), RouteKind::dialog));
     ASSERT_TRUE(ui.waitForText(QStringLiteral("Dialog for confirm")));
     ui.key(Qt::Key_Escape);
+    ui.key(Qt::Key_Back);
     EXPECT_FALSE(dialog->result);
     EXPECT_EQ(navigator.depth(), 2);
+    EXPECT_EQ(ui.root()->property("keysLeft").toInt(), 0)
+        << "taken though it did nothing: a back key left to the host would leave the host's screen";
     for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)})
         for (int i = 0; i < 3; ++i) {
             ui.key(Qt::Key_Tab, modifiers);
