@@ -1,8 +1,10 @@
 // The assessments page with 1,000 tiles (thumbnails through the download cache) scrolled from top
 // to bottom at a steady speed, against a bare ListView of 1,000 rows of the same height with one
 // image each, in the same run. The window's frames are timed while the list moves; prints the
-// 95th percentile frame time of both and their ratio. Run it with a display (xvfb-run -a). A
-// measurement, not a test.
+// 95th percentile frame time of both and their ratio. A static copy of the page (its look in
+// plain QML, bench/static_copy) is the second baseline: the page against it is what the
+// module's machinery costs, the copy against the bare list what the look costs. Run it with a
+// display (xvfb-run -a); its argument is the number of rounds (3). A measurement, not a test.
 
 #include "bench_support.h"
 #include "channel/channel_name.h"
@@ -14,9 +16,12 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
@@ -25,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -88,6 +94,14 @@ private:
     std::thread thread_;
 };
 
+// The fonts the module registers, for the static copy.
+void registerFonts()
+{
+    const QDir fonts(QStringLiteral(ZUNO_ASSETS_DIR "/fonts"));
+    for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
+}
+
 QQuickItem *findItem(QQuickItem *item, const QString &objectName)
 {
     if (!item)
@@ -137,6 +151,21 @@ std::vector<double> scrollThrough(QQuickWindow &window, QQuickItem &list)
     return frames;
 }
 
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 double percentile95(std::vector<double> v)
 {
     if (v.empty())
@@ -171,6 +200,7 @@ ListView {
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    const int rounds = argc >= 2 ? std::max(1, QByteArray(argv[1]).toInt()) : 3;
     QFile pictureFile(QStringLiteral(ZUNO_ASSETS_DIR "/assessments_thumbnail.png"));
     if (!pictureFile.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "no picture\n");
@@ -189,7 +219,7 @@ int main(int argc, char **argv)
     const QString config = QStringLiteral(R"({"apiKey": "k", "userId": "bench", "apiBaseUrl": "%1",)"
                                           R"( "startingPage": "assessments", "theme": {}})")
                                .arg(QString::fromStdString(server.base()));
-    channel.invokeMethod(QStringLiteral("getResult"), config);
+    const auto configured = channel.invokeMethod(QStringLiteral("getResult"), config);
     QQuickItem *list = nullptr;
     const bool loaded = spinUntil([&] {
         list = findItem(window.contentItem(), QStringLiteral("assessments-list"));
@@ -200,8 +230,6 @@ int main(int argc, char **argv)
                      list ? list->property("count").toInt() : -1);
         return 1;
     }
-    scrollThrough(window, *list); // fills the download cache
-    const std::vector<double> moduleFrames = scrollThrough(window, *list);
     window.hide();
 
     QQuickView bare;
@@ -215,15 +243,76 @@ int main(int argc, char **argv)
     qml.write(kBaseline);
     qml.close();
     bare.setSource(QUrl::fromLocalFile(qml.fileName()));
-    bare.show();
-    spinUntil([&] { return bare.isExposed(); }, 10000);
-    scrollThrough(bare, *bare.rootObject());
-    const std::vector<double> bareFrames = scrollThrough(bare, *bare.rootObject());
 
-    const double moduleP95 = percentile95(moduleFrames);
-    const double bareP95 = percentile95(bareFrames);
-    std::printf("assessments page, %d tiles: %zu frames, p95 %.2f ms\n", kTiles, moduleFrames.size(), moduleP95);
-    std::printf("bare ListView, %d rows:    %zu frames, p95 %.2f ms\n", kTiles, bareFrames.size(), bareP95);
+    // The static copy: the page's look in plain QML, its pictures as files on disk.
+    registerFonts();
+    QVariantList pictures;
+    for (int i = 0; i < kPictures; ++i) {
+        const QString path = dir.filePath(QStringLiteral("thumb-%1.png").arg(i));
+        QFile::copy(pictureFile.fileName(), path);
+        pictures.push_back(QUrl::fromLocalFile(path));
+    }
+    QQuickView copy;
+    copy.setResizeMode(QQuickView::SizeRootObjectToView);
+    copy.resize(375, 812);
+    copy.setInitialProperties({{QStringLiteral("assets"), QUrl::fromLocalFile(QStringLiteral(ZUNO_ASSETS_DIR))},
+                               {QStringLiteral("pictures"), pictures}});
+    copy.setSource(QUrl::fromLocalFile(QStringLiteral(ZUNO_BENCH_DIR "/static_copy/AssessmentsStatic.qml")));
+    QQuickItem *copyList = findItem(copy.rootObject(), QStringLiteral("static-list"));
+    if (!copyList) {
+        std::fprintf(stderr, "the static copy did not load\n");
+        return 1;
+    }
+
+    struct Subject
+    {
+        QQuickWindow *window;
+        QQuickItem *list;
+        std::vector<double> p95s; // one per round
+        std::size_t frames = 0;
+        double cpuMs = 0; // the process's CPU time (all threads) over the counted passes
+    };
+    Subject subjects[] = {{&window, list, {}, 0, 0}, {&bare, bare.rootObject(), {}, 0, 0}, {&copy, copyList, {}, 0, 0}};
+    // The three alternate, round after round, so that a change of the machine's load falls on
+    // all of them alike; the first pass of each fills its caches and is not counted.
+    for (int round = 0; round <= rounds; ++round) {
+        for (Subject &subject : subjects) {
+            subject.window->show();
+            spinUntil([&] { return subject.window->isExposed(); }, 10000);
+            const double cpuBefore = processCpuMs();
+            const std::vector<double> frames = scrollThrough(*subject.window, *subject.list);
+            if (round > 0) {
+                subject.p95s.push_back(percentile95(frames));
+                subject.frames += frames.size();
+                subject.cpuMs += processCpuMs() - cpuBefore;
+            }
+            subject.window->hide();
+        }
+    }
+    if (const QString grab = qEnvironmentVariable("ZUNO_BENCH_GRAB"); !grab.isEmpty()) {
+        const char *names[] = {"module", "bare", "static"};
+        for (int i = 0; i < 3; ++i) {
+            subjects[i].window->show();
+            subjects[i].list->setProperty("contentY", subjects[i].list->property("originY"));
+            spinUntil([] { return false; }, 300);
+            subjects[i].window->grabWindow().save(grab + QStringLiteral("/assessments-%1.png").arg(names[i]));
+            subjects[i].window->hide();
+        }
+    }
+
+    const double moduleP95 = median(subjects[0].p95s);
+    const double bareP95 = median(subjects[1].p95s);
+    const double copyP95 = median(subjects[2].p95s);
+    std::printf("p95 frame times, median of %d rounds of scrolling through %d tiles:\n", rounds, kTiles);
+    std::printf("  assessments page: %.2f ms (%zu frames)\n", moduleP95, subjects[0].frames);
+    std::printf("  bare ListView:    %.2f ms (%zu frames)\n", bareP95, subjects[1].frames);
+    std::printf("  static copy:      %.2f ms (%zu frames)\n", copyP95, subjects[2].frames);
     std::printf("ratio (page / bare): %.2f (goal: at most 1.2)\n", bareP95 > 0 ? moduleP95 / bareP95 : 0.0);
+    // CPU time per frame, all threads: the work itself, which a loaded machine stretches less.
+    const auto cpuPerFrame = [](const Subject &s) { return s.frames ? s.cpuMs / s.frames : 0.0; };
+    std::printf("CPU per frame: page %.2f ms, bare %.2f ms, static copy %.2f ms; page / static copy %.2f\n",
+                cpuPerFrame(subjects[0]), cpuPerFrame(subjects[1]), cpuPerFrame(subjects[2]),
+                cpuPerFrame(subjects[2]) > 0 ? cpuPerFrame(subjects[0]) / cpuPerFrame(subjects[2]) : 0.0);
+    std::printf("static copy of the page, ratio %.2f (goal: at most 1.1)\n", copyP95 > 0 ? moduleP95 / copyP95 : 0.0);
     return 0;
 }

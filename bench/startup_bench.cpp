@@ -1,17 +1,25 @@
 // Start-up of the module to the first painted frame of the directory page, and the resident
-// memory there, against a bare Qt Quick window showing one image. Each sample is a fresh
-// process (this program run with --child); both kinds alternate in the same invocation and the
-// medians are compared. Run it with a display (xvfb-run -a bench/... on a machine without one).
+// memory there, against two baselines: a bare Qt Quick window showing one image (what a user
+// waits for beyond an empty app) and a static copy of the directory page in plain QML (the
+// same look with no module code: what the module's own machinery costs). Each sample is a fresh
+// process (this program run with --child, or for the baselines startup_bench_baseline: the same
+// source without the module, so that they do not load its library); the three kinds alternate in the same invocation
+// and the medians are compared. Run it with a display (xvfb-run -a bench/... on a machine without one).
 
 #include "bench_support.h"
+#ifndef ZUNO_BENCH_BASELINE_ONLY
 #include "channel/host_platform.h"
 #include "channel/in_process_messenger.h"
 #include "zuno/module.h"
+#endif
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQuickView>
@@ -26,7 +34,9 @@
 
 namespace {
 
+#ifndef ZUNO_BENCH_BASELINE_ONLY
 using zuno::bench::NoHost;
+#endif
 using zuno::bench::residentKiB;
 
 // Milliseconds since the process was started by the kernel, so library loading counts.
@@ -44,34 +54,97 @@ double sinceProcessStart()
     return (now.tv_sec + now.tv_nsec / 1e9 - startTicks / ticks) * 1000.0;
 }
 
-// One sample: prints "<ms to first frame> <KiB resident>" and quits.
-int child(int argc, char **argv, bool module, const QString &image)
+enum class Kind { bare, staticCopy, module };
+
+const char *kindName(Kind kind)
 {
+    switch (kind) {
+    case Kind::bare:
+        return "bare";
+    case Kind::staticCopy:
+        return "static";
+    case Kind::module:
+        return "module";
+    }
+    return "";
+}
+
+// The moments of a start-up, in ms since the process began: main entered, the application
+// made, the page's QML loaded and its objects made (the window exists), the first scene-graph
+// sync, the first frame on screen.
+struct Phases
+{
+    double main = 0, app = 0, loaded = 0, sync = 0, frame = 0;
+};
+
+// The static copy registers the fonts the module registers, before its window, as the module does.
+void registerFonts()
+{
+    const QDir fonts(QStringLiteral(ZUNO_ASSETS_DIR "/fonts"));
+    for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
+}
+
+// One sample: prints the phases, then "<KiB resident at the first frame>", and quits.
+int child(int argc, char **argv, Kind kind, const QString &image)
+{
+    Phases phases;
+    phases.main = sinceProcessStart();
     QGuiApplication app(argc, argv);
+    phases.app = sinceProcessStart();
+    std::unique_ptr<QQuickView> view;
+    QQuickWindow *window = nullptr;
+#ifndef ZUNO_BENCH_BASELINE_ONLY
     std::unique_ptr<zuno::InProcessMessengerPair> channel;
     NoHost host;
     std::unique_ptr<zuno::ZunoModule> zuno;
-    std::unique_ptr<QQuickView> bare;
-    QQuickWindow *window = nullptr;
-    if (module) {
+    if (kind == Kind::module) {
         channel = std::make_unique<zuno::InProcessMessengerPair>();
         zuno = std::make_unique<zuno::ZunoModule>(channel->moduleSide(), host);
         window = &zuno->window();
-    } else {
-        bare = std::make_unique<QQuickView>();
-        bare->setResizeMode(QQuickView::SizeRootObjectToView);
-        bare->setInitialProperties({{QStringLiteral("imageUrl"), QUrl::fromLocalFile(image)}});
-        bare->setSource(QUrl::fromLocalFile(QStringLiteral(ZUNO_BENCH_DIR "/startup_baseline.qml")));
-        window = bare.get();
+    } else
+#endif
+    {
+        if (kind == Kind::staticCopy)
+            registerFonts();
+        view = std::make_unique<QQuickView>();
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        if (kind == Kind::bare) {
+            view->setInitialProperties({{QStringLiteral("imageUrl"), QUrl::fromLocalFile(image)}});
+            view->setSource(QUrl::fromLocalFile(QStringLiteral(ZUNO_BENCH_DIR "/startup_baseline.qml")));
+        } else {
+            view->setInitialProperties(
+                {{QStringLiteral("assets"), QUrl::fromLocalFile(QStringLiteral(ZUNO_ASSETS_DIR))}});
+            view->setSource(QUrl::fromLocalFile(QStringLiteral(ZUNO_BENCH_DIR "/static_copy/DirectoryStatic.qml")));
+        }
+        window = view.get();
     }
+    phases.loaded = sinceProcessStart();
     window->resize(375, 812);
+    QObject::connect(
+        window, &QQuickWindow::beforeSynchronizing, window,
+        [&phases] {
+            if (phases.sync == 0)
+                phases.sync = sinceProcessStart();
+        },
+        Qt::DirectConnection);
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
-        static bool done = false;
-        if (done)
+        if (phases.frame != 0)
             return;
-        done = true;
-        std::printf("%.1f %ld\n", sinceProcessStart(), residentKiB());
+        phases.frame = sinceProcessStart();
+        std::printf("%.1f %.1f %.1f %.1f %.1f %ld\n", phases.main, phases.app, phases.loaded, phases.sync, phases.frame,
+                    residentKiB());
         std::fflush(stdout);
+        // To compare the copy with the page: ZUNO_BENCH_GRAB=DIR saves each kind's first frame.
+        // Where the resident memory lies: ZUNO_BENCH_SMAPS=DIR saves each kind's map of it.
+        if (const QString dir = qEnvironmentVariable("ZUNO_BENCH_SMAPS"); !dir.isEmpty()) {
+            QFile in(QStringLiteral("/proc/self/smaps"));
+            QFile out(dir + QLatin1Char('/') + QLatin1String(kindName(kind)) + QStringLiteral(".smaps"));
+            if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+                out.write(in.readAll());
+        }
+        if (const QString dir = qEnvironmentVariable("ZUNO_BENCH_GRAB"); !dir.isEmpty())
+            window->grabWindow().save(dir + QLatin1Char('/') + QLatin1String(kindName(kind)) + QStringLiteral(".png"));
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     });
     window->show();
@@ -84,34 +157,75 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// The samples of one kind: each phase's and the memory's values.
+struct Samples
+{
+    std::vector<double> main, app, loaded, sync, frame, kib;
+    Phases medians() const { return {median(main), median(app), median(loaded), median(sync), median(frame)}; }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const QString image = QStringLiteral(ZUNO_ASSETS_DIR "/assessments_thumbnail.png");
-    if (argc >= 3 && QByteArray(argv[1]) == "--child")
-        return child(argc, argv, QByteArray(argv[2]) == "module", image);
+    if (argc >= 3 && QByteArray(argv[1]) == "--child") {
+        const QByteArray kind = argv[2];
+        return child(argc, argv,
+                     kind == "module"   ? Kind::module
+                     : kind == "static" ? Kind::staticCopy
+                                        : Kind::bare,
+                     image);
+    }
 
+#ifdef ZUNO_BENCH_BASELINE_ONLY
+    std::fprintf(stderr, "startup_bench_baseline is started by startup_bench\n");
+    return 2;
+#endif
     QCoreApplication app(argc, argv);
     const int samples = argc >= 2 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
-    std::vector<double> moduleMs, moduleKiB, bareMs, bareKiB;
-    for (int i = 0; i < samples * 2; ++i) {
-        const bool module = i % 2 == 1;
+    const Kind kinds[] = {Kind::bare, Kind::staticCopy, Kind::module};
+    Samples results[3];
+    // The kinds alternate, so a change of the machine's load falls on all three alike.
+    for (int i = 0; i < samples * 3; ++i) {
+        const int k = i % 3;
+        // The baselines run from a program of their own that does not load the module's library.
+        const QString program = kinds[k] == Kind::module ? QCoreApplication::applicationFilePath()
+                                                         : QCoreApplication::applicationDirPath() +
+                                                               QStringLiteral("/startup_bench_baseline");
         QProcess process;
-        process.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--child"), module ? QStringLiteral("module") : QStringLiteral("bare")});
+        process.start(program, {QStringLiteral("--child"), QString::fromLatin1(kindName(kinds[k]))});
         if (!process.waitForFinished(60000) || process.exitCode() != 0) {
             std::fprintf(stderr, "sample failed: %s\n", process.readAllStandardError().constData());
             return 1;
         }
         const QList<QByteArray> values = process.readAllStandardOutput().trimmed().split(' ');
-        (module ? moduleMs : bareMs).push_back(values.value(0).toDouble());
-        (module ? moduleKiB : bareKiB).push_back(values.value(1).toDouble());
+        Samples &s = results[k];
+        s.main.push_back(values.value(0).toDouble());
+        s.app.push_back(values.value(1).toDouble());
+        s.loaded.push_back(values.value(2).toDouble());
+        s.sync.push_back(values.value(3).toDouble());
+        s.frame.push_back(values.value(4).toDouble());
+        s.kib.push_back(values.value(5).toDouble());
     }
-    const double mMs = median(moduleMs), bMs = median(bareMs), mKiB = median(moduleKiB), bKiB = median(bareKiB);
+    const Phases bare = results[0].medians(), copy = results[1].medians(), module = results[2].medians();
+    const double bareKiB = median(results[0].kib), copyKiB = median(results[1].kib), moduleKiB = median(results[2].kib);
     std::printf("start-up to first frame (median of %d): module %.1f ms, bare window %.1f ms, ratio %.2f\n", samples,
-                mMs, bMs, mMs / bMs);
-    std::printf("resident memory at first frame:        module %.0f KiB, bare window %.0f KiB, ratio %.2f\n", mKiB,
-                bKiB, mKiB / bKiB);
+                module.frame, bare.frame, module.frame / bare.frame);
+    std::printf("static copy of the page to first frame: module %.1f ms, static copy %.1f ms, ratio %.2f\n",
+                module.frame, copy.frame, module.frame / copy.frame);
+    std::printf("resident memory at first frame:        module %.0f KiB, bare window %.0f KiB, ratio %.2f\n", moduleKiB,
+                bareKiB, moduleKiB / bareKiB);
+    std::printf("static copy resident memory:           module %.0f KiB, static copy %.0f KiB, ratio %.2f\n", moduleKiB,
+                copyKiB, moduleKiB / copyKiB);
+    // Where the time goes: each phase's length (medians of the moments, so they add up).
+    std::printf("phases (ms)            libraries  app  page loaded  to first sync  to first frame\n");
+    const auto row = [](const char *name, const Phases &p) {
+        std::printf("  %-20s %9.1f %4.1f %12.1f %14.1f %15.1f\n", name, p.main, p.app - p.main, p.loaded - p.app,
+                    p.sync - p.loaded, p.frame - p.sync);
+    };
+    row("bare window", bare);
+    row("static copy", copy);
+    row("module", module);
     return 0;
 }

@@ -1,7 +1,8 @@
 // Reading large wire payloads with the record readers, against a bare ordered_json parse of the
-// same bytes in the same run: 5,000 assessments (the assessments list body) and a workout of
-// 200 blocks (the generated-workout envelope). Also the grouping of 10,000 assessments into 100
-// series. A measurement, not a test.
+// same bytes in the same run: 5,000 and 200,000 assessments (the assessments list body) and a
+// workout of 200 blocks (the generated-workout envelope); for the 200,000 also the checked parse
+// alone (depth scan and parse, as every body from outside gets it). Also the grouping of 10,000
+// assessments into 100 series. A measurement, not a test.
 
 #include "assessment_grouping.h"
 #include "envelope.h"
@@ -81,14 +82,25 @@ Json workoutExercise(int block, int n)
                 {"block_name", nullptr}};
 }
 
+std::string assessmentsBodyOf(int count)
+{
+    Json all = Json::array();
+    for (int i = 0; i < count; ++i)
+        all.push_back(assessment(i));
+    return Json{{"result", all}}.dump();
+}
+
 const std::string &assessmentsBody()
 {
-    static const std::string body = [] {
-        Json all = Json::array();
-        for (int i = 0; i < 5000; ++i)
-            all.push_back(assessment(i));
-        return Json{{"result", all}}.dump();
-    }();
+    static const std::string body = assessmentsBodyOf(5000);
+    return body;
+}
+
+constexpr int kManyAssessments = 200000;
+
+const std::string &manyAssessmentsBody()
+{
+    static const std::string body = assessmentsBodyOf(kManyAssessments);
     return body;
 }
 
@@ -130,20 +142,47 @@ void BM_ParseAssessments(benchmark::State &state)
 }
 
 // What GET /api/v1/assessments does with a 200 body.
-void BM_ReadAssessments(benchmark::State &state)
+void readAssessments(benchmark::State &state, const std::string &body, int count)
 {
     zuno::HttpResponse response;
     response.status = 200;
-    response.body = QByteArray::fromStdString(assessmentsBody());
+    response.body = QByteArray::fromStdString(body);
     const QString label = QStringLiteral("GET /assessments");
     const auto convert = zuno::rec::arrayReader<zuno::api::Assessment>();
     for (auto _ : state) {
         auto list = zuno::resource::readResult<QList<zuno::api::Assessment>>(label, response, convert);
-        if (list.size() != 5000)
+        if (list.size() != count)
             state.SkipWithError("wrong count");
         benchmark::DoNotOptimize(list);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * response.body.size()));
+}
+
+void BM_ReadAssessments(benchmark::State &state)
+{
+    readAssessments(state, assessmentsBody(), 5000);
+}
+
+void BM_ParseManyAssessments(benchmark::State &state)
+{
+    const std::string &body = manyAssessmentsBody();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Json::parse(body));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
+}
+
+// The parse every text from outside gets: the nesting limit's scan, then the parse.
+void BM_CheckedParseManyAssessments(benchmark::State &state)
+{
+    const QByteArray body = QByteArray::fromStdString(manyAssessmentsBody());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zuno::rec::parseJson(body));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
+}
+
+void BM_ReadManyAssessments(benchmark::State &state)
+{
+    readAssessments(state, manyAssessmentsBody(), kManyAssessments);
 }
 
 void BM_ParseWorkout(benchmark::State &state)
@@ -194,6 +233,10 @@ void BM_GroupTenThousandAssessments(benchmark::State &state)
 
 BENCHMARK(BM_ParseAssessments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAssessments)->Unit(benchmark::kMillisecond);
+// A few seconds each: 300 MB of text.
+BENCHMARK(BM_ParseManyAssessments)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CheckedParseManyAssessments)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadManyAssessments)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ParseWorkout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWorkout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupTenThousandAssessments)->Unit(benchmark::kMillisecond);
@@ -212,14 +255,15 @@ public:
     std::map<std::string, double> seconds;
 };
 
-void printRatio(const RecordingReporter &reporter, const char *what, const std::string &read, const std::string &parse)
+void printRatio(const RecordingReporter &reporter, const char *what, const std::string &read, const std::string &parse,
+                double goal = 2)
 {
     const auto r = reporter.seconds.find(read);
     const auto p = reporter.seconds.find(parse);
     if (r == reporter.seconds.end() || p == reporter.seconds.end() || p->second <= 0)
         return;
-    std::printf("%-40s %8.3f ms / %8.3f ms = ratio %.2f (goal: at most 2)\n", what, r->second * 1e3, p->second * 1e3,
-                r->second / p->second);
+    std::printf("%-40s %8.3f ms / %8.3f ms = ratio %.2f (goal: at most %g)\n", what, r->second * 1e3, p->second * 1e3,
+                r->second / p->second, goal);
 }
 
 } // namespace
@@ -230,12 +274,16 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     QCoreApplication app(argc, argv);
-    std::printf("assessments body: %zu bytes; workout body: %zu bytes\n", assessmentsBody().size(),
-                workoutBody().size());
+    std::printf("assessments body: %zu bytes; 200,000 assessments: %zu bytes; workout body: %zu bytes\n",
+                assessmentsBody().size(), manyAssessmentsBody().size(), workoutBody().size());
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nReading (parse + records) against a bare ordered_json parse of the same bytes:\n");
     printRatio(reporter, "5,000 assessments", "BM_ReadAssessments", "BM_ParseAssessments");
+    printRatio(reporter, "200,000 assessments", "BM_ReadManyAssessments/iterations:3",
+               "BM_ParseManyAssessments/iterations:3", 1.5);
+    printRatio(reporter, "200,000 assessments, checked parse alone", "BM_CheckedParseManyAssessments/iterations:3",
+               "BM_ParseManyAssessments/iterations:3", 1.5);
     printRatio(reporter, "workout of 200 blocks", "BM_ReadWorkout", "BM_ParseWorkout");
     benchmark::Shutdown();
     return 0;

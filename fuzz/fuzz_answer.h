@@ -15,7 +15,8 @@
 
 namespace zuno::fuzz {
 
-// The first byte picks the declared content type, the rest is the body.
+// The first byte picks the declared content type (its low bits) and whether the network cut the
+// answer off at its size limit (its high bit); the rest is the body.
 inline HttpResponse responseOf(const std::uint8_t *data, std::size_t size)
 {
     static const char *const types[] = {"application/json", "application/json; charset=utf-8",
@@ -25,7 +26,8 @@ inline HttpResponse responseOf(const std::uint8_t *data, std::size_t size)
     response.status = 200;
     if (size == 0)
         return response;
-    response.contentType = types[data[0] % std::size(types)];
+    response.contentType = types[(data[0] & 0x7f) % std::size(types)];
+    response.tooLarge = (data[0] & 0x80) != 0;
     response.body = QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     return response;
 }

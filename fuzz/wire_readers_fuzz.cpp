@@ -1,6 +1,6 @@
 // Every reader of both clients over any 200 answer: the first byte picks the declared content
-// type, the rest is the body. Each read gives its record or fails with its documented failure
-// (an ApiClientError with the label for the first client, a read error or a general failure
+// type and whether the answer was cut off at the size limit, the rest is the body. Each read gives its record or fails
+// with its documented failure (an ApiClientError with the label for the first client, a read error or a general failure
 // for the envelope of the second); a record that was read is written and read again unchanged.
 
 #include "fuzz_answer.h"
@@ -31,11 +31,14 @@ template <class T>
 void readA(const HttpResponse &response, const std::function<T(const rec::Json &)> &reader)
 {
     const QString label = QStringLiteral("GET /fuzz");
+    const QString invalid = label + QStringLiteral(" returned invalid response \"");
     try {
         (void)resource::readResult<T>(label, response, reader);
+        fuzz::check(!response.tooLarge, "an answer cut off at the size limit is never read");
     } catch (const ApiClientError &error) {
-        fuzz::check(error.causeText().startsWith(label + QStringLiteral(" returned invalid response \"")),
-                    "an unreadable answer is the invalid-response error");
+        fuzz::check(error.causeText().startsWith(invalid), "an unreadable answer is the invalid-response error");
+        // The body is quoted in part (whole characters of it), however long it is.
+        fuzz::check(error.causeText().size() <= invalid.size() + 200 + 1, "the quoted body is cut");
     }
 }
 

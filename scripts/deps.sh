@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build_packages=(
-  g++ cmake ninja-build pkg-config git
+  g++ cmake ninja-build pkg-config git clang-format
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-declarative-private-dev qt6-shadertools-dev qt6-tools-dev qt6-l10n-tools python3
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
@@ -19,6 +19,7 @@ build_packages=(
   qcoro-qt6-dev nlohmann-json3-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
+  dbus-daemon at-spi2-core
 )
 a11y_packages=(at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0 xvfb)
 packages=("$@")

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-10}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(configuration_message_fuzz envelope_fuzz wire_readers_fuzz method_codec_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(configuration_message_fuzz envelope_fuzz wire_readers_fuzz method_codec_fuzz network_reply_fuzz)
 
 ./scripts/deps.sh clang libclang-rt-dev
 cmake --preset fuzz >/dev/null
@@ -20,10 +20,16 @@ status=0
 for target in "${targets[@]}"; do
   work=$(mktemp -d)
   cp -r "fuzz/corpus/$target/." "$work/" 2>/dev/null || true
+  # The readers get room for what their limits are about: more than 512 levels of nesting, bodies
+  # far past the 200 characters an error quotes. libFuzzer's own guess starts from the seeds' sizes.
+  case "$target" in
+    method_codec_fuzz | network_reply_fuzz) max_len=() ;;
+    *) max_len=(-max_len=65536) ;;
+  esac
   echo "== $target: ${seconds}s"
   # Leaks of Qt's own statics at exit are not findings of a single input.
   if ! ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 QT_QPA_PLATFORM=offscreen \
-    "build/fuzz/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+    "build/fuzz/bin/$target" "${max_len[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix="build/fuzz/crashes/$target-" "$work" 2>"$work.log"; then
     tail -60 "$work.log"
     status=1

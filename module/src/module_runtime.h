@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channel/scoped_messenger.h"
 #include "my_app.h"
 #include "navigation/navigator.h"
 #include "state/state.h"
@@ -37,7 +38,8 @@ public:
 private:
     // The texts in the host's language, before any view is made.
     ModuleTranslation translation_;
-    BinaryMessenger &messenger_;
+    // The host's messenger as this visit uses it: a later visit's handler survives this one.
+    ScopedMessenger messenger_;
     Navigator navigator_;
     std::unique_ptr<Container> container_;
     std::unique_ptr<MyApp> app_;

@@ -373,10 +373,12 @@ TEST_F(AssessmentsUiTest, ASeriesOfThreeWithBackAndForward)
     ASSERT_TRUE(tapShown("Long"));
     ASSERT_TRUE(ui.waitForText("Complete"));
 
-    // Back discards question 3's answer; question 2 keeps its own (a drop-down starts empty
-    // while "Continue" is already offered).
+    // Back discards question 3's answer; question 2 keeps its own, and its drop-down shows it
+    // as the pick that "Continue" sends.
     ASSERT_TRUE(tapShown("Back"));
     ASSERT_TRUE(ui.waitForText("QUESTION 2/3"));
+    EXPECT_TRUE(ui.waitUntil([&] { return isChecked(ui.findByName("Steady")); })) << texts();
+    EXPECT_FALSE(isChecked(ui.findByName("Wobbly")));
     ASSERT_TRUE(tapShown("Continue"));
     ASSERT_TRUE(ui.waitForText("QUESTION 3/3"));
     EXPECT_TRUE(ui.waitForTextGone("Complete")) << "question 3 is asked anew";
@@ -434,9 +436,9 @@ TEST_F(AssessmentsUiTest, UsageCountersAtExit)
                           R"( "workoutsStarted": 0, "workoutsCompleted": 0})"));
 }
 
-// Started on an assessment: no list is on the stack, so "See All Assessments" stops at the first
-// route (the assessment page) instead of emptying the stack; and no "Continue" is offered.
-TEST_F(AssessmentsUiTest, StartedOnAnAssessment)
+// Started on an assessment: no list is on the stack and no "Continue" is offered; "See All
+// Assessments" shows the list in place of the answered page, and Back from it leaves the module.
+TEST_F(AssessmentsUiTest, StartedOnAnAssessmentSeeAllShowsTheListAsTheFirstPage)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     configure(config(QStringLiteral(R"(, "startingPage": "assessment", "assessmentId": 2)")));
@@ -447,9 +449,14 @@ TEST_F(AssessmentsUiTest, StartedOnAnAssessment)
     ASSERT_TRUE(ui.waitForText("See All Assessments"));
     EXPECT_FALSE(ui.findByName("Continue"));
     ASSERT_TRUE(tapShown("See All Assessments"));
-    ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().depth() == 1; }));
-    EXPECT_EQ(runtime->navigator().top(), AssessmentPage::route(2));
+    ASSERT_TRUE(ui.waitForText("1/3 complete")) << texts();
+    EXPECT_EQ(runtime->navigator().depth(), 1);
+    EXPECT_EQ(runtime->navigator().top(), AssessmentsPage::route());
+    EXPECT_TRUE(ui.waitUntil([&] { return isChecked(ui.findByName("Deep Squat")); })) << texts();
     EXPECT_EQ(host.popCount(), 0);
+
+    ASSERT_TRUE(tapShown("Back"));
+    EXPECT_TRUE(ui.waitUntil([&] { return host.popCount() == 1; })) << "the list is the first page";
 }
 
 // Left within the sheet's delay: the sheet does not come up over the list.

@@ -149,8 +149,9 @@ TEST_F(LandingUiTest, AFailingThemeShowsTheErrorScreenOverTheKeptPages)
     ASSERT_TRUE(ui.waitForText("minis"));
     EXPECT_FALSE(ui.findByName("Something went wrong."));
     EXPECT_EQ(runtime->navigator().depth(), 2);
-    // Recoloured in place.
-    EXPECT_EQ(ui.findByName("minis")->property("color").value<QColor>(), QColor(0xFF, 0, 0));
+    // Recoloured in place (a new theme blends in over the application theme's animation time).
+    EXPECT_TRUE(ui.waitUntil([&] { return ui.findByName("minis")->property("color").value<QColor>() == Qt::red; }))
+        << ui.findByName("minis")->property("color").value<QColor>().name().toStdString();
 }
 
 TEST_F(LandingUiTest, DialogClosedByItsCloseButtonGivesFalse)

@@ -17,10 +17,10 @@ namespace zuno::test {
 class ModuleUiTest : public ::testing::Test
 {
 protected:
-    // `overrides`: holders the test replaces (clocks, recording players).
-    explicit ModuleUiTest(std::vector<Override> overrides = {})
+    // `overrides`: holders the test replaces (clocks, recording players); `settings`: the host's.
+    explicit ModuleUiTest(std::vector<Override> overrides = {}, ModuleSettings settings = {})
     {
-        runtime.emplace(host.moduleMessenger(), host.platform(), ModuleSettings{}, ui.engine(), std::move(overrides));
+        runtime.emplace(host.moduleMessenger(), host.platform(), settings, ui.engine(), std::move(overrides));
         root = ui.load(ModuleRuntime::rootUrl());
     }
     ~ModuleUiTest() override

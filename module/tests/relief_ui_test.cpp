@@ -49,6 +49,45 @@ protected:
         ASSERT_TRUE(ui.waitForText(QStringLiteral("Welcome message"))) << shown().toStdString();
     }
     Json body(std::size_t i) const { return Json::parse(server.requests().at(i).body); }
+    std::vector<RecordedRequest> posts() const
+    {
+        std::vector<RecordedRequest> out;
+        for (const RecordedRequest &r : server.requests())
+            if (r.method == "POST")
+                out.push_back(r);
+        return out;
+    }
+    // Assessment 5, a multiple choice of "Low" (1) and "High" (3).
+    void serveAssessment(bool bilateral, const char *question)
+    {
+        const Json assessment = {
+            {"id", 5},
+            {"partner_id", 7},
+            {"label", "Squat"},
+            {"assessment_type", "Multiple Choice"},
+            {"assessment_series_id", nullptr},
+            {"cues", Json::array({"Stand tall."})},
+            {"description", "About squats"},
+            {"available_assessment_values",
+             Json::array({{{"id", 51}, {"description", "Low"}, {"assessment_id", 5}, {"value", "1"}},
+                          {{"id", 52}, {"description", "High"}, {"assessment_id", 5}, {"value", "3"}}})},
+            {"is_bilateral", bilateral},
+            {"assessment_question", question}};
+        server.on("GET", "/api/v1/assessments/5", FixtureResponse{200, Json{{"result", assessment}}.dump()});
+    }
+    // The information sheet comes up by itself over an assessment step; its close button shows
+    // with the theme entry of kSheetCloseTheme.
+    void closeInfoSheet()
+    {
+        ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().topName() == "assessment-info"; }))
+            << shown().toStdString();
+        ASSERT_TRUE(ui.waitForText(QStringLiteral("Stand tall.")));
+        // Once the sheet has come in, its close button takes the tap.
+        ASSERT_TRUE(ui.waitUntil([&] { return ui.tap(QStringLiteral("Close")); }));
+        ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().topName() == "relief-flow"; }));
+    }
+    static inline const QString kSheetCloseTheme =
+        QStringLiteral(R"({"colors": {"show_assessment_preview_close_icon": true}})");
     QString shown() const { return ui.visibleTexts().join(QStringLiteral(" | ")); }
 
     FixtureServer server;
@@ -112,51 +151,49 @@ TEST_F(ReliefUiTest, LeaveForNowLeavesTheModule)
 TEST_F(ReliefUiTest, AnAssessmentStepSendsItsAnswerWithTheNextRequest)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
-    const Json assessment = {
-        {"id", 5},
-        {"partner_id", 7},
-        {"label", "Squat"},
-        {"assessment_type", "Multiple Choice"},
-        {"assessment_series_id", nullptr},
-        {"cues", Json::array({"Stand tall."})},
-        {"description", "About squats"},
-        {"available_assessment_values",
-         Json::array({{{"id", 51}, {"description", "Low"}, {"assessment_id", 5}, {"value", "1"}},
-                      {{"id", 52}, {"description", "High"}, {"assessment_id", 5}, {"value", "3"}}})},
-        {"is_bilateral", false},
-        {"assessment_question", "How deep?"}};
-    server.on("GET", "/api/v1/assessments/5", FixtureResponse{200, Json{{"result", assessment}}.dump()});
+    serveAssessment(false, "How deep?");
     answer("40", R"({"type": "Assessment", "id": 5})");
     answer("null", "null");
-    // The information sheet's close button shows only with this theme entry.
-    openWelcome(QStringLiteral(R"({"colors": {"show_assessment_preview_close_icon": true}})"));
+    openWelcome(kSheetCloseTheme);
     ASSERT_TRUE(ui.tap(QStringLiteral("GET STARTED")));
-    // The information sheet comes up by itself over the step.
-    ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().topName() == "assessment-info"; }))
-        << shown().toStdString();
-    ASSERT_TRUE(ui.waitForText(QStringLiteral("Stand tall.")));
-    // Once the sheet has come in, its close button takes the tap.
-    ASSERT_TRUE(ui.waitUntil([&] { return ui.tap(QStringLiteral("Close")); }));
-    ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().topName() == "relief-flow"; }));
+    closeInfoSheet();
     ASSERT_TRUE(ui.waitForText(QStringLiteral("High"))) << shown().toStdString();
     ASSERT_TRUE(ui.tap(QStringLiteral("High")));
     ASSERT_TRUE(ui.waitForText(QStringLiteral("Confirm"))) << shown().toStdString();
     ASSERT_TRUE(ui.tap(QStringLiteral("Confirm")));
     ASSERT_TRUE(ui.waitForText(QStringLiteral("Confirmation message"))) << shown().toStdString();
 
-    std::vector<RecordedRequest> posts;
-    for (const RecordedRequest &r : server.requests())
-        if (r.method == "POST")
-            posts.push_back(r);
-    ASSERT_EQ(posts.size(), 2u) << "no submission of its own";
-    EXPECT_EQ(posts[1].path, "/api/v1/relief/7/next_page");
-    EXPECT_EQ(Json::parse(posts[1].body), Json::parse(R"({"current_node": 40, "assessment_values": {"5": "3"}})"));
+    ASSERT_EQ(posts().size(), 2u) << "no submission of its own";
+    EXPECT_EQ(posts()[1].path, "/api/v1/relief/7/next_page");
+    EXPECT_EQ(Json::parse(posts()[1].body), Json::parse(R"({"current_node": 40, "assessment_values": {"5": "3"}})"));
 
     ASSERT_TRUE(ui.tap(QStringLiteral("LEAVE FOR NOW")));
     ASSERT_TRUE(ui.waitUntil([&] { return !host.argumentsOf(QStringLiteral("receiveResult")).isEmpty(); }));
     EXPECT_EQ(Json::parse(host.argumentsOf(QStringLiteral("receiveResult")).front().toString().toStdString()),
               Json::parse(R"({"assessmentsStarted": 0, "assessmentsSubmitted": 0, "exercisesViewed": 0,)"
                           R"( "workoutsStarted": 0, "workoutsCompleted": 0})"));
+}
+
+// The flow takes one value per assessment: a bilateral assessment is asked there once, as a
+// one-sided one (no side in its question, "Confirm"), and its one value moves the flow on.
+TEST_F(ReliefUiTest, ABilateralAssessmentStepIsAskedOnceWithoutASide)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    serveAssessment(true, "How far does your {side} hip turn?");
+    answer("40", R"({"type": "Assessment", "id": 5})");
+    answer("41", R"({"type": "Infographic", "id": 0})");
+    openWelcome(kSheetCloseTheme);
+    ASSERT_TRUE(ui.tap(QStringLiteral("GET STARTED")));
+    closeInfoSheet();
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("How far does your hip turn?"))) << shown().toStdString();
+    EXPECT_FALSE(ui.findByName(QStringLiteral("Left"))) << shown().toStdString();
+    ASSERT_TRUE(ui.tap(QStringLiteral("High")));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Confirm"))) << shown().toStdString();
+    EXPECT_FALSE(ui.findByName(QStringLiteral("Confirm Side")));
+    ASSERT_TRUE(ui.tap(QStringLiteral("Confirm")));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Infographic"))) << shown().toStdString();
+    ASSERT_EQ(posts().size(), 2u);
+    EXPECT_EQ(Json::parse(posts()[1].body), Json::parse(R"({"current_node": 40, "assessment_values": {"5": "3"}})"));
 }
 
 // The exercise step: the player with the flow's action in place of the next exercise; forward
@@ -203,13 +240,6 @@ TEST_F(ReliefUiTest, AnExerciseWithoutDurationMovesTheFlowOnAsItsCountDownStarts
     ASSERT_TRUE(ui.tap(QStringLiteral("GET STARTED")));
     ASSERT_TRUE(ui.waitForText(QStringLiteral("Infographic"), std::chrono::seconds(15))) << shown().toStdString();
 
-    const auto posts = [&] {
-        std::vector<RecordedRequest> out;
-        for (const RecordedRequest &r : server.requests())
-            if (r.method == "POST")
-                out.push_back(r);
-        return out;
-    };
     ui.waitUntil([] { return false; }, std::chrono::milliseconds(1500)); // a second end would move on again
     EXPECT_TRUE(ui.findByName(QStringLiteral("Infographic"))) << shown().toStdString();
     ASSERT_EQ(posts().size(), 2u);
@@ -217,12 +247,21 @@ TEST_F(ReliefUiTest, AnExerciseWithoutDurationMovesTheFlowOnAsItsCountDownStarts
     EXPECT_EQ(runtime->navigator().depth(), 2) << "nothing pushed between steps";
 }
 
-TEST_F(ReliefUiTest, AFailedStepShowsTheErrorScreen)
+// A failed step shows the error screen; back on the welcome page, GET STARTED asks for it again.
+TEST_F(ReliefUiTest, AFailedStepShowsTheErrorScreenAndIsAskedAgainOnReentry)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     openWelcome(); // nothing queued: the server answers 500
     ASSERT_TRUE(ui.tap(QStringLiteral("GET STARTED")));
-    EXPECT_TRUE(ui.waitForText(QStringLiteral("Something went wrong."))) << shown().toStdString();
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Something went wrong."))) << shown().toStdString();
+
+    runtime->navigator().pop();
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Welcome message")));
+    answer("43", R"({"type": "Infographic", "id": 0})");
+    ASSERT_TRUE(ui.tap(QStringLiteral("GET STARTED")));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Infographic"))) << shown().toStdString();
+    ASSERT_EQ(server.requestCount(), 2);
+    EXPECT_EQ(body(1), body(0)) << "the same request again";
 }
 
 } // namespace

@@ -74,6 +74,10 @@ FixtureServer::FixtureServer() : server_(std::make_unique<httplib::Server>())
                                      });
             return;
         }
+        if (response.chunked || response.endless || response.trickleMs > 0 || response.announcedLength >= 0) {
+            stream(response, res);
+            return;
+        }
         if (response.ranges && response.status == 200) {
             // Left unset, the status lets the server answer a Range request with 206 and the part.
             res.status = -1;
@@ -95,8 +99,55 @@ FixtureServer::FixtureServer() : server_(std::make_unique<httplib::Server>())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+void FixtureServer::stream(const FixtureResponse &response, httplib::Response &res) const
+{
+    // Bounded however the client behaves: a stream ends when a write fails (the client went),
+    // when the server stops, or after 4 GiB.
+    constexpr std::int64_t kMostBytes = std::int64_t(4) << 30;
+    const std::string body = response.body.empty() ? std::string(1, ' ') : response.body;
+    auto streamed = streamed_;
+    auto stopping = stopping_;
+    if (response.announcedLength >= 0) {
+        const auto length = static_cast<std::size_t>(response.announcedLength);
+        res.set_content_provider(
+            length, response.contentType,
+            [body, streamed, stopping, length](std::size_t offset, std::size_t, httplib::DataSink &sink) {
+                const std::size_t n = std::min(body.size(), length - offset);
+                if (stopping->load() || offset >= std::size_t(kMostBytes) || !sink.write(body.data(), n))
+                    return false;
+                *streamed += std::int64_t(n);
+                return true;
+            });
+        return;
+    }
+    const bool endless = response.endless;
+    const int trickleMs = response.trickleMs;
+    res.set_chunked_content_provider(response.contentType, [body, streamed, stopping, endless,
+                                                            trickleMs](std::size_t offset, httplib::DataSink &sink) {
+        if (stopping->load() || offset >= std::size_t(kMostBytes))
+            return false;
+        if (trickleMs > 0) {
+            if (offset > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(trickleMs));
+            if (stopping->load() || !sink.write(body.data() + offset % body.size(), 1))
+                return false;
+            *streamed += 1;
+            if (!endless && offset + 1 == body.size())
+                sink.done();
+            return true;
+        }
+        if (!sink.write(body.data(), body.size()))
+            return false;
+        *streamed += std::int64_t(body.size());
+        if (!endless)
+            sink.done();
+        return true;
+    });
+}
+
 FixtureServer::~FixtureServer()
 {
+    stopping_->store(true);
     server_->stop();
     if (thread_.joinable())
         thread_.join();

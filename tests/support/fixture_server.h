@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <atomic>
+#include <cstdint>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,7 +16,8 @@
 
 namespace httplib {
 class Server;
-}
+struct Response;
+} // namespace httplib
 
 namespace zuno::test {
 
@@ -44,6 +48,15 @@ struct FixtureResponse
     std::vector<std::pair<std::string, std::string>> headers = {};
     // A 200 that answers a Range request with 206 and the part asked for (a media server).
     bool ranges = false;
+    // Streamed answers (each stops when the client goes or the server stops):
+    // the body with chunked transfer encoding, without a Content-Length;
+    bool chunked = false;
+    // the body, chunked, again and again without end (up to 4 GiB);
+    bool endless = false;
+    // the body one byte at a time, chunked, this many milliseconds apart;
+    int trickleMs = 0;
+    // this Content-Length, whatever the body's size, and the body repeated up to it.
+    std::int64_t announcedLength = -1;
 };
 
 // A loopback HTTP server for tests: answers per method and path and records every request.
@@ -68,9 +81,12 @@ public:
     std::vector<RecordedRequest> requests() const;
     std::size_t requestCount() const;
     void clearRequests();
+    // Bytes of body the streamed answers have sent so far.
+    std::int64_t streamedBytes() const { return streamed_->load(); }
 
 private:
     void serve(const RecordedRequest &request, FixtureResponse &response);
+    void stream(const FixtureResponse &response, httplib::Response &res) const;
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -79,6 +95,9 @@ private:
     std::map<std::pair<std::string, std::string>, Handler> routes_;
     Handler fallback_;
     std::vector<RecordedRequest> requests_;
+    // Shared with the streams, which may still run while the server stops.
+    std::shared_ptr<std::atomic<std::int64_t>> streamed_ = std::make_shared<std::atomic<std::int64_t>>(0);
+    std::shared_ptr<std::atomic<bool>> stopping_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace zuno::test

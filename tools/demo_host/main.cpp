@@ -1,4 +1,5 @@
 #include "demo_host.h"
+#include "keep_libraries_loaded.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -64,5 +65,7 @@ int main(int argc, char **argv)
 
     DemoHost host(options);
     host.start();
-    return app.exec();
+    const int status = app.exec();
+    keepLibrariesLoadedForLeakCheck();
+    return status;
 }

@@ -33,7 +33,25 @@ namespace {
 
 constexpr auto kKey = "fault-key-7Q2";
 
-enum class Fault { Refused, Silent, ServerError, RedirectElsewhere, Garbage, Truncated, TooDeep, WrongCharset, Left };
+enum class Fault {
+    Refused,
+    Silent,
+    Trickle,
+    ServerError,
+    LongServerError,
+    RedirectElsewhere,
+    Garbage,
+    Truncated,
+    TooDeep,
+    Endless,
+    AnnouncedTooLong,
+    WrongCharset,
+    Left
+};
+
+// The matrix's network: short limits, so each fault shows in a fraction of a second.
+constexpr qint64 kMaxBody = 64 * 1024;
+const std::string kLongError = "oops " + std::string(1000, 'x');
 
 struct FaultCase
 {
@@ -44,11 +62,15 @@ struct FaultCase
 const std::vector<FaultCase> kFaults = {
     {"refused connection", Fault::Refused},
     {"silent server", Fault::Silent},
+    {"trickling server", Fault::Trickle},
     {"500", Fault::ServerError},
+    {"500 with a long body", Fault::LongServerError},
     {"302 to another origin", Fault::RedirectElsewhere},
     {"garbage", Fault::Garbage},
     {"truncated body", Fault::Truncated},
     {"too deep", Fault::TooDeep},
+    {"endless body", Fault::Endless},
+    {"announced too long", Fault::AnnouncedTooLong},
     {"wrong charset", Fault::WrongCharset},
     {"left mid-request", Fault::Left},
 };
@@ -59,8 +81,26 @@ FixtureResponse answerFor(Fault fault, const std::string &payload, const std::st
     switch (fault) {
     case Fault::Silent:
         return FixtureResponse{200, payload, "application/json", false, 900};
+    case Fault::Trickle: {
+        // Not compressible, or the server would gather the bytes into silence.
+        FixtureResponse trickle{200, payload + std::string(1000, ' '), "application/octet-stream"};
+        trickle.trickleMs = 50;
+        return trickle;
+    }
     case Fault::ServerError:
         return FixtureResponse{500, "oops"};
+    case Fault::LongServerError:
+        return FixtureResponse{500, kLongError};
+    case Fault::Endless: {
+        FixtureResponse endless{200, std::string(16 * 1024, 'e'), "application/octet-stream"};
+        endless.endless = true;
+        return endless;
+    }
+    case Fault::AnnouncedTooLong: {
+        FixtureResponse announced{200, payload};
+        announced.announcedLength = std::int64_t(1) << 40;
+        return announced;
+    }
     case Fault::RedirectElsewhere: {
         FixtureResponse moved{302, "moved"};
         moved.headers = {{"Location", elsewhere + "/api/v1/theme"}};
@@ -87,8 +127,10 @@ FixtureResponse answerFor(Fault fault, const std::string &payload, const std::st
 class FaultMatrixTest : public ::testing::Test
 {
 protected:
-    // The silent server's answer comes long after this.
-    std::shared_ptr<Network> network = std::make_shared<Network>(250ms);
+    // The silent server's answer comes long after the transfer time-out, the trickle's long after
+    // the deadline.
+    std::shared_ptr<Network> network =
+        std::make_shared<Network>(NetworkLimits{.transferTimeout = 250ms, .deadline = 500ms, .maxBodyBytes = kMaxBody});
     FixtureServer origin;
     FixtureServer elsewhere;
 
@@ -165,7 +207,25 @@ TEST_F(FaultMatrixTest, FirstClientOperations)
             switch (f.fault) {
             case Fault::Refused:
             case Fault::Silent:
+            case Fault::Trickle:
                 EXPECT_TRUE(outcome.startsWith(transport)) << outcome.toStdString();
+                break;
+            case Fault::LongServerError:
+                // The body is quoted in part, never whole.
+                EXPECT_EQ(outcome, op.label + QStringLiteral(" returned status 500 with the following response: \"") +
+                                       QString::fromStdString(kLongError.substr(0, 200)) + QLatin1Char('"'));
+                break;
+            case Fault::Endless:
+                if (op.readsBody)
+                    EXPECT_EQ(outcome, invalid + QString(200, QLatin1Char('e')) + QLatin1Char('"'));
+                else
+                    EXPECT_EQ(outcome, QStringLiteral("<no error>")) << "no body is read on success";
+                break;
+            case Fault::AnnouncedTooLong:
+                if (op.readsBody)
+                    EXPECT_TRUE(outcome.startsWith(invalid)) << outcome.left(300).toStdString();
+                else
+                    EXPECT_EQ(outcome, QStringLiteral("<no error>")) << "no body is read on success";
                 break;
             case Fault::Truncated:
                 // Qt reports the cut connection, or now and then hands over the part that came;
@@ -255,8 +315,16 @@ TEST_F(FaultMatrixTest, SecondClientOperations)
             case Fault::TooDeep:
                 expectContains("nesting deeper than 512 levels");
                 break;
+            case Fault::LongServerError:
+                EXPECT_EQ(outcome, QString::fromStdString("HTTP status 500: " + kLongError.substr(0, 200)));
+                break;
+            case Fault::Endless:
+            case Fault::AnnouncedTooLong:
+                EXPECT_EQ(outcome, QStringLiteral("response body larger than 65536 bytes"));
+                break;
             case Fault::Refused:
             case Fault::Silent:
+            case Fault::Trickle:
             case Fault::Truncated:
                 break;
             }

@@ -181,12 +181,12 @@ TEST_F(ResourcesTest, PrescriptionRequests)
     EXPECT_EQ(requests[1].path, "/api/v1/partner_exercises/41");
     EXPECT_EQ(requests[1].query, "") << "the id request has no query";
 
-    // One bad record spoils the whole list; the text quotes the raw body.
+    // One bad record spoils the whole list; the text quotes the start of the raw body.
     segments[0]["prescribed_execises"][0].erase("is_bilateral");
     server.on("GET", "/api/v1/body_segments/body_segment_exercises", FixtureResponse{200, resultOf(segments.dump())});
     EXPECT_EQ(clientErrorOf([&] { runTask(resource.getBodySegmentExercises(QStringLiteral("u"))); }),
               QStringLiteral("GET /body_segments/body_segment_exercises returned invalid response \"") +
-                  QString::fromStdString(resultOf(segments.dump())) + QLatin1Char('"'));
+                  QString::fromStdString(resultOf(segments.dump()).substr(0, 200)) + QLatin1Char('"'));
 }
 
 TEST_F(ResourcesTest, ReliefNextPage)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryFile>
@@ -21,23 +23,48 @@ struct HostRun
     QString err;
 };
 
-HostRun runHost(const QString &config)
+// The accessibility bus launcher of at-spi2-core (its place differs between releases).
+const char *const kAtSpiLaunchers[] = {"/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"};
+
+QString atSpiLauncher()
+{
+    for (const char *path : kAtSpiLaunchers)
+        if (QFileInfo(QString::fromLatin1(path)).isExecutable())
+            return QString::fromLatin1(path);
+    return {};
+}
+
+enum class Bridge { off, on };
+
+// With the bridge on, the host runs as under a screen reader: on a session bus of its own with
+// the accessibility bus launched on it, QT_ACCESSIBILITY=1. LeakSanitizer keeps its exit status:
+// a leak fails the run (the UI tests' suppression file names third-party libraries only).
+HostRun runHost(const QString &config, Bridge bridge = Bridge::off)
 {
     QTemporaryFile file;
     EXPECT_TRUE(file.open());
     file.write(config.toUtf8());
     file.flush();
+    const QStringList hostArguments = {QStringLiteral("--config"), file.fileName(), QStringLiteral("--press"),
+                                       QStringLiteral("Close")};
     QProcess host;
-    host.setProgram(QStringLiteral(ZUNO_DEMO_HOST));
-    host.setArguments(
-        {QStringLiteral("--config"), file.fileName(), QStringLiteral("--press"), QStringLiteral("Close")});
-    host.setStandardInputFile(QProcess::nullDevice());
-    // Leaks are reported (and checked below) but do not decide the exit status: Qt's QML library
-    // keeps two small blocks of its own at exit (112 bytes, no frame of this project's code).
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LSAN_OPTIONS"),
-                       environment.value(QStringLiteral("LSAN_OPTIONS")) + QStringLiteral(":exitcode=0"));
+    if (bridge == Bridge::on) {
+        host.setProgram(QStringLiteral("dbus-run-session"));
+        // The launcher in the background, then the host in the shell's place: its status is the run's.
+        host.setArguments(QStringList{QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                      QStringLiteral(R"("$0" --launch-immediately >/dev/null 2>&1 & exec "$@")"),
+                                      atSpiLauncher(), QStringLiteral(ZUNO_DEMO_HOST)} +
+                          hostArguments);
+        environment.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+        environment.insert(QStringLiteral("QT_ACCESSIBILITY"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    } else {
+        host.setProgram(QStringLiteral(ZUNO_DEMO_HOST));
+        host.setArguments(hostArguments);
+    }
     host.setProcessEnvironment(environment);
+    host.setStandardInputFile(QProcess::nullDevice());
     host.start();
     EXPECT_TRUE(host.waitForStarted());
     EXPECT_TRUE(host.waitForFinished(120000)) << "the host did not leave";
@@ -66,6 +93,17 @@ TEST(DemoHostExit, CloseSendsTheCountersAndExitsCleanly)
     EXPECT_EQ(run.out.trimmed(), kZeroCounters);
     expectCleanUnderTheSanitizers(run.err);
     EXPECT_FALSE(run.err.contains(QStringLiteral("getResult error"))) << run.err.toStdString();
+}
+
+// With the accessibility bridge on, as a screen reader runs the module: the same clean exit.
+TEST(DemoHostExit, CloseWithTheAccessibilityBridgeOnExitsCleanly)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty() || atSpiLauncher().isEmpty())
+        GTEST_SKIP() << "needs dbus-run-session and at-spi-bus-launcher (dbus-daemon, at-spi2-core)";
+    const HostRun run = runHost(QStringLiteral(R"({"apiKey": "k", "userId": "u", "theme": {}})"), Bridge::on);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.trimmed(), kZeroCounters);
+    expectCleanUnderTheSanitizers(run.err);
 }
 
 // The configuration waits for a theme from a server that never answers: the user leaves with

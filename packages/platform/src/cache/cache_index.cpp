@@ -1,6 +1,7 @@
 #include "cache/cache_index.h"
 
 #include "cache/cache_file_name.h"
+#include "cache/partial_file_lock.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,9 @@ std::vector<CacheIndex::Found> CacheIndex::scan(const QString &directory)
     const auto infos = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo &info : infos) {
         const QString name = info.fileName();
-        if (isPartialFileName(name) || isCacheFileName(name)) {
+        if (isPartialFileName(name)) {
+            removeUnownedPartialFile(info.filePath());
+        } else if (isCacheFileName(name)) {
             // A bare key is an earlier layout without a kept length: it cannot be checked.
             QFile::remove(info.filePath());
         } else if (const auto stored = parseStoredFileName(name)) {
@@ -105,6 +108,13 @@ void CacheIndex::add(const QString &key, qint64 size)
     markUsed(key, entry);
     entries_[key] = entry;
     total_ += size;
+}
+
+void CacheIndex::forgetFiles()
+{
+    entries_.clear();
+    byOrder_.clear();
+    total_ = 0;
 }
 
 void CacheIndex::remove(const QString &key)

@@ -33,9 +33,10 @@ public:
         QString key;
         qint64 size;
     };
-    // Reads a directory: creates it when missing, removes partial files an earlier run left and
-    // complete files whose size is not the length kept with them (cut short), and lists the
-    // others, oldest use first. Touches nothing of an index: it may run on any thread.
+    // Reads a directory: creates it when missing, removes partial files that no live process
+    // owns (an earlier run's, or a crashed process's; see partial_file_lock.h) and complete files
+    // whose size is not the length kept with them (cut short), and lists the others, oldest use
+    // first. Touches nothing of an index: it may run on any thread.
     static std::vector<Found> scan(const QString &directory);
     // Takes what scan() found, once.
     void open(const std::vector<Found> &found);
@@ -51,6 +52,8 @@ public:
 
     // A file that was just written, as the most recently used.
     void add(const QString &key, qint64 size);
+    // Forgets every file, as when the directory was removed behind our back (pins stay).
+    void forgetFiles();
     // Deletes a file and forgets it (a pinned one too: it is gone from disk already or damaged).
     void remove(const QString &key);
 

@@ -21,6 +21,13 @@ namespace {
 // Lives on the GUI thread. Qt may call cancel() from its reader thread; the flag is read by the
 // decoding thread too. It holds the cache weakly: a response Qt never deletes (its engine went
 // first) must not keep the cache, its downloads and its network alive.
+//
+// Who deletes it: Qt's image reader, once it hears `finished`, whether it cancelled the response or
+// not; deleting it here as well raced the reader's deleteLater (a deferred delete reaching a freed
+// object, or one posted to null once the sender was gone). Only a reader that connected and went
+// away since (its engine was destroyed) leaves nobody to do it; connectNotify and disconnectNotify
+// tell that case apart from a reader that has not connected yet (it then sees the response
+// finished and emits again).
 class CachedImageResponse : public QQuickImageResponse
 {
 public:
@@ -46,14 +53,13 @@ public:
             Qt::QueuedConnection);
     }
 
+    // Once, on the GUI thread.
     void finish(QImage image, QString error)
     {
         image_ = std::move(image);
         error_ = std::move(error);
         Q_EMIT finished();
-        // A response cancelled because its engine went is deleted by nobody else; a second
-        // deleteLater from the engine's reader is harmless.
-        if (cancelled_->load())
+        if (readerConnected_.load() && readers_.load() == 0)
             deleteLater();
     }
 
@@ -62,6 +68,21 @@ public:
     std::shared_ptr<const std::atomic<bool>> cancelled() const { return cancelled_; }
     void setFetching(bool fetching) { fetching_ = fetching; }
 
+protected:
+    // Called on the thread that connects or whose receiver goes, under Qt's signal lock: atomics only.
+    void connectNotify(const QMetaMethod &signal) override
+    {
+        if (signal == QMetaMethod::fromSignal(&QQuickImageResponse::finished)) {
+            readers_.fetch_add(1);
+            readerConnected_.store(true);
+        }
+    }
+    void disconnectNotify(const QMetaMethod &signal) override
+    {
+        if (signal == QMetaMethod::fromSignal(&QQuickImageResponse::finished))
+            readers_.fetch_sub(1);
+    }
+
 private:
     std::weak_ptr<DownloadCache> cache_;
     QUrl url_;
@@ -69,18 +90,11 @@ private:
     bool fetching_ = false;
     QImage image_;
     QString error_;
+    // Connections to `finished` made after construction (the base class connects one to itself
+    // before this class's overrides exist).
+    std::atomic<int> readers_{0};
+    std::atomic<bool> readerConnected_{false};
 };
-
-QThreadPool &decodingPool()
-{
-    static QThreadPool pool;
-    static const bool configured = [] {
-        pool.setMaxThreadCount(2);
-        return true;
-    }();
-    (void)configured;
-    return pool;
-}
 
 struct Decoded
 {
@@ -125,7 +139,8 @@ QCoro::Task<void> load(QSize requested, QPointer<CachedImageResponse> response)
             if (response)
                 response->setFetching(false);
             if (!cancelled->load())
-                result = co_await QtConcurrent::run(&decodingPool(), decode, lease.file().path, requested, cancelled);
+                result =
+                    co_await QtConcurrent::run(&imageDecodingPool(), decode, lease.file().path, requested, cancelled);
         } catch (...) {
             result.error = QStringLiteral("The image could not be downloaded");
         }
@@ -135,6 +150,17 @@ QCoro::Task<void> load(QSize requested, QPointer<CachedImageResponse> response)
 }
 
 } // namespace
+
+QThreadPool &imageDecodingPool()
+{
+    static QThreadPool pool;
+    static const bool configured = [] {
+        pool.setMaxThreadCount(2);
+        return true;
+    }();
+    (void)configured;
+    return pool;
+}
 
 QSize decodeSize(const QSize &original, const QSize &requested)
 {

@@ -3,6 +3,7 @@
 #include "cache/download_cache.h"
 
 #include <QQuickAsyncImageProvider>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -17,6 +18,9 @@ namespace zuno {
 // The size to decode to: just enough to cover the requested bounds (a dimension of 0 or less is
 // unbounded), keeping the aspect ratio; never scaled up.
 QSize decodeSize(const QSize &original, const QSize &requested);
+
+// The threads that decode pictures (two); a test holds them to act while a decode waits.
+QThreadPool &imageDecodingPool();
 
 class CachedImageProvider : public QQuickAsyncImageProvider
 {

@@ -2,7 +2,9 @@
 
 #include "cache/cache_file_name.h"
 #include "cache/cache_index.h"
+#include "cache/download_answer.h"
 #include "cache/download_failure.h"
+#include "cache/partial_file_lock.h"
 #include "net/reply_finished.h"
 
 #include <QCoreApplication>
@@ -30,16 +32,19 @@ namespace zuno {
 
 struct DownloadCache::Transfer
 {
-    enum class Problem { None, TooLarge, WriteFailed };
+    enum class Problem { None, TooLarge, WriteFailed, Refused };
 
     QUrl url;
     QString name;
     qint64 maxBytes = 0;
     QPointer<QNetworkReply> reply;
     QMetaObject::Connection reading;
+    QMetaObject::Connection answered;
     std::unique_ptr<QFile> file; // the partial file while the download runs
     qint64 received = 0;
+    bool answerChecked = false;
     Problem problem = Problem::None;
+    QString refusal; // why the answer was refused, with Problem::Refused
 
     // Fetches waiting for it, how many of them gave up, and whether a background download wants it.
     int wanted = 0;
@@ -110,6 +115,8 @@ namespace {
 using Transfer = DownloadCache::Transfer;
 using State = DownloadCache::State;
 
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
+
 // Resumes when a transfer has its outcome.
 // Awaiters here have constructors: g++ 12 destroys a brace-initialised awaiter temporary twice
 // when it is co_awaited through QCoro's await_transform.
@@ -143,9 +150,28 @@ void fail(Transfer &t, Transfer::Problem problem)
         t.reply->abort();
 }
 
+// Once the status and headers are there: stops at once an answer the cache would not keep, so
+// nothing of its body is read or stored.
+void checkAnswer(Transfer &t)
+{
+    if (t.answerChecked || t.problem != Transfer::Problem::None || !t.reply)
+        return;
+    const QVariant status = t.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        return;
+    t.answerChecked = true;
+    const QVariant length = t.reply->header(QNetworkRequest::ContentLengthHeader);
+    if (auto refusal = refusalOf(status.toInt(), t.reply->rawHeader("Content-Type"),
+                                 length.isValid() ? length.toLongLong() : -1, t.maxBytes)) {
+        t.refusal = std::move(*refusal);
+        fail(t, Transfer::Problem::Refused);
+    }
+}
+
 // Writes what has arrived to the partial file; stops a download the cache could never keep.
 void appendArrived(Transfer &t)
 {
+    checkAnswer(t);
     if (t.problem != Transfer::Problem::None || !t.reply || !t.file)
         return;
     const QByteArray chunk = t.reply->readAll();
@@ -162,6 +188,8 @@ void throwIfProblem(const Transfer &t)
         throw DownloadFailure(QStringLiteral("The file is larger than the cache"));
     if (t.problem == Transfer::Problem::WriteFailed)
         throw DownloadFailure(QStringLiteral("Could not write the cache file"));
+    if (t.problem == Transfer::Problem::Refused)
+        throw DownloadFailure(t.refusal);
 }
 
 std::filesystem::path fsPath(const QString &path)
@@ -192,10 +220,11 @@ bool commitFile(std::shared_ptr<QFile> file, QString target, QString directory)
 {
     if (!syncToDisk(*file))
         return false;
-    file->close();
     std::error_code error;
-    // Replaces in one step, so a reader never sees half a file.
+    // Replaces in one step, so a reader never sees half a file. Renamed while still open, so it
+    // keeps its owner's lock until it has its final name.
     std::filesystem::rename(fsPath(file->fileName()), fsPath(target), error);
+    file->close();
     if (error)
         return false;
     syncDirectory(directory);
@@ -230,20 +259,30 @@ void checkComplete(Transfer &t)
     } catch (const TransportError &) {
         throw DownloadFailure(QStringLiteral("The download was interrupted"), std::current_exception());
     }
-    if (response.status < 200 || response.status > 299)
-        throw DownloadFailure(QStringLiteral("The server answered with status %1").arg(response.status));
+    if (auto refusal = refusalOf(response.status, response.contentType, response.announcedLength, t.maxBytes))
+        throw DownloadFailure(*refusal);
     appendArrived(t);
     throwIfProblem(t);
     if (response.announcedLength >= 0 && t.received != response.announcedLength)
         throw DownloadFailure(QStringLiteral("The download is incomplete"));
+    if (t.received == 0)
+        throw DownloadFailure(emptyFileRefusal());
 }
 
-// A new partial file, readable only by us; null when none can be created.
-std::unique_ptr<QFile> createPartialFile(const CacheIndex &index)
+// A new partial file, readable only by us and locked as ours while it is open; null when none
+// can be created.
+std::unique_ptr<QFile> createPartialFile(CacheIndex &index)
 {
     for (int attempt = 0; attempt < 4; ++attempt) {
         auto file = std::make_unique<QFile>(index.pathOf(newPartialFileName()));
-        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            // The directory was removed while the module ran: make it again; none of its files
+            // is left.
+            if (!QFileInfo::exists(index.directory()) && QDir().mkpath(index.directory()))
+                index.forgetFiles();
+            continue;
+        }
+        if (lockPartialFile(file->handle(), file->fileName()))
             return file;
     }
     return nullptr;
@@ -262,8 +301,8 @@ QCoro::Task<CachedFile> keep(std::weak_ptr<State> weakState, std::shared_ptr<Tra
     state.reset(); // the cache may go while the worker syncs
     const bool committed = co_await committing;
     if (!committed) {
-        file->close();
         QFile::remove(file->fileName());
+        file->close();
         throw DownloadFailure(QStringLiteral("Could not write the cache file"));
     }
     state = weakState.lock();
@@ -283,6 +322,7 @@ QCoro::Task<void> runTransfer(std::weak_ptr<State> weakState, std::shared_ptr<Tr
     std::optional<CachedFile> result;
     std::exception_ptr error;
     QObject::disconnect(t->reading);
+    QObject::disconnect(t->answered);
     try {
         if (weakState.expired())
             throw DownloadFailure(QStringLiteral("The download cache was closed"));
@@ -299,8 +339,8 @@ QCoro::Task<void> runTransfer(std::weak_ptr<State> weakState, std::shared_ptr<Tr
     if (t->reply)
         t->reply->deleteLater();
     if (t->file) {
+        QFile::remove(t->file->fileName()); // before its lock goes with the close
         t->file->close();
-        QFile::remove(t->file->fileName());
         t->file.reset();
     }
     // Held while the waiters resume: one of them dropping a lease must not evict the file before
@@ -495,6 +535,14 @@ std::shared_ptr<DownloadCache::Transfer> DownloadCache::transferFor(const std::s
     // The bytes on disk are the bytes served, and Content-Length counts exactly those.
     request.headers = {{"Accept-Encoding", "identity"}};
     t->reply = network->start(request);
+    // Read as it arrives and written straight to disk: Qt holds at most this much of the body,
+    // however large the file.
+    t->reply->setReadBufferSize(kReadBufferBytes);
+    t->answered = QObject::connect(t->reply.data(), &QNetworkReply::metaDataChanged, t->reply.data(),
+                                   [weak = std::weak_ptr<Transfer>(t)] {
+                                       if (const auto transfer = weak.lock())
+                                           checkAnswer(*transfer);
+                                   });
     t->reading = QObject::connect(t->reply.data(), &QNetworkReply::readyRead, t->reply.data(),
                                   [weak = std::weak_ptr<Transfer>(t)] {
                                       if (const auto transfer = weak.lock())

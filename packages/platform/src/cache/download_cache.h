@@ -14,13 +14,16 @@
 namespace zuno {
 
 // Files downloaded by URL, kept on disk between runs. Each URL has one file, named by the
-// SHA-256 of the URL; a download becomes visible only once it is complete. The total size is
-// capped; the least recently used files make room.
+// SHA-256 of the URL; a download becomes visible only once it is complete, and only an answer
+// that download_answer.h accepts (2xx, a media type, no larger than the cap) is kept. The total
+// size is capped; the least recently used files make room. A directory removed behind its back
+// is made again by the next download.
 //
 // Caches made for one directory share one index, one set of downloads and one set of leases
 // (the cap is the one given last), so they never delete each other's partial files or evict
-// from stale totals. Destroying the last cache of a directory aborts its downloads: waiting
-// fetches fail and partial files are removed.
+// from stale totals. Caches of other processes may use the directory too: each leaves the
+// others' running downloads alone (partial_file_lock.h). Destroying the last cache of a directory
+// aborts its downloads: waiting fetches fail and partial files are removed.
 class DownloadCache
 {
 public:

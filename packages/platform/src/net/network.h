@@ -34,6 +34,9 @@ struct HttpResponse
 {
     int status = 0;
     QByteArray body;
+    // The answer was longer than the network's limit (announced or while it arrived): the transfer
+    // was cut off and `body` holds at most the part that came before.
+    bool tooLarge = false;
     QByteArray contentType;
     // Content-Length as announced by the server, or -1.
     qint64 announcedLength = -1;
@@ -44,6 +47,8 @@ struct HttpResponse
     // The same text as UTF-8 bytes, for a JSON reader. A body in UTF-8 is handed on as it came,
     // so bytes that are not UTF-8 stay an error instead of becoming replacement characters.
     QByteArray utf8Text() const;
+    // The first characters of text(), for quoting a body in an error without decoding all of it.
+    QString textStart(qsizetype maxChars) const;
 };
 
 // The request never produced an HTTP answer: no connection, a time-out, an invalid address,
@@ -54,18 +59,35 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a REST answer may cost. Downloads (Network::start) keep their own rules.
+struct NetworkLimits
+{
+    static constexpr qint64 kDefaultMaxBodyBytes = qint64(16) * 1024 * 1024;
+
+    // Silence: no byte for this long ends the request (HttpRequest::timeout overrides it).
+    std::chrono::milliseconds transferTimeout = std::chrono::seconds(30);
+    // The whole request, however steadily a server trickles: past it, the request fails as a
+    // silent one does.
+    std::chrono::milliseconds deadline = std::chrono::seconds(60);
+    // The body, announced or received; past it the transfer is aborted and the answer is marked
+    // tooLarge.
+    qint64 maxBodyBytes = kDefaultMaxBodyBytes;
+};
+
 // The module's one network access: every request of the REST clients and the download cache
 // goes through it. Destroying it aborts what is still running, so no waiting coroutine is left
 // suspended for ever.
 class Network
 {
 public:
-    explicit Network(std::chrono::milliseconds defaultTimeout = std::chrono::seconds(30));
+    explicit Network(NetworkLimits limits = {});
+    explicit Network(std::chrono::milliseconds transferTimeout);
     ~Network();
     Network(const Network &) = delete;
     Network &operator=(const Network &) = delete;
 
-    // Sends the request and waits for the whole answer.
+    // Sends the request and waits for the whole answer, within the limits: a body past the size
+    // limit comes back tooLarge, a request past the deadline throws TransportError.
     QCoro::Task<HttpResponse> send(HttpRequest request);
 
     // Starts a request whose body the caller reads as it arrives (and awaits with ReplyFinished);
@@ -75,8 +97,12 @@ public:
     // The HTTP answer of a finished reply; throws TransportError when there was none.
     static HttpResponse responseOf(QNetworkReply &reply, QByteArray body);
 
+    const NetworkLimits &limits() const { return limits_; }
+
 private:
-    std::chrono::milliseconds defaultTimeout_;
+    QNetworkReply *start(const HttpRequest &request, std::optional<qint64> decompressionCheck);
+
+    NetworkLimits limits_;
     QNetworkAccessManager manager_;
     std::vector<QPointer<QNetworkReply>> running_;
 };

@@ -54,7 +54,10 @@ void ThemeTransition::setTarget(const QVariant &target)
     to_ = target;
     Q_EMIT targetChanged();
     if (!hasTarget_ || duration_ <= 0) {
-        hasTarget_ = true;
+        // The singletons bind to an empty theme until their holder reports: that placeholder is
+        // not the first theme, so the real one still shows at once, on the first frame, instead
+        // of one animation tick later.
+        hasTarget_ = !to_.toMap().isEmpty();
         animation_.stop();
         value_ = to_;
         Q_EMIT valueChanged();

@@ -1,19 +1,19 @@
 #include "records/record.h"
 
+#include "records/json_depth.h"
+
 namespace zuno::rec {
 
 Json parseJson(QByteArrayView text)
 {
-    // The parser itself keeps its nesting on the heap; the limit stops the tree it builds.
-    const auto limit = [](int depth, Json::parse_event_t event, Json &) {
-        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-            depth >= kMaxJsonDepth)
-            throw Json::parse_error::create(101, 0, "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels",
-                                            nullptr);
-        return true;
-    };
+    // A depth scan first, then a plain parse: a parser callback could check the depth too, but it
+    // puts nlohmann on its callback parser, which takes quadratic time on large bodies.
+    // The parser itself keeps its nesting on the heap; the limit is for the tree it builds.
+    if (!nestingWithin(text, kMaxJsonDepth))
+        throw Json::parse_error::create(101, 0, "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels",
+                                        nullptr);
     try {
-        return Json::parse(text.begin(), text.end(), limit);
+        return Json::parse(text.begin(), text.end());
     } catch (const Json::out_of_range &e) {
         // A number too large for a double ("1e999"): unreadable like any other bad text.
         throw Json::parse_error::create(101, 0, e.what(), nullptr);

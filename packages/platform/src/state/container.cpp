@@ -1,6 +1,7 @@
 #include "state/container.h"
 
 #include "errors/failure.h"
+#include "util/logging.h"
 
 #include <QMetaObject>
 
@@ -13,7 +14,9 @@ Container::Container() : poster_(std::make_unique<QObject>()) {}
 
 Container::Container(Container &parent, std::vector<Override> overrides)
     : overrides_(std::move(overrides)), parent_(&parent), poster_(std::make_unique<QObject>())
-{}
+{
+    parent.children_.push_back(this);
+}
 
 Container::Container(std::vector<Override> overrides)
     : overrides_(std::move(overrides)), poster_(std::make_unique<QObject>())
@@ -21,6 +24,18 @@ Container::Container(std::vector<Override> overrides)
 
 Container::~Container()
 {
+    close();
+}
+
+void Container::close()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    // Scopes below go first, while this container is whole: their holders watch ours, and their
+    // clean-up actions may read through it. Each one removes itself from the list.
+    while (!children_.empty())
+        children_.back()->close();
     destroying_ = true;
     alive_.reset();
     // First mark every holder disposed and run its clean-up (dependents before what they watch,
@@ -35,6 +50,12 @@ Container::~Container()
         element->dispose();
     elements_.clear();
     order.clear();
+    dirty_.clear();
+    unused_.clear();
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        parent_ = nullptr;
+    }
 }
 
 const Override *Container::overrideFor(const ProviderId &id) const
@@ -109,7 +130,10 @@ std::shared_ptr<ElementBase> Container::elementFor(const ProviderNode &node)
         element = node.createElement(*this);
     }
     elements_.emplace(id, element);
+    const std::weak_ptr<const void> alive = alive_;
     element->rebuild();
+    if (alive.expired())
+        return element; // the build ended this container; the holder is disposed
     if (!element->hasListeners())
         noteMaybeUnused(*element);
     return element;
@@ -152,8 +176,8 @@ void Container::scheduleFlush()
             try {
                 flush();
             } catch (...) {
-                qWarning("zuno: the state container's pending work failed: %s",
-                         qUtf8Printable(errorText(std::current_exception())));
+                qCWarning(logState, "the state container's pending work failed: %s",
+                          qUtf8Printable(boundedQuote(errorText(std::current_exception()))));
             }
         },
         Qt::QueuedConnection);
@@ -170,12 +194,18 @@ void Container::dispose(const std::shared_ptr<ElementBase> &element)
 void Container::flush()
 {
     flushScheduled_ = false;
+    // Clean-up actions and listeners run from here may destroy this container (a page closed by
+    // a listener, a host that ends the module from a callback): after each of them, nothing of
+    // `this` is touched once it has gone.
+    const std::weak_ptr<const void> alive = alive_;
     for (int round = 0; round < 1000; ++round) {
         bool progress = false;
 
         auto unused = std::move(unused_);
         unused_.clear();
         for (auto &weak : unused) {
+            if (alive.expired())
+                return;
             auto element = weak.lock();
             if (element && !element->disposed() && !element->hasListeners()) {
                 dispose(element);
@@ -186,6 +216,8 @@ void Container::flush()
         auto dirty = std::move(dirty_);
         dirty_.clear();
         for (auto &weak : dirty) {
+            if (alive.expired())
+                return;
             auto element = weak.lock();
             if (!element || element->disposed() || !element->dirty())
                 continue;
@@ -196,6 +228,8 @@ void Container::flush()
             // Unwatched holders stay marked and recompute when next read.
         }
 
+        if (alive.expired())
+            return;
         if (!progress && unused_.empty())
             break;
     }

@@ -62,6 +62,9 @@ public:
     // The root container with some holders replaced (platform services in tests and embeddings).
     explicit Container(std::vector<Override> overrides);
     // A nested scope: the given holders take their value here, everything else comes from `parent`.
+    // A scope still there when its parent goes is closed with it (its holders disposed, their
+    // clean-up run while the parent is whole); after that it holds nothing and every read fails
+    // with StaleRefError.
     Container(Container &parent, std::vector<Override> overrides);
     ~Container();
     Container(const Container &) = delete;
@@ -118,7 +121,8 @@ public:
     }
 
     // Runs pending rebuilds of watched holders and pending disposals now, instead of at the end
-    // of the event-loop turn.
+    // of the event-loop turn. A listener told during it may destroy this container: the flush
+    // then stops there.
     void flush();
 
     Container *parent() const { return parent_; }
@@ -142,16 +146,20 @@ private:
     bool overridesAny(const std::vector<DependencyRef> &dependencies) const;
     void scheduleFlush();
     void dispose(const std::shared_ptr<ElementBase> &element);
+    // Disposes every holder, scopes below first, and detaches from the parent; once only.
+    void close();
 
     std::unordered_map<ProviderId, std::shared_ptr<ElementBase>, ProviderIdHash> elements_;
     std::vector<Override> overrides_;
     Container *parent_ = nullptr;
+    std::vector<Container *> children_;
     std::vector<std::weak_ptr<ElementBase>> dirty_;
     std::vector<std::weak_ptr<ElementBase>> unused_;
     std::unique_ptr<QObject> poster_;
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
     bool flushScheduled_ = false;
     bool destroying_ = false;
+    bool closed_ = false;
 };
 
 } // namespace zuno

@@ -3,6 +3,7 @@
 #include "state/container.h"
 
 #include "errors/failure.h"
+#include "util/logging.h"
 
 #include <QtGlobal>
 
@@ -34,6 +35,29 @@ void ElementBase::addDependency(const std::shared_ptr<ElementBase> &target, List
     dependencies_.push_back({target, id});
 }
 
+bool ElementBase::dependsOn(const ElementBase &other) const
+{
+    // Iterative: the graph can be long, and each holder is visited once.
+    std::vector<const ElementBase *> pending{this};
+    std::vector<const ElementBase *> seen;
+    while (!pending.empty()) {
+        const ElementBase *element = pending.back();
+        pending.pop_back();
+        for (const auto &dependency : element->dependencies_) {
+            const auto target = dependency.target.lock();
+            if (!target)
+                continue;
+            if (target.get() == &other)
+                return true;
+            if (std::find(seen.begin(), seen.end(), target.get()) == seen.end()) {
+                seen.push_back(target.get());
+                pending.push_back(target.get());
+            }
+        }
+    }
+    return false;
+}
+
 void ElementBase::markNeedsRebuild(RebuildReason reason)
 {
     if (disposed_)
@@ -63,7 +87,8 @@ void ElementBase::ensureFresh()
     for (auto &dep : deps)
         dep->ensureFresh();
     building_ = false;
-    if (dirty_)
+    // A dependency's rebuild may have disposed this holder (its container went in a listener).
+    if (dirty_ && !disposed_)
         rebuild();
 }
 
@@ -118,8 +143,8 @@ void ElementBase::runDisposers()
         try {
             action();
         } catch (...) {
-            qWarning("zuno: a clean-up action of %s failed: %s", options_.name ? options_.name : "a holder",
-                     qUtf8Printable(errorText(std::current_exception())));
+            qCWarning(logState, "a clean-up action of %s failed: %s", options_.name ? options_.name : "a holder",
+                      qUtf8Printable(boundedQuote(errorText(std::current_exception()))));
         }
     }
 }
@@ -140,6 +165,7 @@ void ElementBase::dispose()
     auto keep = shared_from_this();
     closeBuild();
     disposed_ = true;
+    dirty_ = false;
     listeners_.clear();
 }
 

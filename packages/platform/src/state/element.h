@@ -23,6 +23,14 @@ public:
     StaleRefError() : std::logic_error("the holder behind this reference was disposed or rebuilt") {}
 };
 
+// A holder's build watched a holder that (directly or through others) watches it: the watch
+// fails instead of making a loop of rebuilds.
+class CycleError : public std::logic_error
+{
+public:
+    using std::logic_error::logic_error;
+};
+
 // A holder that only a nested scope can give a value was read outside of such a scope.
 class ScopeError : public std::logic_error
 {
@@ -131,6 +139,8 @@ public:
     void removeListener(ListenerId id);
 
     void addDependency(const std::shared_ptr<ElementBase> &target, ListenerId id);
+    // Does this holder's current build watch `other`, directly or through the holders it watches?
+    bool dependsOn(const ElementBase &other) const;
     void addDisposer(std::function<void()> action) { disposers_.push_back(std::move(action)); }
 
     void markNeedsRebuild(RebuildReason reason);

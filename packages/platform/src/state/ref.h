@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace zuno {
 
@@ -29,6 +30,11 @@ public:
         // listening before reading, so a holder in its failure is still watched and its
         // recovery rebuilds this one.
         target->ensureFresh();
+        // A watch that closes a loop would rebuild the holders of the loop one after the other
+        // for ever; it fails instead, and the loop settles in that failure.
+        if (target == me || target->dependsOn(*me))
+            throw CycleError(std::string(nameOf(*me)) + " watches " + nameOf(*target) + ", which depends on " +
+                             nameOf(*me));
         auto detector = Access<X>::changeDetector(*target, x);
         ElementBase *dependent = me.get();
         const auto id = target->addListener(dependent, [dependent, detector]() {
@@ -91,6 +97,11 @@ private:
             (use == Use::depend && element->closing()))
             throw StaleRefError();
         return element;
+    }
+
+    static const char *nameOf(const ElementBase &element)
+    {
+        return element.options().name ? element.options().name : "a holder";
     }
 
     std::weak_ptr<ElementBase> element_;

@@ -1,9 +1,15 @@
+#include "cache/download_answer.h"
 #include "cache/download_failure.h"
 #include "cache_fixture.h"
+#include "support/held_answers.h"
+#include "support/streaming_server.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QProcess>
 #include <QThread>
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -116,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenDownloadTest,
                                            BrokenCase{"ShorterThanAnnounced", dropped(binaryBody(3000))},
                                            BrokenCase{"NotFound", status(404, "no such clip")},
                                            BrokenCase{"ServerError", status(500, binaryBody(2000))},
-                                           BrokenCase{"NotModified", status(304, "")}),
+                                           BrokenCase{"NotModified", status(304, "")},
+                                           BrokenCase{"EmptyBody", binary("")}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DownloadCacheTest, DownloadsOfOneUrlInTheSameTurnMakeOneTransfer)
@@ -316,5 +323,301 @@ TEST_P(DestroyedWhileRunningTest, WaitersFailAndNoFileIsLeft)
 
 INSTANTIATE_TEST_SUITE_P(Network, DestroyedWhileRunningTest, ::testing::Bool(),
                          [](const auto &info) { return info.param ? "SharedNetwork" : "NetworkGoesWithCache"; });
+
+// A captive portal, an error page or a file the cache could never hold is refused as soon as its
+// status and headers arrive: the fetch fails without waiting for a body that may never come, and
+// nothing is stored.
+struct RefusedCase
+{
+    const char *name;
+    StreamedAnswer answer;
+    const char *failure;
+};
+
+void PrintTo(const RefusedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RefusedAnswerTest : public CacheFixture, public ::testing::WithParamInterface<RefusedCase>
+{};
+
+TEST_P(RefusedAnswerTest, FailsOnItsHeadersAndKeepsNothing)
+{
+    StreamingServer streaming;
+    StreamedAnswer answer = GetParam().answer;
+    answer.holdBody = true;
+    streaming.answer("/clip.mp4", answer);
+    auto cache = makeCache(1024 * 1024);
+    const QUrl clip(streaming.url("/clip.mp4"));
+    try {
+        runTask(cache->fetch(clip));
+        ADD_FAILURE() << "kept";
+    } catch (const DownloadFailure &failure) {
+        EXPECT_EQ(failure.message().toStdString(), GetParam().failure);
+    }
+    EXPECT_EQ(runTask(cache->lookup(clip)), std::nullopt);
+    EXPECT_EQ(filesBelowRoot(), QStringList());
+}
+
+StreamedAnswer typed(const char *contentType, std::int64_t length = 4096)
+{
+    StreamedAnswer answer;
+    answer.contentType = contentType;
+    answer.length = length;
+    return answer;
+}
+
+StreamedAnswer withStatus(int status)
+{
+    StreamedAnswer answer = typed("video/mp4");
+    answer.status = status;
+    return answer;
+}
+
+StreamedAnswer announcing(std::int64_t announced)
+{
+    StreamedAnswer answer = typed("video/mp4");
+    answer.announcedLength = announced;
+    return answer;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedAnswerTest,
+    ::testing::Values(RefusedCase{"CaptivePortalPage", typed("text/html; charset=utf-8"),
+                                  "The server answered with something other than a media file"},
+                      RefusedCase{"JsonError", typed("application/json"),
+                                  "The server answered with something other than a media file"},
+                      RefusedCase{"Redirect", withStatus(302), "The server answered with status 302"},
+                      RefusedCase{"NotFound", withStatus(404), "The server answered with status 404"},
+                      RefusedCase{"PetabyteAnnounced", announcing(1000000000000000LL),
+                                  "The file is larger than the cache"},
+                      RefusedCase{"JustOverTheCap", announcing(1024 * 1024 + 1), "The file is larger than the cache"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The types a clip, a picture or a sound may come as are kept; a page or a document is not.
+TEST_F(DownloadCacheTest, KeepsOnlyWhatIsServedAsMedia)
+{
+    struct Case
+    {
+        std::optional<std::string> contentType;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"video/mp4", true},
+        {"Video/MP4; codecs=\"avc1.42E01E\"", true},
+        {"image/jpeg", true},
+        {"audio/mpeg", true},
+        {"application/octet-stream", true},
+        {"text/html", false},
+        {"application/xhtml+xml", false},
+        {"text/plain", false},
+        {"application/json", false},
+        {"video/", false},
+    };
+    StreamingServer streaming;
+    auto cache = makeCache();
+    int index = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.contentType.value_or("(none)"));
+        const std::string path = "/file" + std::to_string(index++);
+        StreamedAnswer answer;
+        answer.contentType = c.contentType;
+        answer.length = 3000;
+        streaming.answer(path, answer);
+        const QUrl u(streaming.url(path));
+        std::optional<CachedFile> file;
+        try {
+            file = runTask(cache->fetch(u));
+        } catch (const DownloadFailure &) {
+        }
+        EXPECT_EQ(file.has_value(), c.kept);
+        EXPECT_EQ(runTask(cache->lookup(u)), file);
+        if (file) {
+            const QByteArray bytes = readFile(file->path);
+            ASSERT_EQ(bytes.size(), 3000);
+            EXPECT_EQ(bytes.at(2999), StreamingServer::byteAt(2999));
+        }
+    }
+    EXPECT_EQ(filesBelowRoot().size(), std::count_if(cases.begin(), cases.end(), [](const Case &c) { return c.kept; }));
+}
+
+// The rules themselves, for what the loopback server cannot send (no type at all).
+TEST(DownloadAnswerTest, KeepsA2xxMediaAnswerTheCacheCanHold)
+{
+    struct Case
+    {
+        int status;
+        QByteArray contentType;
+        qint64 announced;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {200, "", -1, true}, // no type given
+        {200, "  ", -1, true},
+        {200, "video/mp4", 100, true},
+        {203, "AUDIO/MPEG", -1, true},
+        {200, "image/png ; q=1", 100, true},
+        {200, "application/octet-stream", 100, true},
+        {200, "application/octet-streamx", 100, false},
+        {200, "text/html;charset=utf-8", -1, false},
+        {200, "image", -1, false},
+        {200, ";video/mp4", -1, false},
+        {199, "video/mp4", -1, false},
+        {300, "video/mp4", -1, false},
+        {200, "video/mp4", 1000, true}, // exactly the cap
+        {200, "video/mp4", 1001, false},
+        {200, "video/mp4", 0, false}, // empty: never a picture or a clip
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(!refusalOf(c.status, c.contentType, c.announced, 1000).has_value(), c.kept)
+            << c.status << " " << c.contentType.constData() << " " << c.announced;
+}
+
+// Someone cleared the cache directory while the module ran: the next downloads make it again,
+// and what it held is downloaded anew.
+TEST_F(DownloadCacheTest, DirectoryRemovedWhileRunningIsMadeAgain)
+{
+    server.fallback([](const RecordedRequest &request) { return binary("bytes of " + request.path); });
+    auto cache = makeCache();
+    const QUrl a = url("/a"), b = url("/b"), c = url("/c");
+    runTask(cache->fetch(a));
+    ASSERT_TRUE(QDir(cacheDir).removeRecursively());
+
+    const CachedFile fileB = runTask(cache->fetch(b));
+    EXPECT_EQ(readFile(fileB.path), QByteArray("bytes of /b"));
+    EXPECT_EQ(runTask(cache->lookup(a)), std::nullopt);
+    EXPECT_EQ(readFile(runTask(cache->fetch(a)).path), QByteArray("bytes of /a"));
+
+    ASSERT_TRUE(QDir(cacheDir).removeRecursively());
+    cache->downloadInBackground(c);
+    ASSERT_TRUE(waitUntil([&] { return runTask(cache->lookup(c)).has_value(); }));
+    EXPECT_EQ(filesBelowRoot(), QStringList{QStringLiteral("cache/") + storedName(c, 11)});
+
+    // Removed in the middle of a download, with its partial file: that download fails, the next
+    // one works.
+    HeldAnswers answers;
+    server.on("GET", "/held", answers.answer(binary("held bytes")));
+    auto outcome = std::make_shared<Outcome>();
+    record(outcome, cache->fetch(url("/held")));
+    ASSERT_TRUE(waitUntil([&] { return server.requests().back().path == "/held"; }));
+    ASSERT_TRUE(QDir(cacheDir).removeRecursively());
+    answers.release();
+    ASSERT_TRUE(waitUntil([&] { return outcome->done; }));
+    EXPECT_THROW(std::rethrow_exception(outcome->error), DownloadFailure);
+    EXPECT_EQ(readFile(runTask(cache->fetch(url("/held"))).path), QByteArray("held bytes"));
+}
+
+// Two processes on one cache directory: run by the tests below as the other process, with
+// ZUNO_CACHE_CHILD naming what to do; skipped in an ordinary run.
+TEST(CacheInAnotherProcess, Run)
+{
+    const QString role = qEnvironmentVariable("ZUNO_CACHE_CHILD");
+    if (role.isEmpty())
+        GTEST_SKIP() << "started by the two-process tests";
+    auto network = std::make_shared<Network>();
+    const QString directory = qEnvironmentVariable("ZUNO_CACHE_DIR");
+    const QUrl address(qEnvironmentVariable("ZUNO_CACHE_URL"));
+    DownloadCache cache(network, directory);
+    if (role == QLatin1String("scan")) {
+        // The first use opens the directory, and opening it scans it.
+        EXPECT_EQ(runTask(cache.lookup(address)), std::nullopt);
+    } else if (role == QLatin1String("download")) {
+        cache.downloadInBackground(address);
+        ASSERT_TRUE(waitUntil([&] { return !QDir(directory).entryList({QStringLiteral("*.part")}).isEmpty(); }));
+        std::printf("downloading\n");
+        std::fflush(stdout);
+        waitUntil([] { return false; }, std::chrono::seconds(60)); // until the test kills it
+    }
+}
+
+class TwoProcessTest : public CacheFixture
+{
+protected:
+    ~TwoProcessTest() override
+    {
+        if (other.state() != QProcess::NotRunning) {
+            other.kill();
+            other.waitForFinished();
+        }
+    }
+
+    void startOther(const char *role, const QUrl &address)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ZUNO_CACHE_CHILD"), QString::fromLatin1(role));
+        environment.insert(QStringLiteral("ZUNO_CACHE_DIR"), cacheDir);
+        environment.insert(QStringLiteral("ZUNO_CACHE_URL"), address.toString());
+        other.setProcessEnvironment(environment);
+        other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        other.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=CacheInAnotherProcess.Run")});
+        ASSERT_TRUE(other.waitForStarted());
+    }
+
+    QStringList partialFiles() const { return QDir(cacheDir).entryList({QStringLiteral("*.part")}); }
+
+    QProcess other;
+};
+
+// This process downloads while another opens the same directory: its partial file survives the
+// other's scan, and the download completes.
+TEST_F(TwoProcessTest, ScanOfAnotherProcessLeavesALiveDownloadAlone)
+{
+    HeldAnswers answers;
+    const std::string body = binaryBody(30000);
+    server.on("GET", "/clip.mp4", answers.answer(binary(body)));
+    auto cache = makeCache();
+    auto fetching = cache->fetch(url("/clip.mp4"));
+    auto outcome = std::make_shared<Outcome>();
+    record(outcome, std::move(fetching));
+    ASSERT_TRUE(waitUntil([&] { return server.requestCount() == 1; }));
+    ASSERT_EQ(partialFiles().size(), 1);
+
+    startOther("scan", url("/other.mp4"));
+    ASSERT_TRUE(other.waitForFinished(60000));
+    EXPECT_EQ(other.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(other.exitCode(), 0);
+    EXPECT_EQ(partialFiles().size(), 1);
+
+    answers.release();
+    ASSERT_TRUE(waitUntil([&] { return outcome->done; }));
+    if (outcome->error)
+        std::rethrow_exception(outcome->error);
+    EXPECT_EQ(readFile(outcome->file->path), QByteArray::fromStdString(body));
+}
+
+// Another process downloads into the directory: this process's scan leaves its partial file
+// alone while it lives, and removes it once the process died without finishing.
+TEST_F(TwoProcessTest, PartialFileOfAnotherProcessGoesOnlyOnceItDied)
+{
+    HeldAnswers answers;
+    server.on("GET", "/clip.mp4", answers.answer(binary(binaryBody(30000))));
+    startOther("download", url("/clip.mp4"));
+    QByteArray said;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            other.waitForReadyRead(10);
+            said += other.readAllStandardOutput();
+            return said.contains("downloading\n");
+        },
+        std::chrono::seconds(60)))
+        << said.constData();
+    const QStringList theirs = partialFiles();
+    ASSERT_EQ(theirs.size(), 1);
+
+    {
+        auto cache = makeCache();
+        EXPECT_EQ(runTask(cache->lookup(url("/clip.mp4"))), std::nullopt);
+        EXPECT_EQ(partialFiles(), theirs);
+    }
+    other.kill(); // a crash: its partial file stays behind
+    ASSERT_TRUE(other.waitForFinished());
+    EXPECT_EQ(partialFiles(), theirs);
+
+    auto cache = makeCache(); // a new run of this process scans again
+    EXPECT_EQ(runTask(cache->lookup(url("/clip.mp4"))), std::nullopt);
+    EXPECT_EQ(partialFiles(), QStringList());
+}
 
 } // namespace

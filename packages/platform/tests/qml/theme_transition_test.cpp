@@ -51,4 +51,15 @@ TEST(ThemeTransition, TheFirstThemeAtOnceAChangeOverItsDuration)
     EXPECT_EQ(transition.value().toMap().value("primary").value<QColor>(), QColor(200, 200, 200));
 }
 
+// The theme singletons bind to an empty theme until their holder reports: the real one must be
+// on the first frame, not an animation tick later (start-up drew two frames without colours).
+TEST(ThemeTransition, AThemeAfterTheEmptyPlaceholderAtOnce)
+{
+    ThemeTransition transition;
+    transition.setTarget(QVariantMap{});
+    transition.setTarget(QVariantMap{{"primary", QColor(10, 20, 30)}});
+    EXPECT_FALSE(transition.running());
+    EXPECT_EQ(transition.value().toMap().value("primary").value<QColor>(), QColor(10, 20, 30));
+}
+
 } // namespace

@@ -3,9 +3,13 @@
 namespace zuno::resource {
 
 namespace {
+// A body is quoted in part: a server's answer of megabytes would otherwise become an error text
+// of megabytes.
+constexpr qsizetype kQuotedChars = 200;
+
 QString quoted(const HttpResponse &response)
 {
-    return QLatin1Char('"') + response.text() + QLatin1Char('"');
+    return QLatin1Char('"') + response.textStart(kQuotedChars) + QLatin1Char('"');
 }
 } // namespace
 

@@ -2,10 +2,12 @@
 
 // The shared pattern of every ZunoApi resource operation:
 //   - 404 gives "none" for the lookups of one item (getOptional);
-//   - 200: decode the body, take its member "result" and convert it; any failure of that is an
-//     ApiClientError "<label> returned invalid response \"<body>\"";
+//   - 200: decode the body, take its member "result" and convert it; any failure of that, and a
+//     body past the network's size limit, is an ApiClientError
+//     "<label> returned invalid response \"<body>\"";
 //   - any other status is an ApiClientError
 //     "<label> returned status <code> with the following response: \"<body>\"";
+//   - <body> is the first 200 characters of the body.
 //   - transport failures pass through unchanged.
 // Each request holds its network for the whole wait and nothing touches the client after it,
 // so a client replaced meanwhile is never used after being freed.
@@ -32,6 +34,8 @@ ApiClientError invalidResponse(const QString &label, const HttpResponse &respons
 template <class T>
 T readResult(const QString &label, const HttpResponse &response, const std::function<T(const Json &)> &convert)
 {
+    if (response.tooLarge)
+        throw invalidResponse(label, response);
     try {
         const Json body = rec::parseJson(response.utf8Text());
         if (!body.is_object())

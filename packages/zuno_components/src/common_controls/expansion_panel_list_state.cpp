@@ -22,4 +22,13 @@ void ExpansionPanelListState::tap(int index, const QVariantList &values)
     Q_EMIT expansionCallback(index, !wasOpen);
 }
 
+void ExpansionPanelListState::openInitially(double value)
+{
+    if (isOpen(value))
+        return;
+    hasOpen_ = true;
+    openValue_ = value;
+    Q_EMIT openPanelChanged();
+}
+
 } // namespace zuno

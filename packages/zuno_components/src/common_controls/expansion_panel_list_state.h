@@ -27,6 +27,9 @@ public:
     Q_INVOKABLE bool isOpen(double value) const { return hasOpen_ && openValue_ == value; }
     // A tap on the panel at `index`; `values` are the panels' values in order.
     Q_INVOKABLE void tap(int index, const QVariantList &values);
+    // The list starts with the panel of this value open (the initially open panel): nothing is
+    // reported, as nothing was tapped.
+    Q_INVOKABLE void openInitially(double value);
 
 Q_SIGNALS:
     void openPanelChanged();

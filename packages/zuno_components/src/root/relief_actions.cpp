@@ -1,5 +1,6 @@
 #include "root/relief_actions.h"
 
+#include "features/relief/domain/relief_flow_controller.h"
 #include "navigation/navigator_provider.h"
 #include "qml/holder_scope.h"
 #include "qml/qml_value.h"
@@ -17,8 +18,10 @@ void ReliefActions::openFlow(const QVariant &reliefId)
     Container *c = container();
     if (!c)
         return;
+    const qint64 id = fromQml<qint64>(reliefId);
+    relief::reenterReliefFlow(*c, id);
     if (Navigator *navigator = c->read(navigatorProvider))
-        navigator->push(ReliefFlowPage::route(fromQml<qint64>(reliefId))); // the page's result is not awaited
+        navigator->push(ReliefFlowPage::route(id)); // the page's result is not awaited
 }
 
 } // namespace zuno

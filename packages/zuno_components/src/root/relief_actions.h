@@ -22,7 +22,7 @@ public:
     explicit ReliefActions(QObject *attachee = nullptr) : QObject(attachee) {}
     static ReliefActions *qmlAttachedProperties(QObject *object) { return new ReliefActions(object); }
 
-    // Pushes the flow page of this relief id.
+    // Pushes the flow page of this relief id; a flow that failed asks again (reenterReliefFlow).
     Q_INVOKABLE void openFlow(const QVariant &reliefId);
 
 private:

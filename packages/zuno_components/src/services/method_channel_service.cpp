@@ -74,6 +74,8 @@ QCoro::Task<QVariant> MethodChannelService::receiveFromHost(std::shared_ptr<Meth
         if (call.argument.typeId() != QMetaType::QString)
             throw GeneralFailure(QStringLiteral("the configuration must be a JSON text"));
         const ConfigurationMessage message = parseConfigurationMessage(call.argument.toString());
+        // Numbered once it decoded: a message that fails changes nothing, so it overtakes nothing.
+        const std::uint64_t number = ++self->latestMessage_;
 
         std::optional<rec::Json> textStyles;
         std::optional<rec::Json> colors;
@@ -98,6 +100,10 @@ QCoro::Task<QVariant> MethodChannelService::receiveFromHost(std::shared_ptr<Meth
             }
             if (alive.expired())
                 co_return QVariant();
+            // A message received while the theme was on its way is the one that applies: this
+            // one's user, key and server are no longer what the host asked for.
+            if (number != self->latestMessage_)
+                throw GeneralFailure(QString::fromLatin1(kSupersededMessage));
             textStyles = std::move(fetchedStyles);
             colors = std::move(fetchedColors);
         }

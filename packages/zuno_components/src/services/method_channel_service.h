@@ -5,6 +5,7 @@
 #include "services/host_providers.h"
 #include "state/state.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace zuno {
@@ -24,11 +25,18 @@ public:
     QCoro::Task<void> sendData(QString text);
 
     // The "getResult" handler, in the order the host relies on: counters reset first, then the
-    // message decoded, the theme taken from it or fetched, and the configuration replaced.
+    // message decoded, the theme taken from it or fetched, and the configuration replaced. The
+    // last message received wins: one that a later (well-formed) message overtakes while its
+    // theme is fetched is not applied, and its call fails with kSupersededMessage.
     static QCoro::Task<QVariant> receiveFromHost(std::shared_ptr<MethodChannelService> self, MethodCall call);
+
+    // The error text of a "getResult" overtaken by a later one before it finished.
+    static constexpr const char *kSupersededMessage = "superseded by a later getResult";
 
 private:
     Container *container_;
+    // Counts the well-formed messages received; each knows its number, and only the latest applies.
+    std::uint64_t latestMessage_ = 0;
     std::weak_ptr<const void> containerAlive_;
     MethodChannel channel_;
 };

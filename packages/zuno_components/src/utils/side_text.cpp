@@ -12,8 +12,11 @@ QList<QString> controlledSplit(const QString &text)
 
 QList<TextRun> generateListText(const QString &side, bool isBilateral, const QString &text)
 {
+    // The side word is set off by one blank: none of its own where the text before it ends in
+    // one already ("your {side} hip" reads "your Left Side hip").
     const auto appendSide = [&side](QList<TextRun> &runs) {
-        runs.push_back({QLatin1Char(' ') + side, true});
+        const bool blankBefore = !runs.isEmpty() && !runs.last().text.isEmpty() && runs.last().text.back().isSpace();
+        runs.push_back({blankBefore ? side : QLatin1Char(' ') + side, true});
         runs.push_back({QStringLiteral(" Side"), false});
     };
     QList<TextRun> runs;

@@ -34,7 +34,8 @@ struct TextRun
     static constexpr std::string_view recordName = "TextRun";
 };
 
-// The runs of a question, where the placeholder becomes " <side>" (side style) and " Side".
+// The runs of a question, where the placeholder becomes " <side>" (side style) and " Side"; the
+// side's blank is left out after a text that ends in a blank.
 // Without a placeholder the whole text is one run, followed by the side runs when the
 // assessment is bilateral.
 QList<TextRun> generateListText(const QString &side, bool isBilateral, const QString &text);

@@ -99,6 +99,26 @@ TEST(ExpansionPanelListTest, ReportsTheClosingPanelBeforeTheTappedOne)
     }
 }
 
+// A panel open from the start reports nothing; the first tap elsewhere closes it as a tapped
+// one would have been closed.
+TEST(ExpansionPanelListTest, AnInitiallyOpenPanelReportsNothingUntilATap)
+{
+    ExpansionPanelListState list;
+    QSignalSpy spy(&list, &ExpansionPanelListState::expansionCallback);
+    const QVariantList values{10, 20, 30};
+    list.openInitially(20);
+    EXPECT_TRUE(list.isOpen(20));
+    EXPECT_EQ(spy.count(), 0);
+
+    list.tap(2, values);
+    EXPECT_EQ(reports(spy), (std::vector<std::pair<int, bool>>{{1, false}, {2, true}}));
+    spy.clear();
+    list.openInitially(30);
+    list.tap(2, values);
+    EXPECT_EQ(reports(spy), (std::vector<std::pair<int, bool>>{{2, false}}));
+    EXPECT_FALSE(list.hasOpenPanel());
+}
+
 // Values are ids from the server: two that differ only above 32 bits are two panels.
 TEST(ExpansionPanelListTest, PanelsKnownByWholeIds)
 {

@@ -8,6 +8,7 @@
 #include "net/network_provider.h"
 #include "support/async.h"
 #include "support/fixture_server.h"
+#include "support/held_answers.h"
 #include "support/qt_printers.h"
 #include "support/recording_host.h"
 
@@ -231,21 +232,115 @@ TEST_F(ChannelServiceTest, OtherMethodsAreIgnored)
     EXPECT_EQ(container.read(usageDataManagerProvider).assessmentsStarted, 1) << "only getResult resets the counters";
 }
 
-TEST_F(ChannelServiceTest, TwoMessagesInQuickSuccessionTheLaterFinishWins)
+// A "getResult" left running: its outcome ("" or the error text) once it ends.
+struct PendingCall
 {
-    server.on("GET", "/api/v1/theme", FixtureResponse{404, "", "text/plain", false, 400});
-    std::optional<QString> firstError;
-    auto first = [&]() -> QCoro::Task<void> {
-        co_await host.callModule(QStringLiteral("getResult"),
-                                 keysMessage(QStringLiteral(R"(, "startingPage": "minis")")));
-        firstError = QString();
-    };
-    auto task = first();
-    ASSERT_EQ(send(QStringLiteral(R"({"theme": {}, "startingPage": "relief", "reliefId": 3})")), QString());
-    EXPECT_EQ(keys().startingPage, QStringLiteral("relief"));
-    ASSERT_TRUE(zuno::test::waitUntil([&] { return firstError.has_value(); }));
-    EXPECT_EQ(keys().startingPage, QStringLiteral("minis")) << "the first message finished last";
-    EXPECT_EQ(keys().reliefId, 3);
+    std::optional<QString> outcome;
+    std::optional<QCoro::Task<void>> task;
+
+    void start(RecordingHost &host, const QString &message)
+    {
+        task.emplace([](RecordingHost &h, QString m, std::optional<QString> &out) -> QCoro::Task<void> {
+            try {
+                co_await h.callModule(QStringLiteral("getResult"), m);
+                out = QString();
+            } catch (const PlatformError &e) {
+                out = e.message();
+            }
+        }(host, message, outcome));
+    }
+    bool done() const { return outcome.has_value(); }
+};
+
+// The last message received wins, whichever finishes last: an older message whose theme comes
+// from a slow server must not replace a newer one (another user, another server) when it ends.
+TEST_F(ChannelServiceTest, AMessageOvertakenWhileItsThemeIsFetchedIsNotApplied)
+{
+    zuno::test::FixtureServer older;
+    zuno::test::HeldAnswers olderTheme;
+    older.on("GET", "/api/v1/theme",
+             olderTheme.answer(FixtureResponse{200, R"({"result": {"colors": {"a": "#111111"}}})"}));
+    const QString olderMessage =
+        QStringLiteral(R"({"apiKey": "old-key", "userId": "old-user", "apiBaseUrl": "%1", "startingPage": "minis",)"
+                       R"( "workoutId": 12})")
+            .arg(older.baseUrl());
+
+    PendingCall first;
+    countSomething();
+    first.start(host, olderMessage);
+    ASSERT_TRUE(zuno::test::waitUntil([&] { return older.requestCount() == 1; }));
+    EXPECT_EQ(container.read(usageDataManagerProvider), UsageData{}) << "reset on arrival";
+
+    countSomething();
+    ASSERT_EQ(
+        send(QStringLiteral(R"({"apiKey": "new-key", "userId": "new-user", "theme": {"colors": {"b": "#222222"}},)"
+                            R"( "startingPage": "relief", "reliefId": 3})")),
+        QString());
+    EXPECT_EQ(container.read(usageDataManagerProvider), UsageData{}) << "every message resets the counters";
+    EXPECT_EQ(keys().userId, QStringLiteral("new-user"));
+
+    olderTheme.release();
+    ASSERT_TRUE(zuno::test::waitUntil([&] { return first.done(); }));
+    EXPECT_EQ(*first.outcome, QString::fromLatin1(MethodChannelService::kSupersededMessage));
+    const ModuleKeys k = keys();
+    EXPECT_EQ(k.userId, QStringLiteral("new-user"));
+    EXPECT_EQ(k.apiKey, QStringLiteral("new-key"));
+    EXPECT_EQ(k.startingPage, QStringLiteral("relief"));
+    EXPECT_EQ(k.colorTheme, (rec::Json{{"b", "#222222"}}));
+    EXPECT_EQ(container.read(selectedWorkoutIdProvider), std::nullopt) << "nothing of the older message applies";
+}
+
+// Both messages wait for their server's theme; the later received wins in either finishing order.
+TEST_F(ChannelServiceTest, TheLaterReceivedOfTwoSlowMessagesWinsWhicheverFinishesFirst)
+{
+    for (const bool olderFinishesFirst : {true, false}) {
+        SCOPED_TRACE(olderFinishesFirst ? "the older finishes first" : "the newer finishes first");
+        zuno::test::FixtureServer older;
+        zuno::test::FixtureServer newer;
+        zuno::test::HeldAnswers olderTheme;
+        zuno::test::HeldAnswers newerTheme;
+        older.on("GET", "/api/v1/theme", olderTheme.answer(FixtureResponse{404, ""}));
+        newer.on("GET", "/api/v1/theme",
+                 newerTheme.answer(FixtureResponse{200, R"({"result": {"colors": {"zuno_navy": "#101010"}}})"}));
+        const auto message = [](const char *user, const QString &base) {
+            return QStringLiteral(R"({"apiKey": "k", "userId": "%1", "apiBaseUrl": "%2"})")
+                .arg(QLatin1String(user), base);
+        };
+        PendingCall first;
+        PendingCall second;
+        first.start(host, message("old-user", older.baseUrl()));
+        ASSERT_TRUE(zuno::test::waitUntil([&] { return older.requestCount() == 1; }));
+        second.start(host, message("new-user", newer.baseUrl()));
+        ASSERT_TRUE(zuno::test::waitUntil([&] { return newer.requestCount() == 1; }));
+
+        PendingCall &early = olderFinishesFirst ? first : second;
+        (olderFinishesFirst ? olderTheme : newerTheme).release();
+        ASSERT_TRUE(zuno::test::waitUntil([&] { return early.done(); }));
+        (olderFinishesFirst ? newerTheme : olderTheme).release();
+        ASSERT_TRUE(zuno::test::waitUntil([&] { return first.done() && second.done(); }));
+
+        EXPECT_EQ(*first.outcome, QString::fromLatin1(MethodChannelService::kSupersededMessage));
+        EXPECT_EQ(*second.outcome, QString());
+        EXPECT_EQ(keys().userId, QStringLiteral("new-user"));
+        EXPECT_EQ(keys().apiBaseUrl, newer.baseUrl());
+        EXPECT_EQ(keys().colorTheme, (rec::Json{{"zuno_navy", "#101010"}}));
+    }
+}
+
+// A later message that fails to decode changes nothing, so the one before it still applies, as
+// it would had it finished first.
+TEST_F(ChannelServiceTest, AMalformedLaterMessageOvertakesNothing)
+{
+    zuno::test::HeldAnswers theme;
+    server.on("GET", "/api/v1/theme", theme.answer(FixtureResponse{404, ""}));
+    PendingCall first;
+    first.start(host, keysMessage(QStringLiteral(R"(, "startingPage": "minis")")));
+    ASSERT_TRUE(zuno::test::waitUntil([&] { return server.requestCount() == 1; }));
+    EXPECT_TRUE(send(keysMessage(QStringLiteral(R"(, "assessmentId": "5")"))).contains(QLatin1String("assessmentId")));
+    theme.release();
+    ASSERT_TRUE(zuno::test::waitUntil([&] { return first.done(); }));
+    EXPECT_EQ(*first.outcome, QString());
+    EXPECT_EQ(keys().startingPage, QStringLiteral("minis"));
 }
 
 TEST_F(ChannelServiceTest, ExitSendsTheCountersAndPopsEvenWithoutAnAnswer)
@@ -255,15 +350,15 @@ TEST_F(ChannelServiceTest, ExitSendsTheCountersAndPopsEvenWithoutAnAnswer)
     container.read(usageDataManagerProvider.notifier())->incrementAssessmentsSubmitted();
     host.answerReceiveResultWith(RecordingHost::ResultAnswer::NoHandler);
     exitSDK(container);
-    EXPECT_EQ(host.popCount(), 1);
-    ASSERT_TRUE(zuno::test::waitUntil([&] { return !host.argumentsOf(QStringLiteral("receiveResult")).isEmpty(); }));
+    ASSERT_TRUE(zuno::test::waitUntil([&] { return host.popCount() == 1; }));
+    ASSERT_FALSE(host.argumentsOf(QStringLiteral("receiveResult")).isEmpty()) << "sent before the pop";
     EXPECT_EQ(host.argumentsOf(QStringLiteral("receiveResult")).front().toString(),
               QStringLiteral(R"({"assessmentsStarted":2,"assessmentsSubmitted":1,"exercisesViewed":0,)"
                              R"("workoutsStarted":0,"workoutsCompleted":0})"));
 
     host.answerReceiveResultWith(RecordingHost::ResultAnswer::Error);
     exitSDK(container);
-    EXPECT_EQ(host.popCount(), 2);
+    EXPECT_TRUE(zuno::test::waitUntil([&] { return host.popCount() == 2; }));
 }
 
 // One service for the visit: exitSDK sends through the one that registered at start-up instead of
@@ -277,7 +372,7 @@ TEST_F(ChannelServiceTest, OneServiceRegistersOnceAndExitSendsThroughIt)
     EXPECT_EQ(keys().startingPage, QStringLiteral("minis"));
     exitSDK(container);
     exitSDK(container);
-    EXPECT_EQ(host.popCount(), 2);
+    EXPECT_TRUE(zuno::test::waitUntil([&] { return host.popCount() == 2; }));
     EXPECT_EQ(container.read(invokeMethodChannelProvider), started);
     ASSERT_EQ(send(keysMessage()), QString()) << "the registration still answers";
 }

@@ -69,6 +69,9 @@ TEST(GenerateListText, RunsOfAQuestion)
 {
     const TextRun left{q(" Left"), true};
     const TextRun right{q(" Right"), true};
+    // After a text that ends in a blank the side brings none of its own: one blank, not two.
+    const TextRun leftAfterBlank{q("Left"), true};
+    const TextRun rightAfterBlank{q("Right"), true};
     const TextRun sideWord{q(" Side"), false};
     const auto normal = [](const char *text) { return TextRun{q(text), false}; };
 
@@ -80,13 +83,24 @@ TEST(GenerateListText, RunsOfAQuestion)
         QList<TextRun> expected;
     };
     const Case cases[] = {
-        {"Left", false, "Balance on your {side} leg", {normal("Balance on your "), left, sideWord, normal(" leg")}},
-        {"Left", true, "Balance on your {side} leg", {normal("Balance on your "), left, sideWord, normal(" leg")}},
+        {"Left",
+         false,
+         "Balance on your {side} leg",
+         {normal("Balance on your "), leftAfterBlank, sideWord, normal(" leg")}},
+        {"Left",
+         true,
+         "Balance on your {side} leg",
+         {normal("Balance on your "), leftAfterBlank, sideWord, normal(" leg")}},
+        {"Left", true, "Balance on your{side} leg", {normal("Balance on your"), left, sideWord, normal(" leg")}},
         {"Right", true, "Squat", {normal("Squat"), right, sideWord}},
+        {"Right", true, "Squat ", {normal("Squat "), rightAfterBlank, sideWord}},
         {"Right", false, "Squat", {normal("Squat")}},
         {"Left", false, "{side}", {left, sideWord}},
         // Everything after the first placeholder becomes one more pair of side runs.
-        {"Left", false, "Lift {side} arm, then {side} leg", {normal("Lift "), left, sideWord, left, sideWord}},
+        {"Left",
+         false,
+         "Lift {side} arm, then {side} leg",
+         {normal("Lift "), leftAfterBlank, sideWord, left, sideWord}},
         {"Left", false, "{side}{side}", {left, sideWord, left, sideWord}},
     };
     for (const auto &c : cases)

@@ -21,7 +21,8 @@ const std::map<int, std::vector<Node>> &flows()
         {1, {{10, "Assessment", 11}, {20, "Prescription", 41}, {30, "Prescription", 42}, {40, "Infographic", 1}}},
         // Neck relief: a shorter flow.
         {2, {{110, "Assessment", 6}, {120, "Prescription", 48}, {130, "Infographic", 2}}},
-        // Ankle relief: a bilateral check (left, then right) and a move without a set duration.
+        // Ankle relief: a bilateral check (asked once: the flow takes one value) and a move without
+        // a set duration.
         {3, {{210, "Assessment", 2}, {220, "Prescription", 54}, {230, "Infographic", 3}}},
     };
     return defs;

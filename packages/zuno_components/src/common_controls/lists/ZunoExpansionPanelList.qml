@@ -5,6 +5,7 @@ import Zuno.Platform
 
 // Panels that open one at a time, as cards 8 apart. A tap reports to `expansionCallback` first
 // the panel that closes (its position, false), then the tapped one (its position, its new state).
+// A card's height follows its body in and out over `animationDuration` while the body fades.
 Column {
     id: list
 
@@ -39,6 +40,14 @@ Column {
             required property int index
             readonly property ZunoExpansionPanelRadio panel: list.panels[slot.index]
             readonly property bool open: list.state.hasOpenPanel && list.state.openPanelValue === slot.panel.value
+            // How much of the body is shown, 0 to 1.
+            property real reveal: slot.open ? 1 : 0
+            Behavior on reveal {
+                NumberAnimation {
+                    duration: list.animationDuration
+                    easing.type: Easing.InOutQuad
+                }
+            }
 
             width: list.width
             height: card.height
@@ -51,8 +60,9 @@ Column {
 
             Rectangle {
                 id: card
+                objectName: "panel-card-" + slot.index
                 width: slot.width
-                height: headerRow.height + (slot.open ? bodyLoader.implicitHeight : 0)
+                height: headerRow.height + slot.reveal * bodyLoader.implicitHeight
                 radius: ColorTheme.kSmallBorderRadiusCircular
                 color: slot.panel.backgroundColor
                 clip: true
@@ -118,7 +128,7 @@ Column {
                     id: bodyLoader
                     anchors.top: headerRow.bottom
                     width: card.width
-                    active: slot.open || opacity > 0
+                    active: slot.open || slot.reveal > 0 || opacity > 0
                     opacity: slot.open ? 1 : 0
                     sourceComponent: slot.panel.body
                     onLoaded: if (bodyLoader.item && "panel" in bodyLoader.item)

@@ -18,7 +18,8 @@ protected:
     // `control` for an assessment with `values` descriptions (value "v<n>" for the n-th, from 1),
     // in a window; what it reports lands in the root's `reported`.
     QQuickItem *showControl(const char *control, const QStringList &values, bool enabled = true,
-                            const QList<qint64> &ids = {}, const QString &question = {})
+                            const QList<qint64> &ids = {}, const QString &selectedValue = {},
+                            const QString &question = {})
     {
         QStringList entries;
         for (int i = 0; i < values.size(); ++i)
@@ -26,7 +27,8 @@ protected:
                            .arg(i < ids.size() ? ids[i] : 100 + i)
                            .arg(values[i])
                            .arg(i + 1);
-        const QString qml = QStringLiteral(R"(
+        const QString qml =
+            QStringLiteral(R"(
             Item {
                 property var reported: []
                 width: 375; height: 800
@@ -34,11 +36,12 @@ protected:
                     objectName: "control"
                     width: parent.width
                     enabled: %2
-                    assessment: ({ "availableAssessmentValues": [%3], "assessmentVideo": "", "assessmentQuestion": "%4" })
+                    selectedValue: "%4"
+                    assessment: ({ "availableAssessmentValues": [%3], "assessmentVideo": "", "assessmentQuestion": "%5" })
                     onPicked: value => parent.reported = parent.reported.concat([value])
                 }
             })")
-                                .arg(QLatin1String(control), enabled ? "true" : "false", entries.join(", "), question);
+                .arg(QLatin1String(control), enabled ? "true" : "false", entries.join(", "), selectedValue, question);
         return show(qml.toUtf8());
     }
     using UiHarness = zuno::test::UiHarness;
@@ -176,7 +179,7 @@ TEST_F(AssessmentInputsUiTest, TheDiscreteSliderIsNamedByItsQuestionAndStepsByAr
 {
     for (const bool enabled : {true, false}) {
         SCOPED_TRACE(enabled ? "enabled" : "disabled");
-        ASSERT_TRUE(showControl("DiscreteSliderValues", {"One", "Two", "Three"}, enabled, {}, "How far?"));
+        ASSERT_TRUE(showControl("DiscreteSliderValues", {"One", "Two", "Three"}, enabled, {}, {}, "How far?"));
         ASSERT_TRUE(ui.waitUntil([&] { return slider() != nullptr; }));
         EXPECT_EQ(UiHarness::accessibleName(slider()), "How far?");
         EXPECT_EQ(UiHarness::accessibleDescription(slider()), "One");
@@ -189,6 +192,23 @@ TEST_F(AssessmentInputsUiTest, TheDiscreteSliderIsNamedByItsQuestionAndStepsByAr
     }
 }
 
+// The handle's chevrons are the icon asset drawn in white; an icon that does not load would
+// leave the handle blank.
+TEST_F(AssessmentInputsUiTest, TheSliderHandleShowsItsChevronIcons)
+{
+    ASSERT_TRUE(showControl("DiscreteSliderValues", {"One", "Two"}));
+    ASSERT_TRUE(ui.waitUntil([&] { return slider() != nullptr; }));
+    for (const char *name : {"slider-chevron-left", "slider-chevron-right"}) {
+        SCOPED_TRACE(name);
+        QQuickItem *chevron = ui.findByObjectName(QString::fromLatin1(name));
+        ASSERT_NE(chevron, nullptr);
+        EXPECT_TRUE(ui.isShown(chevron));
+        QQuickItem *image = chevron->childItems().value(0);
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(ui.waitUntil([&] { return image->property("status").toInt() == 1; })) << "Image.Ready";
+    }
+}
+
 TEST_F(AssessmentInputsUiTest, ADisabledSliderTakesNoStep)
 {
     ASSERT_TRUE(showControl("DiscreteSliderValues", {"One", "Two"}, /*enabled=*/false));
@@ -196,6 +216,58 @@ TEST_F(AssessmentInputsUiTest, ADisabledSliderTakesNoStep)
     act(slider(), QAccessibleActionInterface::increaseAction());
     EXPECT_TRUE(reported().isEmpty());
     EXPECT_EQ(valueOf(slider())->currentValue().toDouble(), 1.0);
+}
+
+// A revisited series question: every control starts on the stored answer, as "Continue" will
+// send it, without reporting it again; a stored answer that is none of the values is no pick.
+TEST_F(AssessmentInputsUiTest, EveryControlShowsTheStoredAnswer)
+{
+    const QStringList values{"Limited", "Moderate", "Full"};
+    struct Case
+    {
+        const char *control;
+        const char *stored;
+        const char *shown; // the value shown as the pick; none when empty
+    };
+    const Case cases[] = {
+        {"DropDownValues", "v2", "Moderate"},
+        {"MultipleChoiceValues", "v2", "Moderate"},
+        {"DiscreteSliderValues", "v3", "Full"},
+        {"DropDownValues", "v9", ""},
+        {"MultipleChoiceValues", "v9", ""},
+        {"DiscreteSliderValues", "v9", "Limited"}, // a slider always shows a value: the first
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " " + c.stored);
+        const QString shown = QString::fromLatin1(c.shown);
+        const bool slides = QLatin1String(c.control) == QLatin1String("DiscreteSliderValues");
+        ASSERT_TRUE(showControl(c.control, values, true, {}, QString::fromLatin1(c.stored)));
+        ASSERT_TRUE(ui.waitForText(slides ? shown : QStringLiteral("Limited")));
+        if (slides) {
+            for (const QString &other : values) {
+                if (other != shown) {
+                    EXPECT_FALSE(ui.findByName(other)) << other.toStdString();
+                }
+            }
+            EXPECT_EQ(valueOf(slider())->currentValue().toDouble(), values.indexOf(shown) + 1);
+        } else {
+            for (const QString &v : values)
+                EXPECT_EQ(checked(ui.findByName(v)), v == shown) << v.toStdString();
+        }
+        if (QLatin1String(c.control) == QLatin1String("DropDownValues")) {
+            EXPECT_EQ(ui.findAllByName(QStringLiteral("Collapse")).size(), shown.isEmpty() ? 0 : 1)
+                << "the stored pick's panel is open";
+        }
+        EXPECT_TRUE(reported().isEmpty()) << "a stored answer is not reported again";
+    }
+
+    // A pick on a revisited drop-down goes on as on a fresh one.
+    ASSERT_TRUE(showControl("DropDownValues", values, true, {}, QStringLiteral("v2")));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Full")));
+    ASSERT_TRUE(ui.tap(QStringLiteral("Full")));
+    EXPECT_EQ(reported(), (QStringList{"v3"}));
+    EXPECT_FALSE(checked(ui.findByName(QStringLiteral("Moderate"))));
+    EXPECT_EQ(ui.findAllByName(QStringLiteral("Collapse")).size(), 1);
 }
 
 } // namespace

@@ -72,6 +72,38 @@ TEST_F(ControlsUiTest, ThePanelListReportsInOrderAndShowsOneBody)
     EXPECT_EQ(reported, expected);
 }
 
+// A panel opens and closes by growing and shrinking over its animation, not at once: just after
+// the tap the card is between its two heights, then it settles on the other.
+TEST_F(ControlsUiTest, APanelGrowsAndShrinksRatherThanSnapping)
+{
+    ASSERT_TRUE(show(R"(
+        Item {
+            ZunoExpansionPanelList {
+                width: 375
+                animationDuration: 200
+                ZunoExpansionPanelRadio {
+                    value: 1; canTapOnHeader: true
+                    headerBuilder: ZunoText { text: "Panel" }
+                    body: Item { implicitHeight: 200 }
+                }
+            }
+        })"));
+    QQuickItem *card = ui.findByObjectName(QStringLiteral("panel-card-0"));
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Panel")));
+    const qreal closed = card->height();
+    ASSERT_GT(closed, 0);
+    const qreal open = closed + 200;
+
+    ASSERT_TRUE(ui.tap(QStringLiteral("Panel")));
+    EXPECT_LT(card->height(), open) << "not snapped open";
+    EXPECT_TRUE(ui.waitUntil([&] { return card->height() == open; })) << card->height();
+
+    ASSERT_TRUE(ui.tap(QStringLiteral("Panel")));
+    EXPECT_GT(card->height(), closed) << "not snapped shut";
+    EXPECT_TRUE(ui.waitUntil([&] { return card->height() == closed; })) << card->height();
+}
+
 // The middle button is Pause while playing and Play otherwise; each button calls its own action.
 TEST_F(ControlsUiTest, ThePlayerRowShowsPauseWhilePlayingAndCallsItsActions)
 {

@@ -290,7 +290,7 @@ TEST(AssessmentStageTest, QuestionAndDirections)
          "Turn your {side} hip in",
          "",
          "",
-         {{"Turn your ", false}, {" Left", true}, {" Side", false}, {" hip in", false}},
+         {{"Turn your ", false}, {"Left", true}, {" Side", false}, {" hip in", false}},
          "Turn your {side} hip in"},
     };
     for (const auto &c : cases) {

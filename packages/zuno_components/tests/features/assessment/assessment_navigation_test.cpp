@@ -79,9 +79,9 @@ TEST(AssessmentNavigationTest, SeeAllReturnsToTheListOrToTheFirstRoute)
          {AssessmentsPage::route(), AssessmentPage::route(3), assessmentCompleteRoute(a)},
          DirectoryPage::route(),
          {"directory", "assessments"}},
-        // Started on the assessment: no list to return to, so the stack stops at its first route
-        // instead of emptying.
-        {"started on the assessment", {assessmentCompleteRoute(a)}, AssessmentPage::route(3), {"assessment"}},
+        // Started on the assessment: no list to return to, so the list takes the first route's
+        // place (the stack neither empties nor keeps the answered page).
+        {"started on the assessment", {assessmentCompleteRoute(a)}, AssessmentPage::route(3), {"assessments"}},
         {"started on the list",
          {AssessmentPage::route(3), assessmentCompleteRoute(a)},
          AssessmentsPage::route(),

@@ -1,4 +1,5 @@
 #include "features/assessment/view/assessment_sliders.h"
+#include "features/assessment/view/stored_answer.h"
 
 #include "support/qt_printers.h"
 
@@ -7,6 +8,7 @@
 #include <limits>
 
 using zuno::AssessmentSliders;
+using zuno::StoredAnswer;
 
 namespace {
 
@@ -60,6 +62,38 @@ TEST(AssessmentSlidersTest, TheVideoSliderCountsWholeSecondsWithFractionsDropped
     }
     EXPECT_EQ(AssessmentSliders::videoAnswer(12), "12");
     EXPECT_EQ(AssessmentSliders::videoAnswer(0), "0");
+}
+
+// A revisited question starts on its stored answer; one that is empty or not among the values
+// starts where a fresh control does (nothing open, the first step, second 0).
+TEST(StoredAnswerTest, ControlsStartOnTheStoredAnswer)
+{
+    const QStringList values{"1", "2", "3", "2"};
+    struct Case
+    {
+        const char *stored;
+        int index;
+        int step;
+    };
+    const Case cases[] = {
+        {"3", 2, 3}, {"1", 0, 1},  {"2", 1, 2}, // the first of equal values
+        {"", -1, 1}, {"4", -1, 1}, {" 3", -1, 1}, {"3.0", -1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(StoredAnswer::indexOf(values, QString::fromLatin1(c.stored)), c.index);
+        EXPECT_EQ(StoredAnswer::discretePosition(values, QString::fromLatin1(c.stored)), c.step);
+    }
+    EXPECT_EQ(StoredAnswer::indexOf({}, QStringLiteral("1")), -1);
+    EXPECT_EQ(StoredAnswer::discretePosition({}, QStringLiteral("1")), 1);
+    EXPECT_EQ(StoredAnswer::indexOf({QString()}, QString()), -1) << "no answer is never a pick";
+
+    const std::pair<const char *, int> seconds[] = {
+        {"12", 12}, {"0", 0},  {"", 0},   {"-3", 0}, {"2.5", 0},
+        {"+4", 0},  {" 4", 0}, {"07", 0}, {"x", 0},  {"99999999999", 0},
+    };
+    for (const auto &[stored, second] : seconds)
+        EXPECT_EQ(StoredAnswer::videoSecond(QString::fromLatin1(stored)), second) << stored;
 }
 
 } // namespace

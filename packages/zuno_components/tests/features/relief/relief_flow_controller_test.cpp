@@ -179,6 +179,36 @@ TEST_F(ReliefFlowControllerTest, FailuresEndInTheErrorStateAndKeepTheAnswers)
     EXPECT_EQ(server.requestCount(), 2);
 }
 
+// The flow has no retry control: re-entering it asks again for the step that failed, with its
+// node and every answer so far. A flow with a step, or not visited yet, asks nothing.
+TEST_F(ReliefFlowControllerTest, ReenteringAFailedFlowAsksAgainForTheStepThatFailed)
+{
+    answer("{}", 500);
+    answer(step("40", "Assessment", 5));
+    answer("{}", 500);
+    answer(step("41", "Infographic", 0));
+    auto page = container.listen(reliefStepProvider(12), [](const ReliefStep &) {});
+    ASSERT_TRUE(settled().hasError()) << "the first step failed";
+
+    reenterReliefFlow(container, 12);
+    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, QStringLiteral("loading"));
+    ASSERT_TRUE(settled().hasValue());
+    EXPECT_EQ(body(1), Json::parse(R"({"current_node": 0, "assessment_values": {}})"));
+
+    controller()->fetchNextPage(QMap<QString, QString>{{QStringLiteral("5"), QStringLiteral("3")}});
+    ASSERT_TRUE(settled().hasError()) << "a later step failed";
+    reenterReliefFlow(container, 12);
+    ASSERT_TRUE(settled().hasValue());
+    EXPECT_EQ(body(3), Json::parse(R"({"current_node": 40, "assessment_values": {"5": "3"}})"));
+    EXPECT_EQ(container.read(reliefStepProvider(12)), (ReliefStep{QStringLiteral("infographic"), 0, 41}));
+
+    reenterReliefFlow(container, 12);
+    reenterReliefFlow(container, 13);
+    zuno::test::processEvents();
+    EXPECT_EQ(server.requestCount(), 4) << "a step is shown as it was";
+    EXPECT_FALSE(container.exists(reliefFlowControllerProvider(13)));
+}
+
 TEST_F(ReliefFlowControllerTest, UnreadableStepsAreErrors)
 {
     const std::vector<std::string> bad = {

@@ -109,20 +109,27 @@ Slider {
             z: -1
         }
 
+        // The chevron icon turned to point left and right: a drawn line shows where a glyph's
+        // thin strokes barely did.
         Row {
             anchors.centerIn: parent
             scale: 0.7
-            ZunoText {
-                text: "‹"
+            spacing: -6
+            TintedIcon {
+                objectName: "slider-chevron-left"
+                width: 24
+                height: 24
+                rotation: 90
+                source: "assets/icon_arrow_down.svg"
                 color: "white"
-                textStyle: TextTheme.headlineMedium
-                Accessible.ignored: true
             }
-            ZunoText {
-                text: "›"
+            TintedIcon {
+                objectName: "slider-chevron-right"
+                width: 24
+                height: 24
+                rotation: -90
+                source: "assets/icon_arrow_down.svg"
                 color: "white"
-                textStyle: TextTheme.headlineMedium
-                Accessible.ignored: true
             }
         }
     }

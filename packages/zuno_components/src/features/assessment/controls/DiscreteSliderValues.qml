@@ -2,12 +2,13 @@ import QtQuick
 import Zuno
 
 // A picture and the description of the value at the slider's position, from 1 to the number of
-// values; a finished drag reports the value there. The first value shows but is not reported.
+// values; a finished drag reports the value there. It starts on the stored answer when the page
+// gives one (`selectedValue`), else on the first value, which shows but is not reported.
 Column {
     id: discrete
 
     property var assessment
-    property string selectedValue // not used: the slider starts at the first value
+    property string selectedValue
     property bool compact: false
     property int position: 1
 
@@ -15,6 +16,9 @@ Column {
 
     readonly property var values: discrete.assessment ? discrete.assessment.availableAssessmentValues : []
     readonly property var shown: discrete.values.length >= discrete.position ? discrete.values[discrete.position - 1] : null
+
+    Component.onCompleted: discrete.position = StoredAnswer.discretePosition(discrete.values.map(v => v.value),
+                                                                             discrete.selectedValue)
 
     CachedImage {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -2,12 +2,14 @@ import QtQuick
 import Zuno
 
 // A radio list of panels, one per available value: opening a panel picks its value (closing it
-// changes nothing); at most one is open. Nothing is picked at first.
+// changes nothing); at most one is open. A stored answer given as `selectedValue` (a series
+// question revisited) starts as the pick with its panel open, without being reported again;
+// otherwise nothing is picked at first.
 Item {
     id: dropDown
 
     property var assessment
-    property string selectedValue // not used: a drop-down always starts empty
+    property string selectedValue
     property bool compact: false
     property string current: ""
 
@@ -53,6 +55,11 @@ Item {
                 body: bodyOf
             }));
         panelList.panels = panels;
+        const stored = StoredAnswer.indexOf(dropDown.values.map(v => v.value), dropDown.selectedValue);
+        if (stored >= 0) {
+            dropDown.current = dropDown.values[stored].value;
+            panelList.state.openInitially(dropDown.values[stored].id);
+        }
     }
 
     Component {

@@ -6,12 +6,13 @@ import Zuno.Platform
 // length in whole seconds; a finished drag reports the second as text and shows that frame. The
 // video never plays. It comes from the download cache when a copy is there, else it streams
 // while a copy downloads. Empty until the video is ready (and for good when it cannot be
-// prepared).
+// prepared). A stored answer (`selectedValue`) is the second it starts at, once its length is
+// known; else 0.
 Column {
     id: scrub
 
     property var assessment
-    property string selectedValue // not used: the slider starts at 0
+    property string selectedValue
     property bool compact: false
     property int position: 0
 
@@ -54,6 +55,18 @@ Column {
         value: scrub.position
         Accessible.name: qsTr("Seconds")
         onDragCompleted: position => scrub.land(position)
+    }
+
+    // The slider's range is known once the clip's length is (a clip under a second has only 0).
+    readonly property bool measured: scrub.ready && scrub.seconds > 0
+    onMeasuredChanged: if (scrub.measured)
+        scrub.startAtStoredSecond()
+    function startAtStoredSecond() {
+        const second = AssessmentSliders.videoSecond(StoredAnswer.videoSecond(scrub.selectedValue), scrub.seconds);
+        if (second <= 0)
+            return;
+        scrub.position = second;
+        controller.seekTo(second * 1000);
     }
 
     function land(position) {

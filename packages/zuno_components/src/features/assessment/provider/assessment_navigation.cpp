@@ -55,7 +55,12 @@ void continueToNextAssessment(Container &container, qint64 nextAssessmentId)
 
 void seeAllAssessments(Navigator &navigator)
 {
-    navigator.popUntil(AssessmentsPage::route().name);
+    const Route list = AssessmentsPage::route();
+    navigator.popUntil(list.name);
+    // No list below (the module started on an assessment): the list takes the first route's place,
+    // so Back from it leaves the module.
+    if (navigator.topName() != list.name)
+        navigator.pushReplacement(list);
 }
 
 } // namespace zuno

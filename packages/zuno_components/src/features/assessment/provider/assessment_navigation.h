@@ -23,7 +23,7 @@ bool showAssessmentComplete(Navigator &navigator, int pageRouteId, const api::As
 void continueToNextAssessment(Container &container, qint64 nextAssessmentId);
 
 // "See All Assessments": back to the list. When no list is on the stack (the module started on an
-// assessment) the navigator stops at the first route.
+// assessment) the list replaces the first route.
 void seeAllAssessments(Navigator &navigator);
 
 } // namespace zuno

@@ -24,6 +24,7 @@ QCoro::Task<api::ReliefResponse> ReliefFlowController::build()
     const std::shared_ptr<ZunoApi> api = ref().watch(apiClientProvider);
     const QMap<QString, QString> values = newValues();
     ++serial_;
+    lastNode_ = 0;
     co_return co_await api->reliefResource().nextPage(values, 0, reliefId());
 }
 
@@ -50,6 +51,7 @@ QCoro::Task<void> ReliefFlowController::request(qint64 node)
 {
     auto self = guard(this);
     const std::uint64_t serial = ++serial_;
+    lastNode_ = node;
     // Loading, keeping the finished step as the previous value.
     setState(state().refreshing());
     std::optional<AsyncValue<api::ReliefResponse>> outcome;
@@ -63,6 +65,21 @@ QCoro::Task<void> ReliefFlowController::request(qint64 node)
     // A later request, or a rebuild, owns the holder now.
     if (serial == serial_ && mounted())
         setState(std::move(*outcome));
+}
+
+bool ReliefFlowController::retryFailedRequest()
+{
+    if (!state().hasError())
+        return false;
+    request(lastNode_);
+    return true;
+}
+
+void reenterReliefFlow(Container &container, qint64 reliefId)
+{
+    const auto flow = reliefFlowControllerProvider(reliefId);
+    if (container.exists(flow) && container.read(flow).hasError())
+        container.read(flow.notifier())->retryFailedRequest();
 }
 
 } // namespace zuno::relief

@@ -44,14 +44,24 @@ public:
     // Another circuit: the flow from node 0 again, with the answers collected so far.
     QCoro::Task<void> restart();
 
+    // A failed request is made again (its node, every answer so far): the flow has no retry
+    // control of its own, so re-entering it is the way out of the error. False when it has not
+    // failed.
+    bool retryFailedRequest();
+
 private:
     QCoro::Task<void> request(qint64 node);
 
     std::uint64_t serial_ = 0;
+    qint64 lastNode_ = 0; // of the latest request
 };
 
 inline const auto reliefFlowControllerProvider =
     AsyncNotifierProviderFamily<ReliefFlowController>::keepAlive("reliefFlowControllerProvider");
+
+// "GET STARTED": a flow visited before shows its step as it was, but one that failed asks again
+// for the step that failed. A flow not visited yet is left to its first build.
+void reenterReliefFlow(Container &container, qint64 reliefId);
 
 // A step that has no node any more: the server said the flow is finished.
 class MissingReliefNodeError : public std::logic_error

@@ -1,5 +1,6 @@
 #include "features/relief/domain/relief_holders.h"
 
+#include "features/relief/domain/relief_assessment.h"
 #include "features/relief/domain/relief_flow_controller.h"
 #include "features/relief/domain/relief_step.h"
 #include "qml/holder_registry.h"
@@ -46,6 +47,7 @@ void registerReliefHolders()
     const auto reliefId = [](const QVariant &v) { return fromQml<qint64>(v); };
     holders.addFamily(reliefFlowControllerProvider, reliefId);
     holders.addFamily(reliefStepProvider, reliefId);
+    holders.addFamily(reliefAssessmentProvider, [](const QVariant &v) { return fromQml<qint64>(v); });
     // A finished step: the assessment step passes its values object, the others nothing.
     holders.addOperation(reliefFlowControllerProvider, QStringLiteral("fetchNextPage"),
                          [](Container &c, const QVariant &argument, const QVariantList &args) {

@@ -5,7 +5,8 @@ import Zuno
 import Zuno.Platform
 
 // The assessment step: the assessment's content, whose confirm hands its values object to the
-// flow (`finished`) instead of submitting it; no usage counter moves.
+// flow (`finished`) instead of submitting it; no usage counter moves. The flow takes one value
+// per assessment, so a bilateral one is asked once, without a side (reliefAssessmentProvider).
 Item {
     id: step
 
@@ -18,7 +19,7 @@ Item {
 
     Holder {
         id: loaded
-        name: "getAssessmentProvider"
+        name: "reliefAssessmentProvider"
         argument: step.assessmentId
     }
 
