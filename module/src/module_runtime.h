@@ -4,6 +4,7 @@
 #include "my_app.h"
 #include "navigation/navigator.h"
 #include "state/state.h"
+#include "translations/module_translation.h"
 #include "zuno/module.h"
 
 #include <QUrl>
@@ -35,6 +36,8 @@ public:
     Navigator &navigator() { return navigator_; }
 
 private:
+    // The texts in the host's language, before any view is made.
+    ModuleTranslation translation_;
     // The host's messenger as this visit uses it: a later visit's handler survives this one.
     ScopedMessenger messenger_;
     Navigator navigator_;

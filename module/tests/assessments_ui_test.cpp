@@ -171,6 +171,15 @@ protected:
     {
         ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().topName() == "assessment-info"; })) << texts();
         ASSERT_TRUE(ui.waitForText("Stand tall."));
+        // Settled before the tap: "Close" may be the dim's, tapped at the window's centre, which a
+        // sheet still rising would take instead.
+        ASSERT_TRUE(ui.waitUntil([&] {
+            QQuickItem *text = ui.findByName("Stand tall.");
+            const qreal y = text ? text->mapToScene(QPointF(0, 0)).y() : -1;
+            ui.waitUntil([] { return false; }, std::chrono::milliseconds(40));
+            text = ui.findByName("Stand tall.");
+            return text && y == text->mapToScene(QPointF(0, 0)).y();
+        }));
         ASSERT_TRUE(tapShown("Close"));
         ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().topName() != "assessment-info"; }));
     }

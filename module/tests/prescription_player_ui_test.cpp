@@ -135,6 +135,15 @@ TEST_F(PrescriptionPlayerUiTest, BackInThePreviewLeavesThePlayerBelow)
     EXPECT_EQ(navigator().top(), PrescriptionPage::route(0, 41));
     manual->advance(10s);
     EXPECT_EQ(navigator().depth(), 2) << "its count-down went with it";
+
+    // The system back key does what its Back does; on the player it goes back to the list.
+    ASSERT_TRUE(ui.tap("Next"));
+    ASSERT_TRUE(ui.waitForText("GET READY"));
+    ui.key(Qt::Key_Back);
+    ASSERT_TRUE(ui.waitForTextGone("GET READY"));
+    EXPECT_EQ(navigator().top(), PrescriptionPage::route(0, 41));
+    ui.key(Qt::Key_Escape);
+    EXPECT_TRUE(ui.waitUntil([&] { return navigator().depth() == 1; }));
 }
 
 TEST_F(PrescriptionPlayerUiTest, DoubleTapOnPreviousMovesBackExceptOnTheFirst)

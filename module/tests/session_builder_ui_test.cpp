@@ -146,7 +146,17 @@ TEST_F(SessionBuilderUiTest, TilesUnlockInOrderAndTheButtonCountsAnswers)
     // Through the accessibility interface: the tile opens, the answer is selected and says so.
     ASSERT_TRUE(press("Time"));
     ASSERT_TRUE(ui.waitForText("15 min"));
-    EXPECT_TRUE(checked("Time")) << "an open tile is checked";
+    {
+        ASSERT_TRUE(accessible("Time") && accessible("Equipment"));
+        const QAccessible::State time = accessible("Time")->state();
+        EXPECT_TRUE(time.expandable && time.expanded && !time.collapsed) << "an open tile is expanded";
+        EXPECT_FALSE(time.checked) << "not checked: it is no answer";
+        EXPECT_TRUE(accessible("Equipment")->state().disabled) << "a locked tile says so";
+        EXPECT_TRUE(accessible("Equipment")->state().collapsed);
+        QAccessibleInterface *build = QAccessible::queryAccessibleInterface(ui.findByObjectName("buildSession"));
+        ASSERT_NE(build, nullptr);
+        EXPECT_TRUE(build->state().disabled) << "BUILD SESSION before the answers";
+    }
     settle();
     ASSERT_TRUE(press("15 min"));
     ASSERT_TRUE(ui.waitUntil([&] { return checked("15 min"); }));

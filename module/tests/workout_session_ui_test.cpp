@@ -8,6 +8,7 @@
 #include "media/audio_player_provider.h"
 #include "media/recording_audio_player.h"
 #include "persistence/usage_data.h"
+#include "qml/announcer.h"
 #include "routing/pages.h"
 #include "timer/manual_timer_driver.h"
 
@@ -126,6 +127,9 @@ protected:
 TEST_F(WorkoutSessionUiTest, TheTimersAlonePlayTheWorkoutToItsEnd)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    QStringList said;
+    const QMetaObject::Connection listening = QObject::connect(Announcer::instance(), &Announcer::announced,
+                                                               [&] { said << Announcer::instance()->message(); });
     openSession();
     EXPECT_TRUE(shows("0:05"));
     shoot("workout_session_phase");
@@ -155,6 +159,9 @@ TEST_F(WorkoutSessionUiTest, TheTimersAlonePlayTheWorkoutToItsEnd)
     shoot("workout_session_complete");
     clock->advance(60s);
     EXPECT_EQ(completed(), 1) << "counted once";
+    QObject::disconnect(listening);
+    EXPECT_EQ(said, (QStringList{"Cat Cow, Move 1 of 2", "3 seconds left", "Bird Dog, Last move", "3 seconds left"}))
+        << "a screen reader hears each move and its last seconds, not every second";
 
     // The overview is the module's first page: closing leaves the module with the counters.
     ASSERT_TRUE(ui.tap("Close"));
@@ -250,6 +257,31 @@ TEST_F(WorkoutSessionUiTest, TheLeaveDialogsThreeWaysOut)
     EXPECT_TRUE(shows("0:20"));
     EXPECT_TRUE(ui.waitForTextGone("Keep your back flat"));
     EXPECT_FALSE(cuesShown());
+}
+
+// The system back key: the session asks before it is left, from a phase screen too (stopped
+// meanwhile, so the answer still counts); the dialog's back closes only the dialog.
+TEST_F(WorkoutSessionUiTest, TheSystemBackKeyAsksBeforeTheSessionIsLeft)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openSession();
+    EXPECT_TRUE(shows("0:05"));
+    ui.key(Qt::Key_Back);
+    ASSERT_TRUE(ui.waitForText("Leave without finishing?"));
+    clock->advance(10s);
+    ui.key(Qt::Key_Escape);
+    ASSERT_TRUE(ui.waitForTextGone("Leave without finishing?"));
+    EXPECT_TRUE(ui.findByName("Phase 1 / 2")) << "the phase did not move on under the dialog";
+
+    ui.key(Qt::Key_Escape);
+    ASSERT_TRUE(ui.waitForText("Leave Anyway"));
+    for (int i = 0; i < 6 && ui.focusedName() != "Leave Anyway"; ++i)
+        ui.key(Qt::Key_Tab);
+    ASSERT_EQ(ui.focusedName(), "Leave Anyway");
+    ui.key(Qt::Key_Return);
+    ASSERT_TRUE(ui.waitForText("Get Started"));
+    EXPECT_EQ(runtime->navigator().top(), SessionDetailsPage::route());
+    EXPECT_EQ(host.popCount(), 0);
 }
 
 // A screen reader's press on Sound: the sheet opens over the stopped exercise, a switch in it

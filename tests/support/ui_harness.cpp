@@ -176,7 +176,11 @@ QList<UiHarness::Found> UiHarness::shownAccessible() const
         bool leaf = false;
         if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item)) {
             const QString name = iface->text(QAccessible::Name);
-            if (!name.isEmpty() && isShown(item)) {
+            // A route's pane or dialog is named by the title its page shows: the text itself is
+            // what is on screen. A notification is spoken, not shown.
+            const bool container = iface->role() == QAccessible::Pane || iface->role() == QAccessible::Dialog ||
+                                   iface->role() == QAccessible::Notification;
+            if (!name.isEmpty() && !container && isShown(item)) {
                 const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
                 const QPointF topLeft = item->mapToScene(QPointF(0, 0));
                 found.push_back({item, name, QPointF(topLeft.x(), centre.y())});
@@ -250,6 +254,27 @@ bool UiHarness::tap(QQuickItem *item)
 bool UiHarness::tap(const QString &name)
 {
     return tap(findByName(name));
+}
+
+void UiHarness::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window_.get(), key, modifiers);
+    processEvents();
+}
+
+QQuickItem *UiHarness::focused() const
+{
+    return window_->activeFocusItem();
+}
+
+QString UiHarness::focusedName() const
+{
+    for (QQuickItem *item = focused(); item; item = item->parentItem()) {
+        const QString name = accessibleName(item);
+        if (!name.isEmpty())
+            return name;
+    }
+    return {};
 }
 
 bool UiHarness::press(QQuickItem *item)

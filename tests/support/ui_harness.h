@@ -78,6 +78,14 @@ public:
     // is not shown.
     bool press(QQuickItem *item);
     bool press(const QString &accessibleName);
+    // A key pressed and released on the window, as a keyboard sends it to the focused item
+    // ("Tab", Return, Escape, Android's back).
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The item with the keyboard focus; null when none.
+    QQuickItem *focused() const;
+    // The accessible name of the focused item, or of the nearest item above it that has one.
+    QString focusedName() const;
+
     // The actions a screen reader is offered for the item ("Press", "Toggle", ...).
     static QStringList accessibleActions(QQuickItem *item);
     // The item's accessible state and value, as a screen reader reads them.

@@ -92,6 +92,34 @@ bool Navigator::closesOnDimTap(RouteKind kind)
     return kind == RouteKind::bottomSheet;
 }
 
+Navigator::BackStep Navigator::backStep(RouteKind topKind, int depth)
+{
+    switch (topKind) {
+    case RouteKind::bottomSheet:
+        return depth > 1 ? BackStep::closeTop : BackStep::nothing;
+    case RouteKind::page:
+        return depth > 1 ? BackStep::closeTop : BackStep::leaveModule;
+    case RouteKind::dialog:
+    case RouteKind::fullScreenDialog:
+        break;
+    }
+    return BackStep::nothing;
+}
+
+bool Navigator::back()
+{
+    switch (backStep(top().kind, depth())) {
+    case BackStep::closeTop:
+        return closeRoute(topRouteId());
+    case BackStep::leaveModule:
+        Q_EMIT leaveRequested();
+        return true;
+    case BackStep::nothing:
+        break;
+    }
+    return false;
+}
+
 void Navigator::takeOff(int index)
 {
     const auto at = static_cast<std::size_t>(index);

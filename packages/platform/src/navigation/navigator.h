@@ -90,12 +90,13 @@ public:
     QCoro::Task<QVariant> push(Route route);
     // Replaces the top route; the replaced route's push completes with `resultForReplaced`.
     QCoro::Task<QVariant> pushReplacement(Route route, QVariant resultForReplaced = {});
-    // Pops the top route; does nothing when it is the only one.
-    Q_INVOKABLE void pop(const QVariant &result = {});
+    // Pops the top route; does nothing when it is the only one. For C++ only: a page closes its
+    // own route (closeRoute), never whatever is on top.
+    void pop(const QVariant &result = {});
     // Pops until the top route has this name. Stops at the first route of the stack when no route
     // has it: an empty stack would leave a blank screen.
-    Q_INVOKABLE void popUntil(const QString &name);
-    Q_INVOKABLE bool canPop() const;
+    void popUntil(const QString &name);
+    bool canPop() const;
     // Closes the route with this id with `result`, wherever it is in the stack (the routes above
     // it stay). False, and nothing changes, when the route is not on the stack (it left already)
     // or is the only one. What a page uses to close itself: never "whatever is on top".
@@ -105,6 +106,13 @@ public:
     static bool closesOnDimTap(RouteKind kind);
     // Dialogs and sheets play their arrival backwards when they leave; pages leave at once.
     static bool leavesAnimated(RouteKind kind);
+    // The system back key (Android's back, Escape on a desktop) when the top route's page does
+    // not take it itself: a sheet closes as a tap on its dim does, a page goes back a page, and the
+    // first page asks to leave the module (leaveRequested). A dialog keeps to its own controls.
+    enum class BackStep { closeTop, leaveModule, nothing };
+    static BackStep backStep(RouteKind topKind, int depth);
+    // Takes that step; false when it did nothing.
+    Q_INVOKABLE bool back();
     // Discards the whole stack and opens `route` alone.
     void reset(Route route);
 
@@ -144,6 +152,8 @@ Q_SIGNALS:
     void stackChanged();
     void keyChanged();
     void leaveAnimationsChanged();
+    // The system back key on the module's first page: whoever embeds the navigator leaves.
+    void leaveRequested();
 
 private:
     struct Entry

@@ -8,10 +8,25 @@ import Zuno.Platform
 // while they leave. Each route's page is loaded from the navigator's resolved URL with the
 // route's arguments as initial properties. Inside a page, NavigatorRoute tells the page where
 // it stands (navigator_route.h).
-Item {
+//
+// Keys: the top route has the focus (a route that arrives takes it, and when it leaves the route
+// below gets it back on the control that had it); Tab stays inside the top route, as the routes
+// below it are disabled. The system back key (Android's back, Escape on a desktop) goes to the top
+// route (RouteLayer.back): its page's own handler, or the navigator's step for its kind.
+FocusScope {
     id: view
 
     required property Navigator navigator
+
+    // The top layer: rows 0 .. depth - 1 are the stack.
+    function topLayer(): RouteLayer {
+        return view.navigator ? layers.itemAt(view.navigator.depth - 1) as RouteLayer : null;
+    }
+
+    function systemBack(): bool {
+        const layer = view.topLayer();
+        return layer !== null && layer.back();
+    }
 
     function playLeaveAnimations() {
         if (view.navigator)
@@ -24,7 +39,45 @@ Item {
     onNavigatorChanged: view.playLeaveAnimations()
     Component.onCompleted: view.playLeaveAnimations()
 
+    // The module covers the host's screens: a back key that reaches it is the module's, also where
+    // it does nothing (a dialog that keeps to its buttons), press and release (Android acts on the
+    // release of a back key nobody took, leaving the host's screen under the module). A held key
+    // repeats nothing: one press, one step back.
+    Keys.onPressed: event => {
+        if (event.key !== Qt.Key_Back && event.key !== Qt.Key_Escape)
+            return;
+        if (!event.isAutoRepeat)
+            view.systemBack();
+        event.accepted = true;
+    }
+    Keys.onReleased: event => {
+        if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape)
+            event.accepted = true;
+    }
+
+    // Announcer's messages: a notification that appears with each, which a screen reader speaks
+    // when it has finished what it is saying. It draws nothing.
+    Item {
+        id: notice
+        width: 1
+        height: 1
+        visible: false
+        z: -1
+        Accessible.role: Accessible.Notification
+        Accessible.name: Announcer.message
+
+        Connections {
+            target: Announcer
+
+            function onAnnounced() {
+                notice.visible = false;
+                notice.visible = true;
+            }
+        }
+    }
+
     Repeater {
+        id: layers
         model: view.navigator
 
         delegate: RouteLayer {
@@ -49,6 +102,7 @@ Item {
             z: index
             visible: !covered
             enabled: current
+            focus: current
 
             onLeavingChanged: if (layer.leaving) layer.leave()
 
@@ -66,7 +120,7 @@ Item {
                     onClicked: layer.dimTapped()
 
                     Accessible.role: Accessible.Button
-                    Accessible.name: layer.closesOnDimTap && !layer.leaving ? "Close" : ""
+                    Accessible.name: layer.closesOnDimTap && !layer.leaving ? qsTr("Close") : ""
                     Accessible.ignored: !layer.closesOnDimTap || layer.leaving
                     Accessible.onPressAction: layer.dimTapped()
                 }
@@ -82,11 +136,19 @@ Item {
                 width: layer.dialog ? layer.width - 80 : layer.width
                 height: layer.dialog || layer.sheet ? implicitHeight : layer.height
                 opacity: layer.dialog ? layer.shown : 1
+                // Moving the focus into a route makes a screen reader say what it is: the dialog or
+                // the page by its title.
+                Accessible.role: layer.kind === "page" ? Accessible.Pane : Accessible.Dialog
+                Accessible.name: layer.title
                 transform: Translate {
                     y: layer.sheet ? (1 - layer.shown) * loader.height : 0
                 }
 
-                onLoaded: if (layer.animated && !layer.leaving) arrive.start()
+                onLoaded: {
+                    if (layer.animated && !layer.leaving)
+                        arrive.start();
+                    layer.focusFirstControl();
+                }
             }
 
             NumberAnimation {

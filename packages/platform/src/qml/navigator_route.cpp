@@ -1,11 +1,60 @@
 #include "qml/navigator_route.h"
 
 #include "lifecycle/app_lifecycle.h"
+#include "qml/accessible_state.h"
+#include "qml/focus_scroll.h"
 #include "qml/item_tree.h"
+
+#include <QQuickWindow>
 
 namespace zuno {
 
-RouteLayer::RouteLayer(QQuickItem *parent) : QQuickItem(parent) {}
+RouteLayer::RouteLayer(QQuickItem *parent) : QQuickItem(parent)
+{
+    // Remembers which of its controls had the focus while a route above it has it.
+    setFlag(ItemIsFocusScope);
+    installAccessibleStates();
+}
+
+void RouteLayer::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    if (change == ItemSceneChange) {
+        disconnect(focusMoved_);
+        if (data.window)
+            focusMoved_ = connect(data.window, &QQuickWindow::activeFocusItemChanged, this, &RouteLayer::focusMoved);
+    }
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange && data.window && focusOnArrival_)
+        focusFirstControl();
+}
+
+void RouteLayer::focusMoved()
+{
+    QQuickItem *focused = window() ? window()->activeFocusItem() : nullptr;
+    if (focused && focused != this && isAncestorOf(focused))
+        scrollIntoView(focused, this);
+}
+
+void RouteLayer::setTitle(const QString &title)
+{
+    if (title == title_)
+        return;
+    title_ = title;
+    Q_EMIT titleChanged();
+}
+
+void RouteLayer::focusFirstControl()
+{
+    // The tab order is the window's: without one (the view is not shown yet) wait for it.
+    focusOnArrival_ = !window();
+    if (focusOnArrival_ || !current())
+        return;
+    QQuickItem *next = nextItemInFocusChain(true);
+    if (next && next != this && isAncestorOf(next))
+        next->forceActiveFocus(Qt::TabFocusReason);
+    else
+        forceActiveFocus(Qt::OtherFocusReason);
+}
 
 template <class T>
 void RouteLayer::assign(T &member, const T &value)
@@ -89,6 +138,26 @@ bool RouteLayer::close(const QVariant &result)
     return navigator_ && navigator_->closeRoute(routeId_, result);
 }
 
+bool RouteLayer::back()
+{
+    if (!navigator_ || !current())
+        return false;
+    for (auto it = backHandlers_.crbegin(); it != backHandlers_.crend(); ++it) {
+        if (NavigatorRouteAttached *handler = *it) {
+            Q_EMIT handler->backRequested();
+            return true;
+        }
+    }
+    return navigator_->back();
+}
+
+void RouteLayer::setBackHandler(NavigatorRouteAttached *handler, bool handles)
+{
+    backHandlers_.removeIf([handler](const QPointer<NavigatorRouteAttached> &h) { return !h || h == handler; });
+    if (handles)
+        backHandlers_.append(handler);
+}
+
 void RouteLayer::setName(const QString &name)
 {
     assign(name_, name);
@@ -138,11 +207,43 @@ NavigatorRouteAttached::NavigatorRouteAttached(QObject *attachee) : QObject(atta
             &NavigatorRouteAttached::appActiveChanged);
 }
 
+NavigatorRouteAttached::~NavigatorRouteAttached()
+{
+    if (layer_)
+        layer_->setBackHandler(this, false);
+}
+
+void NavigatorRouteAttached::setHandlesBack(bool handles)
+{
+    if (handles == handlesBack_)
+        return;
+    handlesBack_ = handles;
+    if (layer_)
+        layer_->setBackHandler(this, handles);
+    Q_EMIT handlesBackChanged();
+}
+
+void NavigatorRouteAttached::setTitle(const QString &title)
+{
+    if (title == title_)
+        return;
+    title_ = title;
+    if (layer_)
+        layer_->setTitle(title);
+    Q_EMIT titleChanged();
+}
+
 void NavigatorRouteAttached::follow(RouteLayer *layer)
 {
     const bool sameLayer = layer == layer_;
     disconnect(layerChanged_);
     disconnect(placeChanged_);
+    if (layer_ && !sameLayer)
+        layer_->setBackHandler(this, false);
+    if (layer && !sameLayer && handlesBack_)
+        layer->setBackHandler(this, true);
+    if (layer && !sameLayer && !title_.isEmpty())
+        layer->setTitle(title_);
     layer_ = layer;
     if (layer) {
         layerChanged_ = connect(layer, &RouteLayer::routeChanged, this, [this]() { follow(layer_); });

@@ -6,11 +6,11 @@
 // attached properties of NavigatorRoute:
 //
 //   RoundedButton {
-//       // A route below this one means Back pops; on the first route it leaves the module. The
-//       // index of a route never changes while it is on the stack, so this holds from the moment
-//       // the page is shown.
+//       // A route below this one means Back closes the page; on the first route it leaves the
+//       // module. The index of a route never changes while it is on the stack, so this holds from
+//       // the moment the page is shown.
 //       readonly property bool couldPop: NavigatorRoute.index > 0
-//       onClicked: couldPop ? NavigatorRoute.navigator.pop() : exitModule()
+//       onClicked: couldPop ? NavigatorRoute.close() : exitModule()
 //   }
 //
 // Properties: navigator, route (a map: name, page, arguments, kind, routeId), name, index,
@@ -30,9 +30,16 @@
 // A page closes its own route, never whatever is on top (a late coroutine, or a sheet's button
 // pressed as the sheet leaves, must not close someone else's route):
 //   onClicked: NavigatorRoute.close(false)     // false when the route already left
+//
+// The system back key (NavigatorView) does what the navigator does for the route's kind
+// (Navigator::back) unless the page takes it: a page that guards its leaving, or a dialog that
+// one of its own controls closes, declares so and does what that control does:
+//   NavigatorRoute.handlesBack: true
+//   NavigatorRoute.onBackRequested: askToLeave()
 
 #include "navigation/navigator.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -40,6 +47,8 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace zuno {
+
+class NavigatorRouteAttached;
 
 // One route of a NavigatorView; its properties are the navigator model's roles. `covered` (a page
 // or full-screen dialog above it) and `current` (it is the top route) follow the stack.
@@ -62,6 +71,9 @@ class RouteLayer : public QQuickItem
     // Whether a tap on the dim around this route closes it (the navigator's rule for its kind);
     // the dim is then offered to screen readers as the route's "Close".
     Q_PROPERTY(bool closesOnDimTap READ closesOnDimTap NOTIFY routeChanged)
+    // What a screen reader calls the route (a page's title, a dialog's title), as its page declares
+    // it (NavigatorRoute.title); it is read when the focus moves into the route.
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
 
 public:
     explicit RouteLayer(QQuickItem *parent = nullptr);
@@ -91,6 +103,17 @@ public:
     Q_INVOKABLE void dimTapped();
     // Closes this route with `result`; false when it is not on the stack any more.
     Q_INVOKABLE bool close(const QVariant &result = {});
+    // The system back key while this route is on top: its page's handler when it declared one
+    // (the latest declared still alive), else the navigator's step. False when nothing happened.
+    Q_INVOKABLE bool back();
+    void setBackHandler(NavigatorRouteAttached *handler, bool handles);
+    // A route that arrives on top takes the focus: its first control in the tab order, or the
+    // layer itself when it has none. Focus that comes back to a layer (the route above it left)
+    // returns to the control that had it, by the focus scope, not by this.
+    Q_INVOKABLE void focusFirstControl();
+
+    QString title() const { return title_; }
+    void setTitle(const QString &title);
 
     QVariantMap route() const;
     bool covered() const;
@@ -101,10 +124,16 @@ public:
 Q_SIGNALS:
     void routeChanged();
     void placeChanged();
+    void titleChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
     template <class T>
     void assign(T &member, const T &value);
+    // Keyboard focus moved: scroll views inside this layer follow it.
+    void focusMoved();
 
     QPointer<Navigator> navigator_;
     QMetaObject::Connection stackChanged_;
@@ -117,6 +146,10 @@ private:
     QVariantMap arguments_;
     QUrl source_;
     bool leaving_ = false;
+    QList<QPointer<NavigatorRouteAttached>> backHandlers_;
+    QMetaObject::Connection focusMoved_;
+    bool focusOnArrival_ = false;
+    QString title_;
 };
 
 class NavigatorRouteAttached : public QObject
@@ -133,9 +166,14 @@ class NavigatorRouteAttached : public QObject
     Q_PROPERTY(bool pageActive READ pageActive NOTIFY changed)
     Q_PROPERTY(bool pageVisible READ pageVisible NOTIFY changed)
     Q_PROPERTY(bool appActive READ appActive NOTIFY appActiveChanged)
+    // This page takes the system back key itself (backRequested) instead of the navigator's step.
+    Q_PROPERTY(bool handlesBack READ handlesBack WRITE setHandlesBack NOTIFY handlesBackChanged)
+    // The route's title for a screen reader (RouteLayer.title).
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
 
 public:
     explicit NavigatorRouteAttached(QObject *attachee);
+    ~NavigatorRouteAttached() override;
 
     Navigator *navigator() const;
     QVariantMap route() const;
@@ -147,6 +185,10 @@ public:
     bool pageActive() const;
     bool pageVisible() const;
     bool appActive() const;
+    bool handlesBack() const { return handlesBack_; }
+    void setHandlesBack(bool handles);
+    QString title() const { return title_; }
+    void setTitle(const QString &title);
 
     // Closes the route this item belongs to; false outside a route or when it already left.
     Q_INVOKABLE bool close(const QVariant &result = {});
@@ -154,6 +196,10 @@ public:
 Q_SIGNALS:
     void changed();
     void appActiveChanged();
+    void handlesBackChanged();
+    void titleChanged();
+    // The system back key while this route is on top.
+    void backRequested();
 
 private:
     RouteLayer *layer() const;
@@ -162,6 +208,8 @@ private:
     QPointer<RouteLayer> layer_;
     QMetaObject::Connection layerChanged_;
     QMetaObject::Connection placeChanged_;
+    bool handlesBack_ = false;
+    QString title_;
 };
 
 class NavigatorRoute : public QObject

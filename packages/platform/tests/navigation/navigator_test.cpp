@@ -333,6 +333,44 @@ TEST(NavigatorClose, ATapOnTheDimClosesASheetNeverADialog)
     }
 }
 
+// The system back key, where the top route's page does not take it: a sheet closes as a tap on
+// its dim would, a page goes back, the first page asks to leave the module, and a dialog keeps to
+// its own controls. Nothing the key does leaves the stack empty.
+TEST(NavigatorBack, EachKindOnTopTakesItsStep)
+{
+    struct Case
+    {
+        const char *title;
+        QList<RouteKind> above; // pushed over the first page "a"
+        bool acted;
+        int depthAfter;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"first page alone", {}, true, 1, true},
+        {"a pushed page", {RouteKind::page}, true, 1, false},
+        {"a sheet over a page", {RouteKind::page, RouteKind::bottomSheet}, true, 2, false},
+        {"a dialog", {RouteKind::dialog}, false, 2, false},
+        {"a full-screen dialog", {RouteKind::page, RouteKind::fullScreenDialog}, false, 3, false},
+        {"a page over a dialog", {RouteKind::dialog, RouteKind::page}, true, 2, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        Navigator navigator(page(QStringLiteral("a")));
+        QSignalSpy leave(&navigator, &Navigator::leaveRequested);
+        std::shared_ptr<Awaited> top;
+        for (int i = 0; i < c.above.size(); ++i)
+            top = awaitPush(navigator, page(QStringLiteral("r%1").arg(i), c.above[i]));
+        EXPECT_EQ(navigator.back(), c.acted);
+        EXPECT_EQ(navigator.depth(), c.depthAfter);
+        EXPECT_EQ(leave.count(), c.leaves ? 1 : 0);
+        if (c.acted && !c.leaves) {
+            ASSERT_TRUE(top->done) << "the closed route's push completes";
+            EXPECT_TRUE(top->result->isNull());
+        }
+    }
+}
+
 TEST(NavigatorPlaces, EachRouteKnowsWhetherItIsOnTopCoveredHiddenLeavingOrGone)
 {
     Navigator navigator(page(QStringLiteral("a")));

@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -52,8 +55,14 @@ protected:
             import QtQuick
             import Zuno.Platform
             Item {
+                id: host
+                // Keys the view left to whatever embeds it.
+                property int keysLeft: 0
+                focus: true
+                Keys.onPressed: host.keysLeft += 1
+                Keys.onReleased: host.keysLeft += 1
                 Holder { id: navigatorHolder; name: "navigatorProvider" }
-                NavigatorView { navigator: navigatorHolder.value }
+                NavigatorView { navigator: navigatorHolder.value; focus: true }
             })"))
             << ui.errors().toStdString();
     }
@@ -235,6 +244,122 @@ TEST_F(NavigatorViewTest, AScreenReaderClosesASheetByItsDimButNeverADialog)
     ASSERT_TRUE(ui.waitForText(QStringLiteral("Dialog for confirm")));
     EXPECT_EQ(ui.findAllByName(QStringLiteral("Close")).size(), 1) << "only the dialog's own button";
     EXPECT_FALSE(dialog->result);
+}
+
+} // namespace
+
+namespace {
+
+// ---- keys --------------------------------------------------------------------------------
+
+// What a keyboard user meets: the arriving route takes the focus on its first control, the key of
+// system back does the route's step, and a route that leaves gives the focus back to the control
+// that had it below.
+TEST_F(NavigatorViewTest, BackKeysGoBackAndTheFocusComesBackToWhereItWas)
+{
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("First page")));
+    EXPECT_EQ(ui.focusedName(), "Count") << "the first page's first control";
+    ui.key(Qt::Key_Space);
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Count 1")));
+
+    for (const Qt::Key back : {Qt::Key_Escape, Qt::Key_Back}) {
+        SCOPED_TRACE(back == Qt::Key_Escape ? "Escape" : "Back");
+        auto second = push(route(QStringLiteral("second"), QStringLiteral("SecondPage"), RouteKind::page,
+                                 {{QStringLiteral("title"), QStringLiteral("Second page")}}));
+        ASSERT_TRUE(ui.waitForText(QStringLiteral("Second page")));
+        EXPECT_EQ(ui.focusedName(), "Back") << "a pushed page takes the focus";
+
+        auto sheet = push(route(QStringLiteral("info"), QStringLiteral("TestSheet"), RouteKind::bottomSheet));
+        ASSERT_TRUE(ui.waitForText(QStringLiteral("Pick")));
+        EXPECT_EQ(ui.focusedName(), "Pick");
+        ui.key(back);
+        ASSERT_TRUE(sheet->result) << "the sheet closes as a tap on its dim closes it";
+        EXPECT_TRUE(sheet->result->isNull());
+        EXPECT_EQ(ui.focusedName(), "Back") << "back on the control that opened it";
+
+        ui.key(back);
+        ASSERT_TRUE(second->result);
+        EXPECT_TRUE(second->result->isNull());
+        ASSERT_TRUE(ui.waitForText(QStringLiteral("Count 1"))) << "the first page, as it was";
+        EXPECT_EQ(ui.focusedName(), "Count");
+    }
+
+    QSignalSpy leave(&navigator, &Navigator::leaveRequested);
+    ui.key(Qt::Key_Escape);
+    EXPECT_EQ(leave.count(), 1) << "on the first page the embedding is asked to leave";
+    EXPECT_EQ(navigator.depth(), 1);
+
+    // A held key: one step back, however long it repeats.
+    push(route(QStringLiteral("second"), QStringLiteral("SecondPage"), RouteKind::page,
+               {{QStringLiteral("title"), QStringLiteral("Second page")}}));
+    push(route(QStringLiteral("third"), QStringLiteral("SecondPage"), RouteKind::page,
+               {{QStringLiteral("title"), QStringLiteral("Third page")}}));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Third page")));
+    QTest::keyPress(&ui.window(), Qt::Key_Back);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(&ui.window(), &repeat);
+    }
+    QTest::keyRelease(&ui.window(), Qt::Key_Back);
+    zuno::test::processEvents();
+    EXPECT_EQ(navigator.depth(), 2);
+    EXPECT_EQ(leave.count(), 1);
+}
+
+// A dialog that only its buttons close keeps that rule; a page that guards its leaving is asked
+// instead of closed. Tab and Shift+Tab stay inside the top route.
+TEST_F(NavigatorViewTest, DialogsKeepTheFocusAndGuardedPagesAreAsked)
+{
+    auto dialog = push(route(QStringLiteral("confirm"), QStringLiteral("TestDialog"), RouteKind::dialog));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Dialog for confirm")));
+    ui.key(Qt::Key_Escape);
+    ui.key(Qt::Key_Back);
+    EXPECT_FALSE(dialog->result);
+    EXPECT_EQ(navigator.depth(), 2);
+    EXPECT_EQ(ui.root()->property("keysLeft").toInt(), 0)
+        << "taken though it did nothing: a back key left to the host would leave the host's screen";
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)})
+        for (int i = 0; i < 3; ++i) {
+            ui.key(Qt::Key_Tab, modifiers);
+            EXPECT_EQ(ui.focusedName(), "Close") << "the page below takes no focus";
+        }
+    ui.key(Qt::Key_Return);
+    ui.key(Qt::Key_Space);
+    ASSERT_TRUE(dialog->result);
+    EXPECT_EQ(*dialog->result, QVariant(QStringLiteral("closed")));
+
+    auto guarded = push(route(QStringLiteral("guarded"), QStringLiteral("GuardedPage")));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Asked 0")));
+    ui.key(Qt::Key_Back);
+    ui.key(Qt::Key_Escape);
+    EXPECT_TRUE(ui.waitForText(QStringLiteral("Asked 2")));
+    EXPECT_FALSE(guarded->result) << "the page decides; it was not closed";
+}
+
+// Focus that moves below the fold or along a horizontal row scrolls it into view.
+TEST_F(NavigatorViewTest, ScrollViewsFollowTheFocus)
+{
+    push(route(QStringLiteral("long"), QStringLiteral("LongPage")));
+    ASSERT_TRUE(ui.waitUntil([&] { return ui.focusedName() == "Row 0"; })) << ui.focusedName().toStdString();
+    const auto shownWhole = [&](QQuickItem *item) {
+        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return ui.isShown(item) && r.top() >= 0 && r.bottom() <= ui.window().height() && r.left() >= 0 &&
+               r.right() <= ui.window().width();
+    };
+    for (int row = 1; row < 20; ++row) {
+        ui.key(Qt::Key_Tab);
+        ASSERT_EQ(ui.focusedName(), QStringLiteral("Row %1").arg(row));
+        EXPECT_TRUE(shownWhole(ui.focused())) << row;
+    }
+    for (int column = 0; column < 12; ++column) {
+        ui.key(Qt::Key_Tab);
+        ASSERT_EQ(ui.focusedName(), QStringLiteral("Column %1").arg(column));
+        EXPECT_TRUE(shownWhole(ui.focused())) << column;
+    }
+    ui.key(Qt::Key_Tab, Qt::ShiftModifier);
+    ui.key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(ui.focusedName(), "Column 9");
+    EXPECT_TRUE(shownWhole(ui.focused())) << "and back";
 }
 
 } // namespace

@@ -8,10 +8,10 @@ import Zuno.Platform
 Item {
     id: view
 
-    property string title: "Leave without finishing?"
+    property string title: qsTr("Leave without finishing?")
     property string content
-    property string confirmText: "Stay and Finish"
-    property string cancelText: "Leave Anyway"
+    property string confirmText: qsTr("Stay and Finish")
+    property string cancelText: qsTr("Leave Anyway")
     property color colorActions: AppTheme.primary
     property color colorTexts: ColorTheme.zunoNavy
     property var confirmResult: "confirm"

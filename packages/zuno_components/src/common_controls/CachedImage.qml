@@ -50,11 +50,11 @@ Item {
         radius: 12
         color: ColorTheme.zunoGrey
         Accessible.role: Accessible.Graphic
-        Accessible.name: "Image not available"
+        Accessible.name: qsTr("Image not available")
 
         Text {
             anchors.centerIn: parent
-            text: "!"
+            text: qsTr("!")
             color: "white"
             font.family: TextTheme.titleSmall.family
             font.pixelSize: 16

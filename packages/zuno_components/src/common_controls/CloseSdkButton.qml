@@ -6,16 +6,26 @@ import Zuno
 T.AbstractButton {
     id: button
 
-    text: "Close"
+    text: qsTr("Close")
     Accessible.role: Accessible.Button
     Accessible.name: button.text
     Accessible.onPressAction: ViewActions.activate(button)
+    // Return does what a tap does; Space is the toolkit's own.
+    Keys.onReturnPressed: ViewActions.activate(button)
+    Keys.onEnterPressed: ViewActions.activate(button)
     leftPadding: 12
     topPadding: 12
     bottomPadding: 12
     rightPadding: 16
     implicitWidth: leftPadding + 20 + rightPadding
     implicitHeight: topPadding + 20 + bottomPadding
+
+    background: Item {
+        FocusRing {
+            control: button
+            targetRadius: height / 2
+        }
+    }
 
     contentItem: TintedIcon {
         source: "assets/icon_close.svg"

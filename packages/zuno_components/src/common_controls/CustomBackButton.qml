@@ -10,6 +10,6 @@ RoundedButton {
     readonly property bool couldPopWhenDrawn: NavigatorRoute.index > 0
 
     iconSource: "assets/icon_arrow_back.svg"
-    text: "Back"
+    text: qsTr("Back")
     onClicked: ModuleActions.back(button.couldPopWhenDrawn)
 }

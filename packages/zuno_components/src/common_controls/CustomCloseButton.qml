@@ -4,6 +4,6 @@ import Zuno
 // The round close button of pages without an app bar: leaves the module.
 RoundedButton {
     iconSource: "assets/icon_close.svg"
-    text: "Close"
+    text: qsTr("Close")
     onClicked: ModuleActions.exitSDK()
 }

@@ -5,7 +5,7 @@ import Zuno
 Rectangle {
     id: placeholder
 
-    property string message: "No image found"
+    property string message: qsTr("No image found")
     property real pictureHeight: 24
 
     implicitWidth: 200

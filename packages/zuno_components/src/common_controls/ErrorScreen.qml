@@ -48,13 +48,13 @@ Item {
                         textStyle: TextTheme.headlineSmall
                         weight: 800
                         color: ColorTheme.zunoNavy
-                        text: "Something went wrong."
+                        text: qsTr("Something went wrong.")
                     }
 
                     FilledButton {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: Math.min(implicitWidth, parent.width)
-                        text: "GO BACK"
+                        text: qsTr("GO BACK")
                         onClicked: ModuleActions.back(screen.couldPopWhenDrawn)
                     }
                 }

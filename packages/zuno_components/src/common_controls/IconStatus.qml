@@ -12,7 +12,7 @@ Item {
     implicitHeight: status.size
     visible: status.isComplete
     Accessible.role: Accessible.Graphic
-    Accessible.name: "Completed"
+    Accessible.name: qsTr("Completed")
 
     ZunoShadow {
         target: circle

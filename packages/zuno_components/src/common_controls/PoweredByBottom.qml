@@ -28,7 +28,7 @@ Rectangle {
         ZunoText {
             anchors.verticalCenter: parent.verticalCenter
             textStyle: TextTheme.bodyMedium
-            text: "Powered by"
+            text: qsTr("Powered by")
         }
 
         Image {
@@ -42,7 +42,7 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
             smooth: true
             Accessible.role: Accessible.Graphic
-            Accessible.name: "zuno"
+            Accessible.name: qsTr("zuno")
         }
     }
 }

@@ -23,6 +23,9 @@ T.AbstractButton {
     Accessible.name: button.text
     // A screen reader's activation is a tap (the toolkit's buttons do nothing on it by themselves).
     Accessible.onPressAction: ViewActions.activate(button)
+    // Return does what a tap does; Space is the toolkit's own.
+    Keys.onReturnPressed: ViewActions.activate(button)
+    Keys.onEnterPressed: ViewActions.activate(button)
 
     background: Rectangle {
         radius: width / 2
@@ -34,6 +37,11 @@ T.AbstractButton {
             kind: "button"
             hidden: button.hideShadow
             z: -1
+        }
+
+        FocusRing {
+            control: button
+            targetRadius: parent.radius
         }
 
         Ripple {

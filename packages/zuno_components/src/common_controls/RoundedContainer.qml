@@ -5,7 +5,8 @@ import Zuno
 
 // The child in a box of `color` and `borderRadius`, over `boxShadow` or else the container
 // shadow (hidden with hideDropShadow). When `tappable`, it is a button named `accessibleName`
-// with a ripple clipped to its corners, and a tap emits `tap`.
+// with a ripple clipped to its corners, and a tap emits `tap`; Tab reaches it, and Return or
+// Space does what a tap does.
 Item {
     id: container
 
@@ -19,6 +20,16 @@ Item {
     property string accessibleDescription
 
     signal tap
+
+    activeFocusOnTab: container.tappable
+    Keys.onSpacePressed: event => container.keyTap(event)
+    Keys.onReturnPressed: event => container.keyTap(event)
+    Keys.onEnterPressed: event => container.keyTap(event)
+    function keyTap(event: KeyEvent) {
+        event.accepted = container.tappable;
+        if (container.tappable && container.enabled)
+            container.tap();
+    }
 
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
@@ -65,6 +76,11 @@ Item {
         active: touch.pressed
         color: Material.rippleColor
         visible: container.tappable
+    }
+
+    FocusRing {
+        control: container
+        targetRadius: container.borderRadius
     }
 
     MouseArea {

@@ -14,21 +14,23 @@ Item {
     property real heightTop: 200
     property bool showPoweredBy: false
 
-    ZunoScaffold {
-        id: frame
-        anchors.fill: parent
-        heightTop: 200
-        contentTopPadding: 72
-    }
-
+    // Before the content in the tab order (reading order), drawn over it.
     Item {
         x: 24
         y: 36
+        z: 1
         width: parent.width - 48
         height: 72
 
         CustomBackButton {
             anchors.verticalCenter: parent.verticalCenter
         }
+    }
+
+    ZunoScaffold {
+        id: frame
+        anchors.fill: parent
+        heightTop: 200
+        contentTopPadding: 72
     }
 }

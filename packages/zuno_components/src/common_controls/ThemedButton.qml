@@ -27,6 +27,9 @@ Button {
     Accessible.name: button.text
     // A screen reader's activation is a tap (the toolkit's buttons do nothing on it by themselves).
     Accessible.onPressAction: ViewActions.activate(button)
+    // Return does what a tap does; Space is the toolkit's own.
+    Keys.onReturnPressed: ViewActions.activate(button)
+    Keys.onEnterPressed: ViewActions.activate(button)
     topInset: 0
     bottomInset: 0
     leftInset: 0
@@ -62,6 +65,11 @@ Button {
                     "elevation": button.elevation
                 })
             z: -1
+        }
+
+        FocusRing {
+            control: button
+            targetRadius: parent.radius
         }
 
         Ripple {

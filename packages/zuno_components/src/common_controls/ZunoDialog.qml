@@ -5,6 +5,7 @@ import Zuno.Platform
 // The page of the module's dialog route (routing/zuno_dialog.h): the QML type `child`, given
 // `childArguments` as its properties, in a white box with the medium radius, and a round close
 // button over the box's top right corner, 24 from the right, that closes the dialog with false.
+// The system back key does what that button does.
 Item {
     id: dialog
 
@@ -13,6 +14,12 @@ Item {
 
     implicitWidth: 295
     implicitHeight: box.y + box.height
+
+    // A screen reader names the dialog by its content's title, where it has one.
+    readonly property var shown: content.item
+    NavigatorRoute.title: dialog.shown && typeof dialog.shown.title === "string" ? dialog.shown.title : ""
+    NavigatorRoute.handlesBack: true
+    NavigatorRoute.onBackRequested: NavigatorRoute.close(false)
 
     Rectangle {
         id: box
@@ -33,7 +40,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 24
         iconSource: "assets/icon_close.svg"
-        text: "Close"
+        text: qsTr("Close")
         // Closes the dialog it is on (by its route), never whatever is on top by then.
         onClicked: NavigatorRoute.close(false)
     }

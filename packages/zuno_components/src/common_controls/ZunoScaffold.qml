@@ -33,19 +33,21 @@ Item {
         color: ColorTheme.orElse(scaffold.foregroundColor, "white")
     }
 
+    // Before the content in the tab order (reading order), drawn over it.
+    Loader {
+        x: 24
+        y: 48
+        z: 1
+        width: parent.width - 48
+        active: scaffold.appBar !== null
+        sourceComponent: scaffold.appBar
+    }
+
     Item {
         id: body
         y: scaffold.contentTopPadding
         width: parent.width
         height: parent.height - scaffold.contentTopPadding - bottom.height
-    }
-
-    Loader {
-        x: 24
-        y: 48
-        width: parent.width - 48
-        active: scaffold.appBar !== null
-        sourceComponent: scaffold.appBar
     }
 
     Loader {

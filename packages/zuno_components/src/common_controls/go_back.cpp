@@ -5,14 +5,14 @@
 
 namespace zuno {
 
-void goBack(Container &container, bool couldPopWhenDrawn)
+void goBack(Container &container, bool couldPopWhenDrawn, int routeId)
 {
     if (!couldPopWhenDrawn) {
         exitSDK(container);
         return;
     }
     if (Navigator *navigator = container.read(navigatorProvider))
-        navigator->pop();
+        navigator->closeRoute(routeId);
 }
 
 } // namespace zuno

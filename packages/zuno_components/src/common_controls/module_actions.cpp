@@ -1,9 +1,9 @@
 #include "common_controls/module_actions.h"
 
 #include "common_controls/go_back.h"
-#include "navigation/navigator_provider.h"
 #include "qml/holder_scope.h"
-#include "routing/zuno_dialog.h"
+#include "qml/item_tree.h"
+#include "qml/navigator_route.h"
 #include "services/exit_sdk.h"
 
 namespace zuno {
@@ -21,22 +21,9 @@ void ModuleActions::exitSDK()
 
 void ModuleActions::back(bool couldPopWhenDrawn)
 {
+    const RouteLayer *layer = detail::enclosing<RouteLayer>(parent());
     if (Container *c = container())
-        goBack(*c, couldPopWhenDrawn);
-}
-
-void ModuleActions::closeDialog()
-{
-    if (Container *c = container())
-        if (Navigator *navigator = c->read(navigatorProvider))
-            ZunoDialog::close(*navigator);
-}
-
-void ModuleActions::pop(const QVariant &result)
-{
-    if (Container *c = container())
-        if (Navigator *navigator = c->read(navigatorProvider))
-            navigator->pop(result);
+        goBack(*c, couldPopWhenDrawn, layer ? layer->routeId() : 0);
 }
 
 } // namespace zuno

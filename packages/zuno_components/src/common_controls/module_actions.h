@@ -1,17 +1,15 @@
 #pragma once
 
 #include <QObject>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuno {
 
 class Container;
 
-// What the shared page furniture does when tapped: leaving the module, going back, closing
-// dialogs. QML calls it from the control's own handlers, `onClicked: ModuleActions.exitSDK()`:
-// the object is attached to that control, so the action runs in the container of the control's
-// HolderScope (or the root's), the way Holder operations do.
+// What the shared page furniture does when tapped: leaving the module, going back. QML calls it from the control's own
+// handlers, `onClicked: ModuleActions.exitSDK()`: the object is attached to that control, so the action runs in the
+// container of the control's HolderScope (or the root's), the way Holder operations do.
 class ModuleActions : public QObject
 {
     Q_OBJECT
@@ -25,13 +23,9 @@ public:
 
     // The module's only way out (close buttons).
     Q_INVOKABLE void exitSDK();
-    // A back button: pops when the navigator could pop at the time the button was drawn, and
-    // otherwise leaves the module (the back button of the first page).
+    // A back button: closes the page it is on when the navigator could pop at the time the
+    // button was drawn, and otherwise leaves the module (the back button of the first page).
     Q_INVOKABLE void back(bool couldPopWhenDrawn);
-    // The close button of ZunoDialog: closes the dialog with false.
-    Q_INVOKABLE void closeDialog();
-    // Closes the top route (dialogs, sheets) with a result.
-    Q_INVOKABLE void pop(const QVariant &result = {});
 
 private:
     Container *container() const;

@@ -9,6 +9,6 @@ Rectangle {
         width: parent.width - 48
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "apiKey & userId params are required"
+        text: qsTr("apiKey & userId params are required")
     }
 }

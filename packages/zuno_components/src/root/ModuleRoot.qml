@@ -11,6 +11,10 @@ Item {
     // The first frame is on the screen.
     property bool painted: false
 
+    focus: true
+
+    readonly property Navigator navigator: navigatorHolder.value
+
     Holder {
         id: navigatorHolder
         name: "navigatorProvider"
@@ -25,6 +29,23 @@ Item {
         anchors.fill: parent
         navigator: navigatorHolder.value
         visible: !appTheme.hasError
+        focus: true
+    }
+
+    // The system back key on the first page, or over the theme's error screen (whose "GO BACK"
+    // leaves too): the module is left with the counters sent.
+    Connections {
+        target: root.navigator
+
+        function onLeaveRequested() {
+            ModuleActions.exitSDK();
+        }
+    }
+    Keys.onPressed: event => {
+        if (appTheme.hasError && (event.key === Qt.Key_Back || event.key === Qt.Key_Escape)) {
+            ModuleActions.exitSDK();
+            event.accepted = true;
+        }
     }
 
     // By URL, so the error screen and what it is made of load only when a theme fails.

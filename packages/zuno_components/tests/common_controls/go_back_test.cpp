@@ -27,10 +27,25 @@ protected:
 TEST_F(GoBackTest, APageThatCouldPopWhenDrawnPops)
 {
     navigator.push(AssessmentsPage::route());
-    goBack(container, true);
+    goBack(container, true, navigator.topRouteId());
     EXPECT_EQ(navigator.depth(), 1);
     EXPECT_EQ(host.popCount(), 0);
     EXPECT_TRUE(host.calls().empty());
+}
+
+// A back press that arrives late (a second tap, a leaving page's button) closes its own page or
+// nothing: never the page or dialog that is on top by then.
+TEST_F(GoBackTest, ABackButtonClosesOnlyItsOwnPage)
+{
+    navigator.push(AssessmentsPage::route());
+    const int assessments = navigator.topRouteId();
+    navigator.push(AssessmentPage::route(7));
+    goBack(container, true, assessments);
+    EXPECT_EQ(navigator.depth(), 2);
+    EXPECT_EQ(navigator.top(), AssessmentPage::route(7)) << "the page above stays";
+    goBack(container, true, assessments);
+    EXPECT_EQ(navigator.depth(), 2) << "a page that left is not closed twice";
+    EXPECT_EQ(host.popCount(), 0);
 }
 
 // Decided when drawn: the first page leaves the module even when something was pushed over it
@@ -38,7 +53,7 @@ TEST_F(GoBackTest, APageThatCouldPopWhenDrawnPops)
 TEST_F(GoBackTest, TheFirstPageLeavesTheModule)
 {
     navigator.push(AssessmentsPage::route());
-    goBack(container, false);
+    goBack(container, false, navigator.topRouteId());
     EXPECT_EQ(navigator.depth(), 2) << "leaving does not touch the stack";
     ASSERT_TRUE(zuno::test::waitUntil([&] { return host.popCount() == 1; }));
     ASSERT_FALSE(host.argumentsOf("receiveResult").isEmpty()) << "sent before the pop";

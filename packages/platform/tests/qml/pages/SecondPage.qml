@@ -27,7 +27,7 @@ Rectangle {
         }
         Button {
             text: "Back"
-            onClicked: NavigatorRoute.navigator.pop("back")
+            onClicked: NavigatorRoute.close("back")
         }
     }
 }

@@ -18,7 +18,7 @@ Rectangle {
         }
         Button {
             text: "Close"
-            onClicked: NavigatorRoute.navigator.pop("closed")
+            onClicked: NavigatorRoute.close("closed")
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Zuno
+import Zuno.Platform
 
 // A white card whose header opens and closes its content. A tap on the header (only while
 // enabled) toggles `controller`, then runs `tapAction`; the content's height animates. The tile
@@ -116,9 +117,18 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: tile.titleText
             Accessible.description: tile.accessibleDescription
-            Accessible.checkable: true
-            Accessible.checked: tile.isExpanded
             Accessible.onPressAction: tile.tap()
+            AccessibleState.expandable: true
+            AccessibleState.expanded: tile.isExpanded
+            activeFocusOnTab: tile.enabled
+            Keys.onSpacePressed: tile.tap()
+            Keys.onReturnPressed: tile.tap()
+            Keys.onEnterPressed: tile.tap()
+
+            FocusRing {
+                control: header
+                targetRadius: header.radius
+            }
         }
 
         Item {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zuno
+import Zuno.Platform
 
 // Panels that open one at a time, as cards 8 apart. A tap reports to `expansionCallback` first
 // the panel that closes (its position, false), then the tapped one (its position, its new state).
@@ -93,9 +94,18 @@ Column {
                         expandedColor: list.expandIconColor
                         // The header's own texts stay readable; the icon is the button.
                         Accessible.role: Accessible.Button
-                        Accessible.name: slot.open ? "Collapse" : "Expand"
-                        Accessible.checkable: true
-                        Accessible.checked: slot.open
+                        Accessible.name: slot.open ? qsTr("Collapse") : qsTr("Expand")
+                        AccessibleState.expandable: true
+                        AccessibleState.expanded: slot.open
+                        activeFocusOnTab: list.enabled
+                        Keys.onSpacePressed: list.tap(slot.index)
+                        Keys.onReturnPressed: list.tap(slot.index)
+                        Keys.onEnterPressed: list.tap(slot.index)
+
+                        FocusRing {
+                            control: expandIcon
+                            targetRadius: width / 2
+                        }
                         // Refused while the list is disabled (a layer covers its page), as a tap is.
                         Accessible.onPressAction: if (list.enabled)
                             list.tap(slot.index)

@@ -31,7 +31,7 @@ Item {
         id: failed
         width: view.width
         visible: cached.hasError
-        text: "Oops, something unexpected happened"
+        text: qsTr("Oops, something unexpected happened")
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
     }

@@ -25,7 +25,7 @@ Item {
         anchors.centerIn: parent
         running: visible
         visible: !player.hasError && !(widget.controller && widget.controller.initialized)
-        Accessible.name: "Loading"
+        Accessible.name: qsTr("Loading")
     }
 
     EmptyVideo {

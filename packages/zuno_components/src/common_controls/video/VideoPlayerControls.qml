@@ -42,7 +42,7 @@ Rectangle {
         RoundedButton {
             id: previous
             size: 48
-            text: "Previous"
+            text: qsTr("Previous")
             iconSource: "assets/previous_icon.svg"
             Layout.alignment: Qt.AlignVCenter
             // A double tap is not also a tap: the tap waits out the double-tap time (300 ms).
@@ -56,7 +56,7 @@ Rectangle {
         RoundedButton {
             size: 96
             padding: 24
-            text: controls.isPlaying ? "Pause" : "Play"
+            text: controls.isPlaying ? qsTr("Pause") : qsTr("Play")
             iconSource: controls.isPlaying ? "assets/pause_icon.svg" : "assets/play_icon.svg"
             Layout.alignment: Qt.AlignVCenter
             onClicked: controls.tapPlay()
@@ -64,7 +64,7 @@ Rectangle {
         Item { Layout.fillWidth: true }
         RoundedButton {
             size: 48
-            text: "Next"
+            text: qsTr("Next")
             iconSource: "assets/next_icon.svg"
             Layout.alignment: Qt.AlignVCenter
             onClicked: controls.tapForward()

@@ -18,7 +18,8 @@ protected:
     // `control` for an assessment with `values` descriptions (value "v<n>" for the n-th, from 1),
     // in a window; what it reports lands in the root's `reported`.
     QQuickItem *showControl(const char *control, const QStringList &values, bool enabled = true,
-                            const QList<qint64> &ids = {}, const QString &selectedValue = {})
+                            const QList<qint64> &ids = {}, const QString &selectedValue = {},
+                            const QString &question = {})
     {
         QStringList entries;
         for (int i = 0; i < values.size(); ++i)
@@ -36,11 +37,11 @@ protected:
                     width: parent.width
                     enabled: %2
                     selectedValue: "%4"
-                    assessment: ({ "availableAssessmentValues": [%3], "assessmentVideo": "" })
+                    assessment: ({ "availableAssessmentValues": [%3], "assessmentVideo": "", "assessmentQuestion": "%5" })
                     onPicked: value => parent.reported = parent.reported.concat([value])
                 }
             })")
-                .arg(QLatin1String(control), enabled ? "true" : "false", entries.join(", "), selectedValue);
+                .arg(QLatin1String(control), enabled ? "true" : "false", entries.join(", "), selectedValue, question);
         return show(qml.toUtf8());
     }
     using UiHarness = zuno::test::UiHarness;
@@ -170,6 +171,25 @@ TEST_F(AssessmentInputsUiTest, ADiscreteSliderOfOneValueReportsOnlyAfterAStep)
     EXPECT_TRUE(reported().isEmpty());
     act(slider(), QAccessibleActionInterface::increaseAction());
     EXPECT_EQ(reported(), (QStringList{"v1"}));
+}
+
+// A screen reader hears the question and the value's meaning; the arrow keys step as a finished
+// drag does, and not while the slider is disabled.
+TEST_F(AssessmentInputsUiTest, TheDiscreteSliderIsNamedByItsQuestionAndStepsByArrowKeys)
+{
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        ASSERT_TRUE(showControl("DiscreteSliderValues", {"One", "Two", "Three"}, enabled, {}, {}, "How far?"));
+        ASSERT_TRUE(ui.waitUntil([&] { return slider() != nullptr; }));
+        EXPECT_EQ(UiHarness::accessibleName(slider()), "How far?");
+        EXPECT_EQ(UiHarness::accessibleDescription(slider()), "One");
+        slider()->forceActiveFocus(Qt::TabFocusReason);
+        ui.key(Qt::Key_Right);
+        ui.key(Qt::Key_Right);
+        ui.key(Qt::Key_Left);
+        EXPECT_EQ(reported(), enabled ? (QStringList{"v2", "v3", "v2"}) : QStringList());
+        EXPECT_EQ(UiHarness::accessibleDescription(slider()), enabled ? "Two" : "One");
+    }
 }
 
 // The handle's chevrons are the icon asset drawn in white; an icon that does not load would

@@ -31,10 +31,15 @@ Slider {
     readonly property real maximumValue: slider.to
 
     Accessible.role: Accessible.Slider
-    Accessible.name: "Slider"
+    Accessible.name: qsTr("Slider")
     // A screen reader's step is a finished drag; a disabled slider (under a sheet) takes none.
     Accessible.onIncreaseAction: slider.step(1)
     Accessible.onDecreaseAction: slider.step(-1)
+    // Arrow keys step as a finished drag does (the toolkit's own would move it without telling).
+    Keys.onLeftPressed: slider.step(-1)
+    Keys.onDownPressed: slider.step(-1)
+    Keys.onRightPressed: slider.step(1)
+    Keys.onUpPressed: slider.step(1)
 
     function step(direction) {
         if (!slider.enabled)
@@ -85,6 +90,11 @@ Slider {
     }
 
     handle: Rectangle {
+        FocusRing {
+            control: slider
+            targetRadius: parent.radius
+        }
+
         x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
         y: slider.topPadding + (slider.availableHeight - height) / 2
         width: 40

@@ -52,7 +52,10 @@ Column {
         min: 1
         max: AssessmentSliders.discreteMaximum(discrete.values.length)
         value: discrete.position
-        Accessible.name: discrete.shown ? discrete.shown.description : "Slider"
+        // Named by its question; the value's description is what it says it is set to.
+        Accessible.name: (discrete.assessment && (discrete.assessment.assessmentQuestion || discrete.assessment.label))
+                         || qsTr("Slider")
+        Accessible.description: discrete.shown ? discrete.shown.description : ""
         onDragCompleted: position => {
             discrete.position = AssessmentSliders.discretePosition(position, discrete.values.length);
             if (discrete.shown)

@@ -71,6 +71,15 @@ Column {
                 // Refused while disabled (a sheet covers its page), as a tap is.
                 Accessible.onPressAction: if (choice.enabled)
                     choice.pick(cell.modelData.value)
+                activeFocusOnTab: choice.enabled
+                Keys.onSpacePressed: choice.pick(cell.modelData.value)
+                Keys.onReturnPressed: choice.pick(cell.modelData.value)
+                Keys.onEnterPressed: choice.pick(cell.modelData.value)
+
+                FocusRing {
+                    control: cell
+                    targetRadius: cell.radius
+                }
 
                 ZunoShadow {
                     target: cell

@@ -53,7 +53,7 @@ Column {
         min: 0
         max: scrub.seconds
         value: scrub.position
-        Accessible.name: "Seconds"
+        Accessible.name: qsTr("Seconds")
         onDragCompleted: position => scrub.land(position)
     }
 

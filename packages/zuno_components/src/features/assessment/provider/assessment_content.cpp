@@ -1,15 +1,19 @@
 #include "features/assessment/provider/assessment_content.h"
 
+#include <QCoreApplication>
+
 namespace zuno {
 
 AssessmentStage assessmentStage(bool isBilateral, qsizetype collectedValues)
 {
     // The input keys are spelled so on purpose: they name the controls' places.
     if (!isBilateral)
-        return {QString(), QStringLiteral("Confirm"), QStringLiteral("assesment")};
+        return {QString(), QCoreApplication::translate("AssessmentContent", "Confirm"), QStringLiteral("assesment")};
     if (collectedValues < 2)
-        return {QStringLiteral("Left"), QStringLiteral("Confirm Side"), QStringLiteral("assesment-left")};
-    return {QStringLiteral("Right"), QStringLiteral("Confirm Values"), QStringLiteral("assesment-right")};
+        return {QCoreApplication::translate("AssessmentContent", "Left"),
+                QCoreApplication::translate("AssessmentContent", "Confirm Side"), QStringLiteral("assesment-left")};
+    return {QCoreApplication::translate("AssessmentContent", "Right"),
+            QCoreApplication::translate("AssessmentContent", "Confirm Values"), QStringLiteral("assesment-right")};
 }
 
 QList<TextRun> assessmentQuestion(const api::Assessment &assessment, const QString &sideLabel)

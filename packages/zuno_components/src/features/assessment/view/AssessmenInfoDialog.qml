@@ -1,5 +1,6 @@
 import QtQuick
 import Zuno
+import Zuno.Platform
 
 // The information sheet: the demonstration video and the instruction cues over the footer, on a
 // white sheet; a close button over its top edge when the theme asks for one.
@@ -78,7 +79,7 @@ Item {
         anchors.rightMargin: 32
         y: -16
         iconSource: "assets/icon_close.svg"
-        text: "Close"
-        onClicked: ModuleActions.pop()
+        text: qsTr("Close")
+        onClicked: NavigatorRoute.close()
     }
 }

@@ -22,7 +22,7 @@ CompletionLayout {
         },
         TextButton {
             textColor: ColorTheme.zunoNavy
-            text: "See All Assessments"
+            text: qsTr("See All Assessments")
             onClicked: next.seeAll()
         }
     ]

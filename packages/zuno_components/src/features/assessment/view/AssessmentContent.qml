@@ -78,7 +78,7 @@ ZunoScaffold {
 
             trailing: RoundedButton {
                 iconSource: "assets/icon_info.svg"
-                text: "Info"
+                text: qsTr("Info")
                 onClicked: answer.invoke("showInfo", [assessmentContent.routeId])
             }
         }

@@ -121,7 +121,7 @@ Item {
         visible: body.inProgress
         running: visible
         Material.accent: AppTheme.primary
-        Accessible.name: "Sending"
+        Accessible.name: qsTr("Sending")
     }
 
     FilledButton {

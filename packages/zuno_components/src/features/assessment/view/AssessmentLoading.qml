@@ -15,6 +15,6 @@ ZunoScaffold {
         height: 100
         running: visible
         Material.accent: ColorTheme.zunoNavy
-        Accessible.name: "Loading"
+        Accessible.name: qsTr("Loading")
     }
 }

@@ -48,7 +48,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     textStyle: TextTheme.headlineLarge
                     color: ColorTheme.zunoBlack
-                    text: "Complete"
+                    text: qsTr("Complete")
                 }
             }
         }

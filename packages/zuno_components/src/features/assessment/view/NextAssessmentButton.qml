@@ -26,7 +26,7 @@ Item {
     FilledButton {
         id: button
         visible: next.available
-        text: "Continue"
+        text: qsTr("Continue")
         onClicked: following.invoke("continue")
     }
 }

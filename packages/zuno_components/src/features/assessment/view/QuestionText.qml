@@ -22,7 +22,8 @@ ZunoText {
     wrapMode: Text.WordWrap
     textStyle: TextTheme.headlineMedium
     color: ColorTheme.zunoBlack
-    Accessible.name: question.plain
+    // Read as one sentence: the blank around a side word is said once.
+    Accessible.name: question.plain.replace(/\s+/g, " ").trim()
     text: {
         let out = "";
         for (const run of question.runs)

@@ -1,5 +1,7 @@
 #include "features/assessment_series/provider/assessment_series_view.h"
 
+#include <QCoreApplication>
+
 #include "features/assessment/provider/assessment_content.h"
 #include "navigation/navigator_provider.h"
 #include "routing/zuno_dialog.h"
@@ -11,15 +13,18 @@ namespace zuno {
 AssessmentSeriesView assessmentSeriesView(const AssessmentSeriesState &state)
 {
     AssessmentSeriesView view;
-    view.counter =
-        QStringLiteral("Question %1/%2").arg(state.currentNumberQuestion).arg(state.totalQuestions).toUpper();
+    view.counter = QCoreApplication::translate("AssessmentSeriesPage", "Question %1/%2")
+                       .arg(state.currentNumberQuestion)
+                       .arg(state.totalQuestions)
+                       .toUpper();
     view.assessment = state.currentAssessment;
     view.question = state.currentAssessment.label;
     view.inputKey = QString::number(state.currentAssessment.id);
     view.inputControl = inputControlFor(state.currentAssessment.assessmentType);
     view.selectedValue = state.currentAnswerQuestion;
-    view.actionText =
-        state.currentNumberQuestion == state.totalQuestions ? QStringLiteral("Complete") : QStringLiteral("Continue");
+    view.actionText = state.currentNumberQuestion == state.totalQuestions
+                          ? QCoreApplication::translate("AssessmentSeriesPage", "Complete")
+                          : QCoreApplication::translate("AssessmentSeriesPage", "Continue");
     // Accepted answers are final: the completion dialog follows, nothing is sent twice.
     view.showAction = !state.currentAnswerQuestion.isEmpty() && state.status != FormSubmissionStatus::success;
     view.inProgress = state.status == FormSubmissionStatus::inProgress;
@@ -74,10 +79,11 @@ QCoro::Task<void> askToLeaveSeries(Navigator *navigator, int pageRouteId, QVaria
     if (!guard)
         co_return;
     QVariantMap arguments{
-        {QStringLiteral("title"), QStringLiteral("Leave without finishing?")},
-        {QStringLiteral("content"), QStringLiteral("If you leave now, your responses won't be saved.")},
-        {QStringLiteral("confirmText"), QStringLiteral("Stay and Finish")},
-        {QStringLiteral("cancelText"), QStringLiteral("Leave Anyway")},
+        {QStringLiteral("title"), QCoreApplication::translate("AssessmentSeriesPage", "Leave without finishing?")},
+        {QStringLiteral("content"),
+         QCoreApplication::translate("AssessmentSeriesPage", "If you leave now, your responses won't be saved.")},
+        {QStringLiteral("confirmText"), QCoreApplication::translate("AssessmentSeriesPage", "Stay and Finish")},
+        {QStringLiteral("cancelText"), QCoreApplication::translate("AssessmentSeriesPage", "Leave Anyway")},
     };
     if (actionColour.isValid())
         arguments.insert(QStringLiteral("colorActions"), actionColour);

@@ -28,7 +28,7 @@ CompletionLayout {
     buttons: [
         TextButton {
             textColor: ColorTheme.zunoNavy
-            text: "See All Assessments"
+            text: qsTr("See All Assessments")
             onClicked: series.invoke("seeAll")
         }
     ]

@@ -20,6 +20,11 @@ Item {
         argument: page.serieId
     }
 
+    // The series guards its leaving: the system back key opens the leave dialog, as Close does.
+    NavigatorRoute.handlesBack: page.view !== null
+    NavigatorRoute.onBackRequested: series.invoke("leave", [page.routeId,
+        ColorTheme.orElse(ColorTheme.ctaButtonActivated, ColorTheme.assessments)])
+
     // The completion dialog opens over this page once the answers are accepted, or when the
     // page is on top again if the leave dialog covered it then (C++ opens it only over the top
     // page); after the turn, not inside the change of the stack that told it.
@@ -51,13 +56,13 @@ Item {
 
                 RoundedButton {
                     iconSource: "assets/icon_arrow_back.svg"
-                    text: "Back"
+                    text: qsTr("Back")
                     onClicked: series.invoke("back", [page.routeId])
                 }
 
                 trailing: RoundedButton {
                     iconSource: "assets/icon_close.svg"
-                    text: "Close"
+                    text: qsTr("Close")
                     onClicked: series.invoke("leave", [page.routeId,
                         ColorTheme.orElse(ColorTheme.ctaButtonActivated, ColorTheme.assessments)])
                 }

@@ -15,7 +15,7 @@ RoundedContainer {
     borderRadius: ColorTheme.kMediumBorderRadiusCircular
     tappable: true
     accessibleName: tile.title
-    accessibleDescription: tile.isComplete ? "Completed" : ""
+    accessibleDescription: tile.isComplete ? qsTr("Completed") : ""
     Accessible.checkable: true
     Accessible.checked: tile.isComplete
 

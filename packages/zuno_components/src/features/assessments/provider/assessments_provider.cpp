@@ -1,5 +1,7 @@
 #include "features/assessments/provider/assessments_provider.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace zuno {
@@ -17,7 +19,7 @@ AssessmentsCounter countAssessments(const AssessmentCategories &categories)
 
 QString counterText(const AssessmentsCounter &counter)
 {
-    return QStringLiteral("%1/%2 complete").arg(counter.completed).arg(counter.total);
+    return QCoreApplication::translate("AssessmentsPage", "%1/%2 complete").arg(counter.completed).arg(counter.total);
 }
 
 std::optional<qint64> nextAssessmentId(const AssessmentCategories &categories, qint64 id)

@@ -55,7 +55,7 @@ ZunoScaffold {
                 textStyle: TextTheme.headlineLarge
                 color: ColorTheme.assessments
                 shadowY: 1
-                text: "Assessments"
+                text: qsTr("Assessments")
             }
 
             AssessmentCounter {

@@ -7,6 +7,9 @@ import Zuno.Platform
 Item {
     id: page
 
+    // What a screen reader says when the page arrives.
+    NavigatorRoute.title: qsTr("Assessments")
+
     Holder {
         id: list
         name: "assessmentsProvider"

@@ -3,6 +3,8 @@
 #include "navigation/navigator_provider.h"
 #include "routing/pages.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace zuno {
@@ -17,23 +19,30 @@ struct TileEntry
 const std::vector<TileEntry> &entries()
 {
     static const std::vector<TileEntry> table = {
-        {{QStringLiteral("assessments"), QStringLiteral("assets/icon_assessments.svg"), QStringLiteral("Assessments"),
-          QStringLiteral("Assess your movement health with a short series of functional tests.")},
+        {{QStringLiteral("assessments"), QStringLiteral("assets/icon_assessments.svg"),
+          QString::fromUtf8(QT_TRANSLATE_NOOP("HealthDashboardPage", "Assessments")),
+          QString::fromUtf8(QT_TRANSLATE_NOOP("HealthDashboardPage",
+                                              "Assess your movement health with a short series of functional tests."))},
          &AssessmentsPage::route},
         {{QStringLiteral("prescriptions"), QStringLiteral("assets/icon_prescriptions.svg"),
-          QStringLiteral("Prescriptions"),
-          QStringLiteral("See the best exercises for your body, based on your assessment results.")},
+          QString::fromUtf8(QT_TRANSLATE_NOOP("HealthDashboardPage", "Prescriptions")),
+          QString::fromUtf8(QT_TRANSLATE_NOOP(
+              "HealthDashboardPage", "See the best exercises for your body, based on your assessment results."))},
          &PrescriptionsPage::route},
         {{QStringLiteral("session-builder"), QStringLiteral("assets/icon_buildr.svg"),
-          QStringLiteral("Session Builder"),
-          QStringLiteral("Create a session custom-tailored to challenge you at the right level.")},
+          QString::fromUtf8(QT_TRANSLATE_NOOP("HealthDashboardPage", "Session Builder")),
+          QString::fromUtf8(QT_TRANSLATE_NOOP(
+              "HealthDashboardPage", "Create a session custom-tailored to challenge you at the right level."))},
          &SessionBuilderPage::route},
-        {{QStringLiteral("minis"), QStringLiteral("assets/icon_minis.svg"), QStringLiteral("Your Sessions"),
-          QStringLiteral("Choose a short pre-made session to improve how you feel, fast.")},
+        {{QStringLiteral("minis"), QStringLiteral("assets/icon_minis.svg"),
+          QString::fromUtf8(QT_TRANSLATE_NOOP("HealthDashboardPage", "Your Sessions")),
+          QString::fromUtf8(QT_TRANSLATE_NOOP("HealthDashboardPage",
+                                              "Choose a short pre-made session to improve how you feel, fast."))},
          &SessionsPage::route},
         {{QStringLiteral("health-score"), QStringLiteral("assets/icon-health-score.svg"),
-          QStringLiteral("zuno Health Score"),
-          QStringLiteral("Check in on your movement health to see where to focus next.")},
+          QString::fromUtf8(QT_TRANSLATE_NOOP("HealthDashboardPage", "zuno Health Score")),
+          QString::fromUtf8(QT_TRANSLATE_NOOP("HealthDashboardPage",
+                                              "Check in on your movement health to see where to focus next."))},
          &HealthScorePage::route},
     };
     return table;
@@ -54,9 +63,14 @@ const std::vector<DashboardTile> &dashboardTileTable()
 std::vector<DashboardTile> selectDashboardTiles(const QList<QString> &dashboardItems)
 {
     std::vector<DashboardTile> out;
-    for (const DashboardTile &tile : dashboardTileTable())
-        if (dashboardItems.contains(tile.itemKey))
-            out.push_back(tile);
+    for (DashboardTile tile : dashboardTileTable()) {
+        if (!dashboardItems.contains(tile.itemKey))
+            continue;
+        // In the host's language, when the module has it.
+        tile.title = QCoreApplication::translate("HealthDashboardPage", tile.title.toUtf8().constData());
+        tile.text = QCoreApplication::translate("HealthDashboardPage", tile.text.toUtf8().constData());
+        out.push_back(tile);
+    }
     return out;
 }
 

@@ -10,6 +10,9 @@ import Zuno.Platform
 ZunoScaffold {
     id: page
 
+    // What a screen reader says when the page arrives.
+    NavigatorRoute.title: qsTr("Movement Health Dashboard")
+
     backgroundColor: ColorTheme.dashboardLight
     foregroundColor: ColorTheme.dashboardBackground
     heightTop: 200
@@ -46,7 +49,7 @@ ZunoScaffold {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     wrapMode: Text.WordWrap
-                    text: "Movement\nHealth Dashboard"
+                    text: qsTr("Movement\nHealth Dashboard")
                 }
 
                 CustomCloseButton {

@@ -19,6 +19,10 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: tile.accessibleName
     Accessible.onPressAction: tile.tap()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: tile.tap()
+    Keys.onReturnPressed: tile.tap()
+    Keys.onEnterPressed: tile.tap()
 
     ZunoShadow {
         target: card
@@ -49,6 +53,11 @@ Item {
         sourceSize.width: picture.width * Screen.devicePixelRatio
         fillMode: Image.PreserveAspectFit
         smooth: true
+    }
+
+    FocusRing {
+        control: tile
+        targetRadius: card.radius
     }
 
     MouseArea {

@@ -1,10 +1,14 @@
 import QtQuick
 import Zuno
+import Zuno.Platform
 
 // The directory: the two picture tiles that open the assessments and the prescriptions, under an
 // app bar with the logo and the module's close button, over the "Powered by" footer.
 Rectangle {
     id: page
+
+    // What a screen reader says when the page arrives.
+    NavigatorRoute.title: qsTr("zuno")
 
     color: AppTheme.scaffoldBackground
 
@@ -25,8 +29,8 @@ Rectangle {
             width: Math.min(scroller.width - 48, 300)
 
             Section {
-                label: "Test your moves"
-                title: "Assessments"
+                label: qsTr("Test your moves")
+                title: qsTr("Assessments")
                 accent: ColorTheme.assessments
                 thumbnail: "assets/assessments_thumbnail.png"
                 itemKey: "assessments"
@@ -38,8 +42,8 @@ Rectangle {
             }
 
             Section {
-                label: "Improve your moves"
-                title: "Prescriptions"
+                label: qsTr("Improve your moves")
+                title: qsTr("Prescriptions")
                 accent: ColorTheme.prescriptions
                 thumbnail: "assets/prescriptions_thumbnail.png"
                 itemKey: "prescriptions"
@@ -69,8 +73,8 @@ Rectangle {
             source: "assets/zuno_logo_white.svg"
             fillMode: Image.PreserveAspectFit
             smooth: true
-            Accessible.role: Accessible.Graphic
-            Accessible.name: "zuno"
+            // The page is named so (its route's title); the logo itself is not read.
+            Accessible.ignored: true
         }
         actions: CloseSdkButton {}
     }
@@ -115,7 +119,7 @@ Rectangle {
 
         PictureTile {
             anchors.horizontalCenter: parent.horizontalCenter
-            accessibleName: "Open " + section.title
+            accessibleName: qsTr("Open %1").arg(section.title)
             highlight: section.accent
             thumbnail: section.thumbnail
             onTap: LandingActions.openTile(section.itemKey)

@@ -23,6 +23,10 @@ Item {
     Accessible.checked: tile.value
     Accessible.onPressAction: tile.flip()
     Accessible.onToggleAction: tile.flip()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: tile.flip()
+    Keys.onReturnPressed: tile.flip()
+    Keys.onEnterPressed: tile.flip()
 
     // A screen reader's press reaches a disabled tile too (a sheet as it leaves): it does what a
     // tap does there, nothing.
@@ -34,6 +38,11 @@ Item {
     MouseArea {
         anchors.fill: parent
         onClicked: tile.flip()
+    }
+
+    FocusRing {
+        control: tile
+        targetRadius: 10
     }
 
     Column {

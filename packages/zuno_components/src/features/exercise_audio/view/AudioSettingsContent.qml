@@ -3,6 +3,6 @@ import QtQuick
 // The workout exercise screen's audio settings sheet.
 AudioSettingsSheet {
     holderName: "audioSettingsControllerProvider"
-    intro: "Select the types of audio you\u2019d like to hear during each exercise."
-    confirmText: "Confirm"
+    intro: qsTr("Select the types of audio you\u2019d like to hear during each exercise.")
+    confirmText: qsTr("Confirm")
 }

@@ -26,7 +26,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         textStyle: TextTheme.headlineMedium
         color: ColorTheme.zunoNavy
-        text: "Audio Settings"
+        text: qsTr("Audio Settings")
     }
 
     Item {
@@ -54,24 +54,24 @@ Column {
 
         CircleCheckboxListTile {
             width: parent.width
-            title: "Exercise Name"
-            subtitle: "Exercise name at beginning of set"
+            title: qsTr("Exercise Name")
+            subtitle: qsTr("Exercise name at beginning of set")
             value: settings.hasValue && settings.value.audioName
             onChanged: settings.invoke("setAudioName")
         }
 
         CircleCheckboxListTile {
             width: parent.width
-            title: "Timing Cues"
-            subtitle: "Countdowns and half-way notifications"
+            title: qsTr("Timing Cues")
+            subtitle: qsTr("Countdowns and half-way notifications")
             value: settings.hasValue && settings.value.timingCues
             onChanged: settings.invoke("setTimingCues")
         }
 
         CircleCheckboxListTile {
             width: parent.width
-            title: "Form Tips"
-            subtitle: "Guidance on setting up each exercise "
+            title: qsTr("Form Tips")
+            subtitle: qsTr("Guidance on setting up each exercise ")
             value: settings.hasValue && settings.value.formTips
             onChanged: settings.invoke("setFormTips")
         }
@@ -86,6 +86,6 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, sheet.width - 48)
         text: sheet.confirmText
-        onClicked: ModuleActions.pop("confirm")
+        onClicked: NavigatorRoute.close("confirm")
     }
 }

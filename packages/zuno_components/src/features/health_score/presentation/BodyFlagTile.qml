@@ -63,7 +63,7 @@ RoundedContainer {
             radius: 5
             color: tile.flagColor
             Accessible.role: Accessible.Graphic
-            Accessible.name: tile.label + " status: " + (tile.status === "" ? "unknown" : tile.status.toLowerCase())
+            Accessible.name: qsTr("%1 status: %2").arg(tile.label).arg(tile.status === "" ? qsTr("unknown") : tile.status.toLowerCase())
         }
     }
 }

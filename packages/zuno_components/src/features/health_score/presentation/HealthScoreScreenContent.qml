@@ -80,7 +80,7 @@ StackScaffold {
                         textStyle: TextTheme.headlineLarge
                         color: ColorTheme.zunoNavy
                         shadowY: 1
-                        text: "Health Score"
+                        text: qsTr("Health Score")
                     }
 
                     Item {
@@ -123,7 +123,7 @@ StackScaffold {
                     anchors.bottomMargin: 16
                     textStyle: TextTheme.labelMedium
                     color: ColorTheme.zunoNavy
-                    text: "/100"
+                    text: qsTr("/100")
                 }
             }
 
@@ -142,7 +142,7 @@ StackScaffold {
                     anchors.verticalCenter: parent.verticalCenter
                     textStyle: TextTheme.headlineSmall
                     color: ColorTheme.zunoNavy
-                    text: "Body Segments"
+                    text: qsTr("Body Segments")
                 }
 
                 SeeAllButton {

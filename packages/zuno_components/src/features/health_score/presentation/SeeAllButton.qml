@@ -8,7 +8,7 @@ Button {
 
     property bool expanded: false
 
-    text: button.expanded ? "SEE LESS" : "SEE ALL"
+    text: button.expanded ? qsTr("SEE LESS") : qsTr("SEE ALL")
     implicitWidth: 95
     implicitHeight: 36
     flat: true

@@ -21,6 +21,12 @@ Item {
     // Attached to the content itself: the route of the page that holds the player.
     readonly property int routeId: NavigatorRoute.routeId
 
+    // A screen reader hears the exercise as it opens and the last seconds, not every second.
+    readonly property int secondsLeft: player.secondsLeft
+    onSecondsLeftChanged: if (content.secondsLeft === 3 && player.running)
+        Announcer.say(qsTr("%n seconds left", "", content.secondsLeft))
+    Component.onCompleted: Announcer.say(content.prescribedExercise.name ?? "")
+
     VideoController {
         id: video
         url: content.prescribedExercise.exerciseVideo ?? ""
@@ -196,7 +202,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     textStyle: TextTheme.labelMedium
                     color: ColorTheme.prescriptions
-                    text: "PRESCRIPTION"
+                    text: qsTr("PRESCRIPTION")
                 }
 
                 ZunoText {
@@ -216,13 +222,13 @@ Item {
 
             RoundedButton {
                 iconSource: "assets/icon_sound.svg"
-                text: "Sound"
+                text: qsTr("Sound")
                 onClicked: player.openSettings()
             }
 
             RoundedButton {
                 iconSource: player.showCues ? "assets/clock_icon.svg" : "assets/icon_info.svg"
-                text: "Cues"
+                text: qsTr("Cues")
                 // Checked while the cues show, so a screen reader hears what the icon shows; the
                 // state is the player's, so the binding is put back after each toggle.
                 checkable: true

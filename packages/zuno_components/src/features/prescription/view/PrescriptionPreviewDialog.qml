@@ -14,6 +14,9 @@ Rectangle {
     readonly property int routeId: NavigatorRoute.routeId
 
     color: ColorTheme.zunoBeige
+    // The system back key does what its Back does.
+    NavigatorRoute.handlesBack: true
+    NavigatorRoute.onBackRequested: preview.back()
 
     PrescriptionPreview {
         id: preview
@@ -39,7 +42,7 @@ Rectangle {
             RoundedButton {
                 anchors.verticalCenter: parent.verticalCenter
                 iconSource: "assets/icon_arrow_back.svg"
-                text: "Back"
+                text: qsTr("Back")
                 onClicked: preview.back()
             }
 
@@ -51,7 +54,7 @@ Rectangle {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     textStyle: TextTheme.labelMedium
-                    text: "GET READY"
+                    text: qsTr("GET READY")
                 }
 
                 ShadowedText {
@@ -67,7 +70,7 @@ Rectangle {
             RoundedButton {
                 anchors.verticalCenter: parent.verticalCenter
                 iconSource: "assets/icon_arrow_next.svg"
-                text: "Next"
+                text: qsTr("Next")
                 onClicked: preview.next()
             }
         }
@@ -82,7 +85,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             textStyle: TextTheme.labelSmall
             color: ColorTheme.prescriptions
-            text: "NEXT PRESCRIPTION"
+            text: qsTr("NEXT PRESCRIPTION")
         }
 
         Item {

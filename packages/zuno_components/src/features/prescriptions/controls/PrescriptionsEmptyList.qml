@@ -15,7 +15,7 @@ Column {
         wrapMode: Text.WordWrap
         textStyle: TextTheme.titleLarge
         color: ColorTheme.zunoNavy
-        text: "You won't have any prescriptions\u2026 yet!"
+        text: qsTr("You won't have any prescriptions\u2026 yet!")
     }
 
     ZunoText {
@@ -25,6 +25,6 @@ Column {
         wrapMode: Text.WordWrap
         textStyle: TextTheme.bodyMedium
         color: ColorTheme.zunoNavy
-        text: "Complete your assessments to get exercises prescribed for you."
+        text: qsTr("Complete your assessments to get exercises prescribed for you.")
     }
 }

@@ -45,7 +45,7 @@ Item {
                     textStyle: TextTheme.headlineLarge
                     color: ColorTheme.prescriptions
                     shadowY: 1
-                    text: "Prescriptions"
+                    text: qsTr("Prescriptions")
                 }
 
                 Item {
@@ -59,7 +59,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     textStyle: TextTheme.bodyMedium
-                    text: "Assessment-driven exercises curated for you. Try each one for a minute, or more!"
+                    text: qsTr("Assessment-driven exercises curated for you. Try each one for a minute, or more!")
                 }
 
                 Item {

@@ -28,7 +28,7 @@ Item {
                 anchors.centerIn: parent
                 running: true
                 Material.accent: AppTheme.primary
-                Accessible.name: "Loading"
+                Accessible.name: qsTr("Loading")
             }
         }
     }

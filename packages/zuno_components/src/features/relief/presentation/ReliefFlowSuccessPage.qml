@@ -9,21 +9,21 @@ ReliefFrame {
     signal tryAnotherMove
     signal leaveForNow
 
-    title: "Confirmation message"
-    message: "Based on user responses and re-assessments, giving option to go through another circuit or leave for now."
+    title: qsTr("Confirmation message")
+    message: qsTr("Based on user responses and re-assessments, giving option to go through another circuit or leave for now.")
     centred: true
 
     FilledButton {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, parent.width - 48)
-        text: "Try another move".toUpperCase()
+        text: qsTr("Try another move").toUpperCase()
         onClicked: page.tryAnotherMove()
     }
 
     TextButton {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, parent.width - 48)
-        text: "leave for now".toUpperCase()
+        text: qsTr("leave for now").toUpperCase()
         textColor: ColorTheme.zunoNavy
         onClicked: page.leaveForNow()
     }

@@ -14,7 +14,7 @@ Rectangle {
         anchors.centerIn: parent
         textStyle: TextTheme.headlineMedium
         color: ColorTheme.zunoNavy
-        text: "Infographic"
+        text: qsTr("Infographic")
     }
 
     FilledButton {
@@ -22,7 +22,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24
         width: Math.min(implicitWidth, parent.width - 48)
-        text: "CONTINUE"
+        text: qsTr("CONTINUE")
         onClicked: step.continueFlow()
     }
 }

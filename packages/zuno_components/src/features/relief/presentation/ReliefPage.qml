@@ -7,8 +7,8 @@ ReliefFrame {
 
     property double reliefId
 
-    title: "Welcome message"
-    message: "A bit of context to let them know what they're in for."
+    title: qsTr("Welcome message")
+    message: qsTr("A bit of context to let them know what they're in for.")
     centred: false
 
     ReliefWelcome {
@@ -20,7 +20,7 @@ ReliefFrame {
     FilledButton {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, parent.width - 48)
-        text: "GET STARTED"
+        text: qsTr("GET STARTED")
         onClicked: welcome.getStarted()
     }
 }

@@ -118,6 +118,20 @@ void sessionAskToLeave(Container &container, qint64 serial)
     askToLeave(container, serial);
 }
 
+void sessionSystemBack(Container &container, qint64 serial)
+{
+    const auto controller = onShow(container, serial);
+    if (!controller)
+        return;
+    if (controller->state().get<SessionComplete>()) {
+        sessionClose(container, serial);
+        return;
+    }
+    // Stopped, a phase or pause does not move on under the dialog: its answer still counts.
+    stopCountdown(container, serial);
+    askToLeave(container, serial);
+}
+
 void sessionClose(Container &container, qint64 serial)
 {
     const auto controller = onShow(container, serial);

@@ -22,5 +22,8 @@ void sessionPreviousExercise(Container &container, qint64 serial);
 void sessionAskToLeave(Container &container, qint64 serial);
 // The completion screen's close: the session page and the overview below it go.
 void sessionClose(Container &container, qint64 serial);
+// The system back key: the session guards its leaving, so a phase, pause or exercise stops and
+// asks whether to leave (as the exercise's back control does); the completion screen closes.
+void sessionSystemBack(Container &container, qint64 serial);
 
 } // namespace zuno::workout

@@ -1,5 +1,7 @@
 #include "features/workout/provider/session_builder_tiles.h"
 
+#include <QCoreApplication>
+
 namespace zuno::workout {
 
 namespace {
@@ -8,7 +10,7 @@ QString tileDescription(bool unlocked, const QString &answersSelected)
 {
     if (unlocked)
         return answersSelected;
-    const QString locked = QStringLiteral("Locked");
+    const QString locked = QCoreApplication::translate("SessionBuilderPage", "Locked");
     return answersSelected.isEmpty() ? locked : locked + QLatin1Char('\n') + answersSelected;
 }
 } // namespace

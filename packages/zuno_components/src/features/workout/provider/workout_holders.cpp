@@ -65,7 +65,7 @@ void registerWorkoutHolders()
     using SessionAction = void (*)(Container &, qint64);
     const std::pair<const char *, SessionAction> sessionActions[] = {
         {"forward", &sessionForward},       {"back", &sessionBack},   {"previousExercise", &sessionPreviousExercise},
-        {"askToLeave", &sessionAskToLeave}, {"close", &sessionClose},
+        {"askToLeave", &sessionAskToLeave}, {"close", &sessionClose}, {"systemBack", &sessionSystemBack},
     };
     // Plain copies of the pair's members: clang 14 cannot capture structured bindings.
     for (const auto &entry : sessionActions)

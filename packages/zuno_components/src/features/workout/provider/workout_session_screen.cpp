@@ -1,5 +1,7 @@
 #include "features/workout/provider/workout_session_screen.h"
 
+#include <QCoreApplication>
+
 #include "features/exercise_audio/domain/exercise_playback.h"
 #include "utils/text_case.h"
 
@@ -28,16 +30,20 @@ SessionScreen sessionScreen(const WorkoutSessionState &state, qint64 serial)
         [&](qint64 seconds, qint64 currentBlock, qint64 totalBlocks, const WorkoutBlock &block) {
             s.kind = QStringLiteral("showPhase");
             s.countdownMs = countdownOf(seconds);
-            s.caption = QStringLiteral("starting in").toUpper();
-            s.title = toTitleCase(QStringLiteral("Phase %1 / %2").arg(currentBlock).arg(totalBlocks));
+            s.caption = QCoreApplication::translate("SessionExercisesPage", "starting in").toUpper();
+            s.title = toTitleCase(QCoreApplication::translate("SessionExercisesPage", "Phase %1 / %2")
+                                      .arg(currentBlock)
+                                      .arg(totalBlocks));
             s.name = toTitleCase(block.blockName);
             s.firstBlock = currentBlock == 1;
         },
         [&](qint64 seconds, const WorkoutExercise &exercise, const Workout &, qint64 number, qint64) {
             s.kind = QStringLiteral("comingUp");
             s.countdownMs = countdownOf(seconds);
-            s.caption = (number == 1 ? QStringLiteral("get ready") : QStringLiteral("take a rest")).toUpper();
-            s.title = toTitleCase(QStringLiteral("NEXT EXERCISE").toLower());
+            s.caption = (number == 1 ? QCoreApplication::translate("SessionExercisesPage", "get ready")
+                                     : QCoreApplication::translate("SessionExercisesPage", "take a rest"))
+                            .toUpper();
+            s.title = toTitleCase(QCoreApplication::translate("SessionExercisesPage", "NEXT EXERCISE").toLower());
             s.name = exercise.exerciseData.name;
             s.videoUrl = exercise.exerciseData.exerciseVideoUrl;
             s.firstMove = number == 1;
@@ -50,7 +56,9 @@ SessionScreen sessionScreen(const WorkoutSessionState &state, qint64 serial)
             s.name = exercise.exerciseData.name;
             s.blockName = blockName.toUpper();
             s.moveCounter =
-                movesToGo != 0 ? QStringLiteral("Move %1 of %2").arg(number).arg(total) : QStringLiteral("Last move");
+                movesToGo != 0
+                    ? QCoreApplication::translate("SessionExercisesPage", "Move %1 of %2").arg(number).arg(total)
+                    : QCoreApplication::translate("SessionExercisesPage", "Last move");
             s.modality = workout.workoutTemplateBody.workoutModality;
             s.cues = cueLabels(exercise.exerciseData);
             s.videoUrl = exercise.exerciseData.exerciseVideoUrl;
@@ -62,13 +70,17 @@ SessionScreen sessionScreen(const WorkoutSessionState &state, qint64 serial)
             const WorkoutTemplateBody &body = workout.workoutTemplateBody;
             s.kind = QStringLiteral("sessionComplete");
             s.title = toTitleCase(body.workoutName);
-            s.name = QStringLiteral("Complete");
+            s.name = QCoreApplication::translate("SessionExercisesPage", "Complete");
             s.cards = {
-                {QStringLiteral("Time"), QString::number(body.workoutDuration) + QStringLiteral(" min"),
+                {QCoreApplication::translate("SessionExercisesPage", "Time"),
+                 QCoreApplication::translate("SessionExercisesPage", "%1 min").arg(body.workoutDuration),
                  QStringLiteral("assets/clock_icon.svg")},
-                {QStringLiteral("Exercises"), QString::number(totalExercises), QStringLiteral("assets/stat_icon.svg")},
-                {QStringLiteral("Body Area"), body.workoutAreaOfBody, QStringLiteral("assets/icon_body.svg")},
-                {QStringLiteral("Focus"), body.workoutModality, QStringLiteral("assets/type_icon.svg")},
+                {QCoreApplication::translate("SessionExercisesPage", "Exercises"), QString::number(totalExercises),
+                 QStringLiteral("assets/stat_icon.svg")},
+                {QCoreApplication::translate("SessionExercisesPage", "Body Area"), body.workoutAreaOfBody,
+                 QStringLiteral("assets/icon_body.svg")},
+                {QCoreApplication::translate("SessionExercisesPage", "Focus"), body.workoutModality,
+                 QStringLiteral("assets/type_icon.svg")},
             };
         });
     return s;

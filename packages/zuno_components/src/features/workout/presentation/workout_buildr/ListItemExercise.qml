@@ -46,7 +46,7 @@ RoundedContainer {
 
         RoundedButton {
             iconSource: "assets/icon_info.svg"
-            text: "Info"
+            text: qsTr("Info: %1").arg(item.title)
             Accessible.description: item.title
             onClicked: item.pressed()
         }

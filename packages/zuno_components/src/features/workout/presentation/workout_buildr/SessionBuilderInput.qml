@@ -50,7 +50,7 @@ ZunoScaffold {
                 textStyle: TextTheme.headlineLarge
                 color: ColorTheme.session
                 shadowY: 3
-                text: "Session Builder"
+                text: qsTr("Session Builder")
             }
 
             Item {
@@ -90,7 +90,7 @@ ZunoScaffold {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
-        text: "BUILD SESSION"
+        text: qsTr("BUILD SESSION")
         backgroundColor: ColorTheme.session
         enabled: input.valid.hasValue && input.valid.value === true
         onClicked: {

@@ -6,6 +6,9 @@ import Zuno.Platform
 Item {
     id: page
 
+    // What a screen reader says when the page arrives.
+    NavigatorRoute.title: qsTr("Session Builder")
+
     readonly property Holder questionTiles: Holder {
         name: "sessionBuilderTilesProvider"
     }

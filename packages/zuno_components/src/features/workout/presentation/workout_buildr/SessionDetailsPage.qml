@@ -141,7 +141,7 @@ ZunoScaffold {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
-        text: "Get Started"
+        text: qsTr("Get Started")
         backgroundColor: ColorTheme.orElse(ColorTheme.ctaButtonActivated, ColorTheme.session)
         enabled: page.overview !== null
         onClicked: page.generation.invoke("startSession")

@@ -36,7 +36,7 @@ Rectangle {
             textStyle: TextTheme.displayLarge
             color: ColorTheme.zunoNavy
             shadowY: 3
-            text: "building your session"
+            text: qsTr("building your session")
         }
 
         // A circular progress indicator, 100 across with a stroke of 20.
@@ -46,7 +46,7 @@ Rectangle {
             width: 100
             height: 100
             Accessible.role: Accessible.ProgressBar
-            Accessible.name: "Loading"
+            Accessible.name: qsTr("Loading")
 
             ShapePath {
                 strokeColor: ColorTheme.zunoNavy
@@ -85,12 +85,12 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             textStyle: TextTheme.bodyLarge
-            text: "Workout not found with attributes selected"
+            text: qsTr("Workout not found with attributes selected")
         }
 
         FilledButton {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "GO BACK"
+            text: qsTr("GO BACK")
             onClicked: ModuleActions.back(page.couldPopWhenDrawn)
         }
     }

@@ -18,6 +18,10 @@ Item {
         name: "workoutSessionScreenProvider"
     }
 
+    // The session guards its leaving: the system back key asks first.
+    NavigatorRoute.handlesBack: page.screen.hasValue && !page.screen.hasError
+    NavigatorRoute.onBackRequested: page.screen.invoke("systemBack", [page.screen.value.serial])
+
     ErrorScreen {
         anchors.fill: parent
         visible: page.screen.hasError

@@ -3,7 +3,7 @@ import Zuno
 
 // The session's leave confirmation, in the session's colours.
 AlertDialogView {
-    content: "If you leave now, this session won't be saved."
+    content: qsTr("If you leave now, this session won't be saved.")
     colorActions: ColorTheme.orElse(ColorTheme.ctaButtonActivated, ColorTheme.session)
     colorTexts: ColorTheme.zunoNavy
 }

@@ -28,7 +28,7 @@ Rectangle {
 
         RoundedButton {
             iconSource: "assets/icon_arrow_back.svg"
-            text: "Back"
+            text: qsTr("Back")
             onClicked: frame.actions.invoke("back", [frame.screen.serial])
         }
 
@@ -56,7 +56,7 @@ Rectangle {
 
         RoundedButton {
             iconSource: "assets/icon_arrow_next.svg"
-            text: "Next"
+            text: qsTr("Next")
             onClicked: frame.actions.invoke("forward", [frame.screen.serial])
         }
     }

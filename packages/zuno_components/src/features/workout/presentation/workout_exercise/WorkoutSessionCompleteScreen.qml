@@ -29,7 +29,7 @@ Rectangle {
         RoundedButton {
             anchors.right: parent.right
             iconSource: "assets/icon_close.svg"
-            text: "Close"
+            text: qsTr("Close")
             onClicked: screen.actions.invoke("close", [screen.screen.serial])
         }
 

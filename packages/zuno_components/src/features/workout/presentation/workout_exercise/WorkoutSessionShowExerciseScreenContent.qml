@@ -24,6 +24,12 @@ ZunoScaffold {
     backgroundColor: "white"
     heightTop: 200
 
+    // A screen reader hears the move as it starts and the last seconds, not every second.
+    readonly property int secondsLeft: screen.playback !== null ? screen.playback.secondsLeft : -1
+    onSecondsLeftChanged: if (screen.secondsLeft === 3)
+        Announcer.say(qsTr("%n seconds left", "", screen.secondsLeft))
+    Component.onCompleted: Announcer.say(qsTr("%1, %2").arg(screen.screen.name).arg(screen.screen.moveCounter))
+
     RowLayout {
         id: bar
         // Centred, at most ContentWidth.maximum wide, on a tablet.
@@ -34,7 +40,7 @@ ZunoScaffold {
         RoundedButton {
             Layout.alignment: Qt.AlignTop
             iconSource: "assets/icon_arrow_back.svg"
-            text: "Back"
+            text: qsTr("Back")
             onClicked: screen.actions.invoke("askToLeave", [screen.screen.serial])
         }
 
@@ -51,13 +57,13 @@ ZunoScaffold {
 
             RoundedButton {
                 iconSource: "assets/icon_sound.svg"
-                text: "Sound"
+                text: qsTr("Sound")
                 onClicked: screen.countdown.invoke("openSettings")
             }
 
             RoundedButton {
                 iconSource: screen.showCues ? "assets/clock_icon.svg" : "assets/icon_info.svg"
-                text: "Cues"
+                text: qsTr("Cues")
                 // Checked while the cues show, so a screen reader hears what the icon shows; the
                 // state is the count-down's, so the binding is put back after each toggle.
                 checkable: true

@@ -16,7 +16,7 @@ Item {
         anchors.fill: parent
         visible: rounded.imageUrl === ""
         radius: rounded.radius
-        message: rounded.width < 100 ? "" : "No image found"
+        message: rounded.width < 100 ? "" : qsTr("No image found")
         pictureHeight: rounded.width < 100 ? 32 : 24
     }
 

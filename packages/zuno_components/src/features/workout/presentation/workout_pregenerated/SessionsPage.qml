@@ -9,6 +9,9 @@ import Zuno.Platform
 Item {
     id: page
 
+    // What a screen reader says when the page arrives.
+    NavigatorRoute.title: qsTr("Your Sessions")
+
     Holder {
         id: sessions
         name: "workoutPregeneratedControllerProvider"

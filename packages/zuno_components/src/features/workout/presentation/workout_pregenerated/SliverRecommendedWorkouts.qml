@@ -15,7 +15,7 @@ Column {
         x: 16
         textStyle: TextTheme.labelMedium
         color: ColorTheme.zunoBlack
-        text: "Recommended for you"
+        text: qsTr("Recommended for you")
     }
 
     Item {

@@ -38,7 +38,7 @@ StackScaffold {
                 textStyle: TextTheme.headlineLarge
                 color: ColorTheme.session
                 shadowY: 3
-                text: "Your Sessions"
+                text: qsTr("Your Sessions")
             }
 
             Item {
@@ -65,7 +65,7 @@ StackScaffold {
                         wrapMode: Text.WordWrap
                         textStyle: TextTheme.titleLarge
                         color: ColorTheme.zunoNavy
-                        text: "You don\u2019t have any sessions yet!"
+                        text: qsTr("You don\u2019t have any sessions yet!")
                     }
                 }
             }

@@ -11,7 +11,7 @@ StackScaffold {
     foregroundColor: ColorTheme.orElse(ColorTheme.sessionsBackground, "white")
     heightTop: 100
     showPoweredBy: false
-    Accessible.name: "Loading"
+    Accessible.name: qsTr("Loading")
 
     Shimmer {
         anchors.fill: parent

@@ -18,7 +18,7 @@ RoundedContainer {
     color: ColorTheme.orElse(ColorTheme.sessionsItemsBackground, "white")
     tappable: true
     accessibleName: item.workout.name ?? ""
-    accessibleDescription: (item.workout.duration ?? 0) + " min. " + (item.workout.description ?? "")
+    accessibleDescription: qsTr("%1 min. %2").arg(item.workout.duration ?? 0).arg(item.workout.description ?? "")
     onTap: current.invoke("open")
 
     Row {
@@ -58,7 +58,7 @@ RoundedContainer {
                     anchors.right: parent.right
                     textStyle: TextTheme.labelSmall
                     color: ColorTheme.session
-                    text: (item.workout.duration ?? 0) + " min"
+                    text: qsTr("%1 min").arg(item.workout.duration ?? 0)
                 }
             }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace zuno {
+
+// What a screen reader should say without the focus moving: the move to the next exercise, the
+// last seconds of a count-down. NavigatorView shows each message as a notification, which a
+// reader speaks when it appears, after what it is saying (politely); nothing else shows it.
+//   Announcer.say(qsTr("Move %1 of %2").arg(n).arg(total))
+class Announcer : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString message READ message NOTIFY announced)
+
+public:
+    static Announcer *instance();
+    static Announcer *create(QQmlEngine *, QJSEngine *);
+
+    QString message() const { return message_; }
+    // An empty message says nothing; the same message again is said again.
+    Q_INVOKABLE void say(const QString &message);
+
+Q_SIGNALS:
+    void announced();
+
+private:
+    Announcer() = default;
+    QString message_;
+};
+
+} // namespace zuno
