@@ -417,7 +417,7 @@ TEST_F(SessionBuilderUiTest, TheLastExerciseOfTheOverviewScrollsClearOfGetStarte
             return ui.findByName(QStringLiteral("Dead Bug")) != nullptr;
         })) << "the last exercise shows at the end";
         settle();
-        const QList<QQuickItem *> infos = ui.findAllByName(QStringLiteral("Info"));
+        const QList<QQuickItem *> infos = ui.findAllByName(QStringLiteral("Info: Dead Bug"));
         ASSERT_FALSE(infos.isEmpty()) << ui.visibleTexts().join(" | ").toStdString();
         ASSERT_TRUE(ui.tap(infos.back()));
         EXPECT_TRUE(ui.waitUntil([&] { return runtime->navigator().depth() == 2; })) << "the exercise's dialog";
