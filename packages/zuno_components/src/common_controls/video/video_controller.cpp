@@ -103,6 +103,14 @@ void VideoController::setVolume(double volume)
     Q_EMIT changed();
 }
 
+void VideoController::setAudible(bool audible)
+{
+    if (audible_ == audible || player_ || disposed_)
+        return;
+    audible_ = audible;
+    Q_EMIT changed();
+}
+
 double VideoController::aspectRatio() const
 {
     if (!player_)
@@ -150,9 +158,11 @@ void VideoController::ensurePlayer()
     if (player_ || disposed_)
         return;
     player_ = new QMediaPlayer(this);
-    audio_ = new QAudioOutput(this);
-    audio_->setVolume(static_cast<float>(volume_));
-    player_->setAudioOutput(audio_);
+    if (audible_ && !soundDropped_) {
+        audio_ = new QAudioOutput(this);
+        audio_->setVolume(static_cast<float>(volume_));
+        player_->setAudioOutput(audio_);
+    }
     player_->setLoops(looping_ ? QMediaPlayer::Infinite : 1);
     if (videoOutput_)
         player_->setVideoOutput(videoOutput_.data());
@@ -203,8 +213,16 @@ void VideoController::watchFrames()
         ++framesShown_;
         if (holdAtFirstFrame_) {
             holdAtFirstFrame_ = false;
-            pause();
-            applyPendingSeek();
+            // Not from inside the frame's hand-over: the toolkit's decoding thread waits for it
+            // to return, and a state change made meanwhile fails the clip ("internal data
+            // stream error").
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    pause();
+                    applyPendingSeek();
+                },
+                Qt::QueuedConnection);
         }
         if (framesShown_ == 1)
             Q_EMIT changed(); // the first frame also fixes the aspect ratio
@@ -329,6 +347,10 @@ bool VideoController::reloadAfterBreak()
             if (disposed_)
                 return;
             releasePlayer();
+            // The last try goes without sound: the picture matters more than a sound track
+            // that cannot be played.
+            if (reloads_ >= kReloads)
+                soundDropped_ = true;
             if (initialized_ && !playing_) {
                 // A held clip shows its frame again.
                 holdAtFirstFrame_ = true;

@@ -43,6 +43,7 @@ class VideoController : public QObject
     Q_PROPERTY(bool running READ running NOTIFY changed)
     Q_PROPERTY(bool looping READ looping WRITE setLooping NOTIFY changed)
     Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY changed)
+    Q_PROPERTY(bool audible READ audible WRITE setAudible NOTIFY changed)
     Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY changed)
     Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
     Q_PROPERTY(qint64 duration READ duration NOTIFY changed)
@@ -78,6 +79,11 @@ public:
     void setLooping(bool looping);
     double volume() const { return volume_; }
     void setVolume(double volume);
+    // Whether the clip's sound is played at all. A silent controller gets no audio output, so a
+    // clip whose sound cannot be played (no audio device) still shows its picture. Fixed once
+    // the player is made.
+    bool audible() const { return audible_; }
+    void setAudible(bool audible);
     double aspectRatio() const;
     qint64 position() const;
     qint64 duration() const;
@@ -148,6 +154,8 @@ private:
     bool pageShown_ = true;
     bool disposed_ = false;
     double volume_ = 1.0;
+    bool audible_ = true;
+    bool soundDropped_ = false;
     int framesShown_ = 0;
     QString errorText_;
 };

@@ -1,10 +1,11 @@
 #include "video_fixture.h"
 
-
 #include <QPointer>
 
 using namespace zuno;
+using zuno::test::kSampleClips;
 using zuno::test::processEvents;
+using zuno::test::SampleClip;
 using zuno::test::VideoViewTest;
 
 namespace {
@@ -22,47 +23,56 @@ QByteArray withUrl(const char *view, const QString &url)
 } // namespace
 
 // The first view streams the clip while its copy downloads; the next view plays the copy and
-// asks the server for nothing.
+// asks the server for nothing. This player has sound: a clip with a sound track plays its
+// picture on a machine without an audio device too, streamed and from the copy.
 TEST_F(VideoViewTest, AFirstViewStreamsAndCachesTheClipASecondPlaysTheCopyWithoutARequest)
 {
-    const QString url = clipUrl();
-    show(withUrl("CachedVideoPlayer", url));
-    VideoController *first = nullptr;
-    ASSERT_TRUE(ui->waitUntil(
-        [&] {
-            first = controllerOf(ui->findByObjectName(QStringLiteral("zunoVideoPlayer")));
-            return first && first->framesShown() > 0;
-        },
-        std::chrono::seconds(15)));
-    EXPECT_FALSE(first->isLocalFile());
-    EXPECT_TRUE(first->looping());
-    EXPECT_EQ(first->volume(), 1.0) << "this view plays with sound";
-    EXPECT_GE(requestsFor("/clip.mp4"), 1u);
-    ASSERT_TRUE(ui->waitUntil([&] { return cached(url); })) << "the background download keeps the clip";
+    for (const SampleClip &sample : kSampleClips) {
+        SCOPED_TRACE(sample.file);
+        const QString url = clipUrl(sample.path);
+        show(withUrl("CachedVideoPlayer", url));
+        VideoController *first = nullptr;
+        ASSERT_TRUE(ui->waitUntil(
+            [&] {
+                first = controllerOf(ui->findByObjectName(QStringLiteral("zunoVideoPlayer")));
+                return first && first->framesShown() > 0;
+            },
+            std::chrono::seconds(15)));
+        EXPECT_FALSE(first->isLocalFile());
+        EXPECT_TRUE(first->looping());
+        EXPECT_TRUE(first->audible());
+        EXPECT_EQ(first->volume(), 1.0) << "this view plays with sound";
+        EXPECT_GE(requestsFor(sample.path), 1u);
+        ASSERT_TRUE(ui->waitUntil([&] { return cached(url); })) << "the background download keeps the clip";
 
-    ui->unload();
-    processEvents();
-    server.clearRequests();
-    const qint64 sentBefore = *clipBytesSent;
+        ui->unload();
+        processEvents();
+        server.clearRequests();
+        const qint64 sentBefore = *bytesSent[sample.path];
 
-    show(withUrl("CachedVideoPlayer", url));
-    VideoController *second = nullptr;
-    ASSERT_TRUE(ui->waitUntil(
-        [&] {
-            second = controllerOf(ui->findByObjectName(QStringLiteral("zunoVideoPlayer")));
-            return second && second->framesShown() > 0;
-        },
-        std::chrono::seconds(15)));
-    EXPECT_TRUE(second->isLocalFile());
-    EXPECT_EQ(requestsFor("/clip.mp4"), 0u);
-    EXPECT_EQ(*clipBytesSent - sentBefore, 0);
+        show(withUrl("CachedVideoPlayer", url));
+        VideoController *second = nullptr;
+        ASSERT_TRUE(ui->waitUntil(
+            [&] {
+                second = controllerOf(ui->findByObjectName(QStringLiteral("zunoVideoPlayer")));
+                return second && second->framesShown() > 5;
+            },
+            std::chrono::seconds(15)))
+            << "the copy plays on";
+        EXPECT_TRUE(second->isLocalFile());
+        EXPECT_FALSE(second->hasError());
+        EXPECT_EQ(requestsFor(sample.path), 0u);
+        EXPECT_EQ(*bytesSent[sample.path] - sentBefore, 0);
+        ui->unload();
+        processEvents();
+    }
 }
 
 // The widget's clip is muted, loops and plays; leaving the page disposes the holder and with it
 // the controller.
 TEST_F(VideoViewTest, TheWidgetPlaysMutedAndLoopingAndLeavingThePageDisposesItsController)
 {
-    const QString url = clipUrl();
+    const QString url = clipUrl(zuno::test::kSoundClip.path);
     show(withUrl("CachedVideoPlayerWidget", url));
     QPointer<VideoController> controller;
     ASSERT_TRUE(ui->waitUntil(
@@ -83,6 +93,7 @@ TEST_F(VideoViewTest, TheWidgetPlaysMutedAndLoopingAndLeavingThePageDisposesItsC
     EXPECT_TRUE(controller->running());
     EXPECT_TRUE(controller->looping());
     EXPECT_EQ(controller->volume(), 0.0);
+    EXPECT_FALSE(controller->audible()) << "muted for good: no audio output at all";
     EXPECT_TRUE(container->exists(videoPlayerNotifierProvider(url)));
 
     ui->unload();

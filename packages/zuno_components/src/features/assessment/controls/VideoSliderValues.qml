@@ -36,6 +36,7 @@ Column {
         url: scrub.videoUrl
         looping: false
         volume: 0
+        audible: false
     }
 
     VideoSurface {
