@@ -108,9 +108,8 @@ void QtAudioPlayer::discard()
     QMediaPlayer *old = player_;
     player_ = nullptr;
     old->disconnect(this);
-    // Stopped and emptied first, so its pipeline reaches its null state here: a network
-    // source torn down mid-transfer crashes its HTTP thread.
-    old->stop();
+    // Emptied first, so its pipeline reaches its null state here: a network source torn down
+    // mid-transfer crashes its HTTP thread. (Stopping would seek, and ask the server again.)
     old->setSource(QUrl());
     old->setAudioOutput(nullptr);
     // Possibly inside one of its own signals: deleted from the event loop.

@@ -146,11 +146,23 @@ void VideoController::setVideoOutput(QObject *output)
 {
     if (videoOutput_ == output)
         return;
+    // A view that goes takes the decoder with it: taken out of a running pipeline, its sink
+    // makes the toolkit flush, and a streamed clip asks the server again. A view that comes
+    // back gets the clip loaded again where it was.
+    if (!output && player_ && sourceSet_) {
+        rememberPosition();
+        releasePlayer();
+        parked_ = true;
+    }
     videoOutput_ = output;
     if (player_)
         player_->setVideoOutput(output);
     watchFrames();
     Q_EMIT videoOutputChanged();
+    if (output && parked_ && !disposed_) {
+        parked_ = false;
+        restartPlayer();
+    }
 }
 
 void VideoController::ensurePlayer()
@@ -236,7 +248,16 @@ void VideoController::applySource()
         return;
     sourceSet_ = true;
     loading_ = true;
+    load();
+}
+
+// The toolkit flushes its pipeline at the first pause or play after a source is set, which
+// makes a streamed clip ask the server again for what it already sent (a ranged request).
+// Made at once, before anything has arrived, the flush costs nothing.
+void VideoController::load()
+{
     player_->setSource(source_.url);
+    player_->pause();
 }
 
 void VideoController::initialize()
@@ -330,15 +351,7 @@ bool VideoController::reloadAfterBreak()
         return false;
     ++reloads_;
     retryPending_ = true;
-    // Where to go on once loaded again (a seek meanwhile moves it): a held clip where it was
-    // last sent, a running one where it got to; a player that broke while loading again never
-    // got anywhere.
-    if (pendingSeek_ < 0 && !(initialized_ && loading_)) {
-        const qint64 at = playing_ && !holdAtFirstFrame_ ? player_->position() : lastSeek_;
-        if (at > 0)
-            pendingSeek_ = at;
-    }
-    loading_ = true;
+    rememberPosition();
     // Not from inside the failing player's own signal.
     QMetaObject::invokeMethod(
         this,
@@ -351,16 +364,34 @@ bool VideoController::reloadAfterBreak()
             // that cannot be played.
             if (reloads_ >= kReloads)
                 soundDropped_ = true;
-            if (initialized_ && !playing_) {
-                // A held clip shows its frame again.
-                holdAtFirstFrame_ = true;
-                playing_ = true;
-            }
-            ensurePlayer();
-            player_->setSource(source_.url);
+            restartPlayer();
         },
         Qt::QueuedConnection);
     return true;
+}
+
+void VideoController::rememberPosition()
+{
+    // Where to go on once loaded again (a seek meanwhile moves it): a held clip where it was
+    // last sent, a running one where it got to; a player that broke while loading again never
+    // got anywhere.
+    if (pendingSeek_ < 0 && !(initialized_ && loading_) && player_) {
+        const qint64 at = playing_ && !holdAtFirstFrame_ ? player_->position() : lastSeek_;
+        if (at > 0)
+            pendingSeek_ = at;
+    }
+    loading_ = true;
+}
+
+void VideoController::restartPlayer()
+{
+    if (initialized_ && !playing_) {
+        // A held clip shows its frame again.
+        holdAtFirstFrame_ = true;
+        playing_ = true;
+    }
+    ensurePlayer();
+    load();
 }
 
 void VideoController::setInitialized()
@@ -419,9 +450,11 @@ void VideoController::releasePlayer()
     player_->disconnect(this);
     if (frames_)
         disconnect(frames_);
-    player_->stop();
-    player_->setVideoOutput(static_cast<QObject *>(nullptr));
+    // Emptied first: the pipeline reaches its null state here, before it is taken apart (a
+    // network source torn down mid-transfer crashes its HTTP thread), and the sink leaves a
+    // stopped pipeline, which asks the server for nothing more.
     player_->setSource(QUrl());
+    player_->setVideoOutput(static_cast<QObject *>(nullptr));
     delete player_;
     player_ = nullptr;
     delete audio_;

@@ -123,9 +123,12 @@ private:
     void ensurePlayer();
     void releasePlayer();
     bool reloadAfterBreak();
+    void rememberPosition();
+    void restartPlayer();
     void applyPendingSeek();
     void watchFrames();
     void applySource();
+    void load();
     void apply();
     void fail(const QString &text);
     void setInitialized();
@@ -156,6 +159,7 @@ private:
     double volume_ = 1.0;
     bool audible_ = true;
     bool soundDropped_ = false;
+    bool parked_ = false; // the player was let go with its view
     int framesShown_ = 0;
     QString errorText_;
 };
