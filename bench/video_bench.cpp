@@ -168,13 +168,18 @@ int main(int argc, char **argv)
     const bool local = bench.shownController() && bench.shownController()->isLocalFile();
     bench.leave();
     const qint64 secondViewBytes = *bench.sent;
-    const long afterFirstPop = residentKiB();
+    // Both readings once the page's teardown is over (its players' threads have ended).
+    const auto settled = [&] {
+        bench.ui->waitUntil([] { return false; }, std::chrono::milliseconds(600));
+        return residentKiB();
+    };
+    const long afterFirstPop = settled();
 
     for (int i = 1; i < 20; ++i) {
         bench.showClip(clip);
         bench.leave();
     }
-    const long afterLastPop = residentKiB();
+    const long afterLastPop = settled();
 
     // Streaming while the copy downloads: two transfers of the clip are what a first view costs.
     QStringList asked;

@@ -6,11 +6,12 @@
 # for minutes and is not part of the test command.
 #
 #   tools/stress/prescriptions_restart.sh [--build DIR] [--runs N] [--variant restart|reconfigure|both]
-#                                         [--port N] [--logs DIR]
+#                                         [--port N] [--logs DIR] [--backtrace]
 #
 # DIR defaults to build/release (build/dev runs it under the sanitizers); each variant runs N
-# times (default 100). The output of every run that did not end well is kept in the logs folder.
-# Exits 1 when a run crashed or hung.
+# times (default 100). The output of every run that did not end well is kept in the logs folder,
+# with its exit status; --backtrace runs the host under gdb, so that a crash's log ends with the
+# backtraces of all threads. Exits 1 when a run crashed or hung.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -19,6 +20,7 @@ runs=100
 variant=both
 port=0
 logs=
+backtrace=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) build=$2; shift 2 ;;
@@ -26,6 +28,7 @@ while [ $# -gt 0 ]; do
     --variant) variant=$2; shift 2 ;;
     --port) port=$2; shift 2 ;;
     --logs) logs=$2; shift 2 ;;
+    --backtrace) backtrace=1; shift ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
@@ -34,7 +37,7 @@ case "$variant" in restart|reconfigure|both) ;; *) echo "--variant takes restart
 # Without a display, the whole loop runs under one X server.
 if [ -z "${DISPLAY:-}" ] && [ -z "${ZUNO_STRESS_UNDER_XVFB:-}" ]; then
   ZUNO_STRESS_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --build "$build" --runs "$runs" \
-    --variant "$variant" --port "$port" ${logs:+--logs "$logs"}
+    --variant "$variant" --port "$port" ${logs:+--logs "$logs"} $([ "$backtrace" -eq 1 ] && echo --backtrace)
 fi
 
 host=$build/bin/zuno-demo-host
@@ -78,14 +81,14 @@ run() {
   rm -rf "$work/run" "$work/fifo"
   mkdir -p "$work/run"
   mkfifo "$work/fifo"
+  local presses=(--press Cat-Cow --press Back --press Back)
+  [ "$kind" = reconfigure ] && presses=(--press Cat-Cow --press Close)
+  local launcher=()
+  # gdb's exit status is the program's; a crash stops it and prints every thread's stack.
+  [ "$backtrace" -eq 1 ] && launcher=(gdb -q -batch -ex run -ex "thread apply all bt 30" -return-child-result --args)
   # A fresh download cache each time: the clip streams and downloads while the player goes.
-  if [ "$kind" = restart ]; then
-    XDG_CACHE_HOME=$work/run timeout 60 "$host" --config "$work/prescriptions.json" \
-      --press Cat-Cow --press Back --press Back < "$work/fifo" > "$work/run/out" 2>&1 &
-  else
-    XDG_CACHE_HOME=$work/run timeout 60 "$host" --config "$work/prescriptions.json" \
-      --press Cat-Cow --press Close < "$work/fifo" > "$work/run/out" 2>&1 &
-  fi
+  XDG_CACHE_HOME=$work/run timeout 90 "${launcher[@]}" "$host" --config "$work/prescriptions.json" \
+    "${presses[@]}" < "$work/fifo" > "$work/run/out" 2>&1 &
   local pid=$!
   exec 4> "$work/fifo"
   if [ "$kind" = reconfigure ]; then
@@ -104,11 +107,11 @@ run() {
   wait "$pid"
   status=$?
   exec 4>&-
-  if [ "$status" -eq 0 ] && ! grep -q "ERROR: AddressSanitizer\|runtime error:" "$work/run/out"; then
+  if [ "$status" -eq 0 ] && ! grep -q "ERROR: AddressSanitizer\|runtime error:\|received signal" "$work/run/out"; then
     echo ok
     return
   fi
-  cp "$work/run/out" "$logs/$kind-$n.log"
+  { cat "$work/run/out"; echo "exit status $status"; } > "$logs/$kind-$n.log"
   if [ "$status" -eq 124 ]; then echo hang; else echo "crash"; fi
 }
 

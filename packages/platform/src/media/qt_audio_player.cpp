@@ -1,5 +1,7 @@
 #include "media/qt_audio_player.h"
 
+#include "media/freed_memory.h"
+
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
@@ -114,6 +116,7 @@ void QtAudioPlayer::discard()
     old->setAudioOutput(nullptr);
     // Possibly inside one of its own signals: deleted from the event loop.
     old->deleteLater();
+    releaseFreedMediaMemory();
 }
 
 void QtAudioPlayer::finishItem()

@@ -1,6 +1,7 @@
 #include "common_controls/video/video_controller.h"
 
 #include "lifecycle/app_lifecycle.h"
+#include "media/freed_memory.h"
 #include "qml/qml_value.h"
 
 #include <QAudioOutput>
@@ -459,6 +460,7 @@ void VideoController::releasePlayer()
     player_ = nullptr;
     delete audio_;
     audio_ = nullptr;
+    releaseFreedMediaMemory();
 }
 
 } // namespace zuno
