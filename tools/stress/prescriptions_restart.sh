@@ -47,12 +47,13 @@ for program in "$host" "$sandbox"; do
 done
 
 work=$(mktemp -d)
-logs=${logs:-$work/logs}
+logs=${logs:-$(mktemp -d -t zuno-stress-logs.XXXXXX)}
 mkdir -p "$logs"
 sandbox_pid=
 cleanup() {
   [ -n "$sandbox_pid" ] && kill "$sandbox_pid" 2>/dev/null && wait "$sandbox_pid" 2>/dev/null
-  rm -rf "$work/run" "$work/fifo"
+  rm -rf "$work"
+  rmdir "$logs" 2>/dev/null # kept only with the logs of failed runs
 }
 trap cleanup EXIT
 

@@ -147,15 +147,17 @@ void VideoController::setVideoOutput(QObject *output)
 {
     if (videoOutput_ == output)
         return;
-    // A view that goes takes the decoder with it: taken out of a running pipeline, its sink
-    // makes the toolkit flush, and a streamed clip asks the server again. A view that comes
-    // back gets the clip loaded again where it was.
-    if (!output && player_ && sourceSet_) {
-        rememberPosition();
-        releasePlayer();
-        parked_ = true;
-    }
+    if (!output)
+        letViewGo();
+    if (viewGone_)
+        disconnect(viewGone_);
     videoOutput_ = output;
+    // A view destroyed without being handed back (a Loader's item) goes the same way.
+    if (output)
+        viewGone_ = connect(output, &QObject::destroyed, this, [this] {
+            if (!videoOutput_)
+                letViewGo();
+        });
     if (player_)
         player_->setVideoOutput(output);
     watchFrames();
@@ -164,6 +166,18 @@ void VideoController::setVideoOutput(QObject *output)
         parked_ = false;
         restartPlayer();
     }
+}
+
+// A view that goes takes the decoder with it: taken out of a running pipeline, its sink makes
+// the toolkit flush, and a streamed clip asks the server again. A view that comes back gets the
+// clip loaded again, as the page last asked for it.
+void VideoController::letViewGo()
+{
+    if (!player_ || !sourceSet_ || disposed_)
+        return;
+    rememberPosition();
+    releasePlayer();
+    parked_ = true;
 }
 
 void VideoController::ensurePlayer()

@@ -124,6 +124,7 @@ private:
     void releasePlayer();
     bool reloadAfterBreak();
     void rememberPosition();
+    void letViewGo();
     void restartPlayer();
     void applyPendingSeek();
     void watchFrames();
@@ -143,6 +144,7 @@ private:
     QPointer<QVideoSink> sink_;
     QMetaObject::Connection frames_;
     QMetaObject::Connection lifecycle_;
+    QMetaObject::Connection viewGone_;
     CacheLease lease_;
     bool sourceSet_ = false;
     bool loading_ = false;

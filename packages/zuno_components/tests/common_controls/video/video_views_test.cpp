@@ -5,6 +5,7 @@
 using namespace zuno;
 using zuno::test::kSampleClips;
 using zuno::test::processEvents;
+using zuno::test::runTask;
 using zuno::test::SampleClip;
 using zuno::test::VideoViewTest;
 
@@ -125,4 +126,50 @@ TEST_F(VideoViewTest, ABrokenClipShowsEmptyVideoAndAFailingCacheShowsTheOopsText
     processEvents();
     show(withUrl("CachedVideoPlayerWidget", clipUrl()));
     EXPECT_TRUE(ui->waitForText(QStringLiteral("No video found for this exercise")));
+}
+
+// A player goes with its view: with no view the clip holds no decoder (and a stream asks the
+// server for nothing more); a view that comes back gets the clip again, playing as the page
+// asked.
+TEST_F(VideoViewTest, APlayerGoesWithItsViewAndComesBackWithTheNext)
+{
+    const QString url = clipUrl();
+    ASSERT_TRUE(runTask(container->read(downloadCacheProvider)->fetch(QUrl(url))).size > 0);
+    const auto file = runTask(container->read(downloadCacheProvider)->lookup(QUrl(url)));
+    ASSERT_TRUE(file.has_value());
+    QQuickItem *root = show(QStringLiteral(R"(
+        Item {
+            property bool first: true
+            property bool second: false
+            VideoController {
+                id: shared
+                objectName: "shared"
+                cachedFile: ({ "url": "%1", "path": "%2", "size": 1 })
+                looping: true
+                Component.onCompleted: { shared.initialize(); shared.play() }
+            }
+            Loader { active: parent.first; sourceComponent: VideoSurface { width: 300; controller: shared } }
+            Loader { active: parent.second; sourceComponent: VideoSurface { width: 300; controller: shared } }
+        })")
+                                .arg(url, file->path)
+                                .toUtf8());
+    ASSERT_TRUE(root);
+    auto *controller = root->findChild<VideoController *>(QStringLiteral("shared"));
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(ui->waitUntil(
+        [&] { return controller->running() && controller->framesShown() > 0 && controller->position() > 500; },
+        std::chrono::seconds(15)));
+    ASSERT_NE(controller->videoOutput(), nullptr);
+
+    root->setProperty("first", false);
+    ASSERT_TRUE(ui->waitUntil([&] { return controller->videoOutput() == nullptr; }));
+    EXPECT_FALSE(controller->running()) << "no view, no decoder";
+    EXPECT_TRUE(controller->playing()) << "what the page asked for is kept";
+    EXPECT_EQ(controller->duration(), 0);
+
+    const int framesBefore = controller->framesShown();
+    root->setProperty("second", true);
+    EXPECT_TRUE(ui->waitUntil([&] { return controller->running() && controller->framesShown() > framesBefore; },
+                              std::chrono::seconds(15)));
+    EXPECT_FALSE(controller->hasError());
 }
