@@ -122,10 +122,12 @@ variants=$variant
 for kind in $variants; do
   ok=0 crash=0 hang=0
   for n in $(seq "$runs"); do
-    case "$(run "$kind" "$n")" in
+    result=$(run "$kind" "$n")
+    case "$result" in
       ok) ok=$((ok + 1)) ;;
       hang) hang=$((hang + 1)) ;;
-      *) crash=$((crash + 1)) ;;
+      crash) crash=$((crash + 1)) ;;
+      *) crash=$((crash + 1)); echo "$kind run $n: $result" >&2 ;;
     esac
   done
   echo "$kind: $runs runs, $ok ended well, $crash crashed, $hang hung ($build)"
