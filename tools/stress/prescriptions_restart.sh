@@ -61,7 +61,7 @@ trap cleanup EXIT
 "$sandbox" --port "$port" --verbose > "$work/sandbox.out" 2>&1 &
 sandbox_pid=$!
 for _ in $(seq 100); do
-  grep -q "listening on" "$work/sandbox.out" && break
+  grep -q "listening on" "$work/sandbox.out" 2>/dev/null && break
   sleep 0.1
 done
 base=$(sed -n 's/.*listening on \(http:[^ ]*\).*/\1/p' "$work/sandbox.out" | head -1)
@@ -79,6 +79,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0}
 # run VARIANT N: one start of the host; prints ok, crash or hang.
 run() {
   local kind=$1 n=$2 status
+  # A host that is already gone must not take this run down with it (a write to its input).
+  trap '' PIPE
   rm -rf "$work/run" "$work/fifo"
   mkdir -p "$work/run"
   mkfifo "$work/fifo"
