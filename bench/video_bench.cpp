@@ -58,6 +58,7 @@ struct Bench
     QTemporaryDir cacheDir;
     Navigator navigator{Route{QStringLiteral("blank"), QStringLiteral("EmptyImage"), {}}, QStringLiteral("key")};
     std::shared_ptr<std::atomic<qint64>> sent = std::make_shared<std::atomic<qint64>>(0);
+    qint64 clipSize = 0;
     std::optional<Container> container;
     std::optional<zuno::test::UiHarness> ui;
 
@@ -65,7 +66,9 @@ struct Bench
     {
         QFile file(QStringLiteral(ZUNO_SAMPLE_MEDIA_DIR "/exercise-cat-cow.mp4"));
         file.open(QIODevice::ReadOnly);
-        server.on("GET", "/clip.mp4", [bytes = file.readAll().toStdString(), sent = sent](const RecordedRequest &r) {
+        std::string bytes = file.readAll().toStdString();
+        clipSize = static_cast<qint64>(bytes.size());
+        server.on("GET", "/clip.mp4", [bytes = std::move(bytes), sent = sent](const RecordedRequest &r) {
             *sent += bytesAsked(r, static_cast<qint64>(bytes.size()));
             FixtureResponse response{200, bytes, "video/mp4"};
             response.ranges = true;
@@ -157,20 +160,35 @@ int main(int argc, char **argv)
     // The streamed view's requests end with its player; what arrives later is not the second view's.
     bench.ui->waitUntil([] { return false; }, std::chrono::seconds(1));
     const qint64 firstViewBytes = *bench.sent;
+    const auto firstViewRequests = bench.server.requests();
+    bench.server.clearRequests();
 
     *bench.sent = 0;
     const double cached = bench.showClip(clip);
     const bool local = bench.shownController() && bench.shownController()->isLocalFile();
     bench.leave();
     const qint64 secondViewBytes = *bench.sent;
-    const long afterFirstPop = residentKiB();
+    // Both readings once the page's teardown is over (its players' threads have ended).
+    const auto settled = [&] {
+        bench.ui->waitUntil([] { return false; }, std::chrono::milliseconds(600));
+        return residentKiB();
+    };
+    const long afterFirstPop = settled();
 
     for (int i = 1; i < 20; ++i) {
         bench.showClip(clip);
         bench.leave();
     }
-    const long afterLastPop = residentKiB();
+    const long afterLastPop = settled();
 
+    // Streaming while the copy downloads: two transfers of the clip are what a first view costs.
+    QStringList asked;
+    for (const auto &r : firstViewRequests)
+        asked << (r.header("range").empty() ? QStringLiteral("whole") : QString::fromStdString(r.header("range")));
+    std::printf("first view: %lld bytes for a clip of %lld bytes, ratio %.2f (goal <= 2.05; %lld requests: %s)\n",
+                static_cast<long long>(firstViewBytes), static_cast<long long>(bench.clipSize),
+                double(firstViewBytes) / double(bench.clipSize), static_cast<long long>(firstViewRequests.size()),
+                qPrintable(asked.join(QStringLiteral(", "))));
     std::printf("second view of a clip (%s): %lld bytes requested for it (first view: %lld)\n",
                 local ? "the cached file" : "streamed", static_cast<long long>(secondViewBytes),
                 static_cast<long long>(firstViewBytes));

@@ -1,11 +1,28 @@
 #include "media/qt_audio_player.h"
 
+#include "media/freed_memory.h"
+#include "net/network.h"
+
 #include <QAudioOutput>
+#include <QBuffer>
 #include <QMediaPlayer>
+#include <QNetworkReply>
 
 namespace zuno {
 
-QtAudioPlayer::QtAudioPlayer(QObject *parent) : QObject(parent), output_(new QAudioOutput(this)) {}
+namespace {
+// A spoken name or form tip is some tens of kilobytes; a larger answer is not one.
+constexpr qint64 kMaxItemBytes = 16 * 1024 * 1024;
+
+bool fromServer(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+} // namespace
+
+QtAudioPlayer::QtAudioPlayer(std::shared_ptr<Network> network, QObject *parent)
+    : QObject(parent), network_(std::move(network)), output_(new QAudioOutput(this))
+{}
 
 QtAudioPlayer::~QtAudioPlayer()
 {
@@ -95,23 +112,65 @@ void QtAudioPlayer::load(int index)
             Q_EMIT itemStarted(loaded_);
         }
     });
-    player->setSource(items_[static_cast<std::size_t>(index)].url);
+    const QUrl &url = items_[static_cast<std::size_t>(index)].url;
+    if (network_ && fromServer(url)) {
+        fetch(player, url);
+        return;
+    }
+    player->setSource(url);
     if (playing_)
         player->play();
+}
+
+void QtAudioPlayer::fetch(QMediaPlayer *player, const QUrl &url)
+{
+    QNetworkReply *reply = network_->start(HttpRequest{"GET", url, {}, {}, {}});
+    fetching_ = reply;
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
+        if (received > kMaxItemBytes)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, player] {
+        reply->deleteLater();
+        if (reply != fetching_ || player != player_)
+            return;
+        fetching_ = nullptr;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() != QNetworkReply::NoError || status != 200) {
+            finishItem(); // skipped, as an item that cannot be played
+            return;
+        }
+        auto *sound = new QBuffer(player);
+        sound->setData(reply->readAll());
+        sound->open(QIODevice::ReadOnly);
+        player->setSourceDevice(sound, reply->url());
+        if (playing_)
+            player->play();
+    });
 }
 
 void QtAudioPlayer::discard()
 {
     loaded_ = -1;
+    if (fetching_) {
+        QNetworkReply *reply = fetching_;
+        fetching_ = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
     if (!player_)
         return;
     QMediaPlayer *old = player_;
     player_ = nullptr;
     old->disconnect(this);
-    old->stop();
+    // Emptied first, so its pipeline reaches its null state here: a network source torn down
+    // mid-transfer crashes its HTTP thread. (Stopping would seek, and ask the server again.)
+    old->setSource(QUrl());
     old->setAudioOutput(nullptr);
     // Possibly inside one of its own signals: deleted from the event loop.
     old->deleteLater();
+    releaseFreedMediaMemory();
 }
 
 void QtAudioPlayer::finishItem()

@@ -5,19 +5,26 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
 #include <vector>
 
 class QAudioOutput;
 class QMediaPlayer;
+class QNetworkReply;
 
 namespace zuno {
 
+class Network;
+
 // The real audio player over Qt Multimedia: one QMediaPlayer per loaded item, one QAudioOutput.
+// Given the module's network, it fetches an item from a server itself and plays it from
+// memory: the toolkit's own HTTP source crashes on its thread when a player goes while it
+// downloads.
 class QtAudioPlayer final : public QObject, public AudioPlayer
 {
     Q_OBJECT
 public:
-    explicit QtAudioPlayer(QObject *parent = nullptr);
+    explicit QtAudioPlayer(std::shared_ptr<Network> network = nullptr, QObject *parent = nullptr);
     ~QtAudioPlayer() override;
 
     QCoro::Task<void> attachPlaylist() override;
@@ -38,9 +45,12 @@ Q_SIGNALS:
 
 private:
     void load(int index);
+    void fetch(QMediaPlayer *player, const QUrl &url);
     void discard();
     void finishItem();
 
+    std::shared_ptr<Network> network_;
+    QPointer<QNetworkReply> fetching_; // the loaded item's, while it downloads
     QAudioOutput *output_ = nullptr;
     QMediaPlayer *player_ = nullptr; // the loaded item's
     std::vector<AudioSource> items_;

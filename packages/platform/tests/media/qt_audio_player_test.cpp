@@ -1,6 +1,8 @@
 #include "media/qt_audio_player.h"
+#include "net/network.h"
 
 #include "support/async.h"
+#include "support/fixture_server.h"
 
 #include <gtest/gtest.h>
 
@@ -111,4 +113,41 @@ TEST(QtAudioPlayerTest, StopKeepsTheItemSeekPicksOneAndAnItemAppendedWhilePlayin
     runTask(player.clear());
     EXPECT_EQ(player.itemCount(), 0);
     EXPECT_EQ(player.currentIndex(), 0);
+}
+
+// Items from a server come through the module's network and play from memory, never through
+// the toolkit's own HTTP source (which crashed on its thread when a player went mid-download);
+// an item the server does not have is skipped, and a player that goes while an item downloads
+// ends that download.
+TEST(QtAudioPlayerTest, AnItemFromAServerComesThroughTheModulesNetwork)
+{
+    QFile file(sound("served").toLocalFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    zuno::test::FixtureServer server;
+    server.on("GET", "/name.wav", zuno::test::FixtureResponse{200, file.readAll().toStdString(), "audio/wav"});
+    server.on("GET", "/slow.wav", zuno::test::FixtureResponse{200, "RIFF", "audio/wav", false, 3000});
+    auto network = std::make_shared<Network>();
+
+    {
+        QtAudioPlayer player(network);
+        Played played;
+        record(player, played);
+        runTask(player.append(AudioSource::network(server.baseUrl() + QStringLiteral("/missing.wav"))));
+        runTask(player.append(AudioSource::network(server.baseUrl() + QStringLiteral("/name.wav"))));
+        player.play();
+        ASSERT_TRUE(waitUntil([&] { return played.ended == 1; }, std::chrono::seconds(20)));
+        EXPECT_EQ(played.started, (QList<int>{1}));
+    }
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto &request : requests)
+        EXPECT_EQ(request.header("user-agent").find("GStreamer"), std::string::npos) << request.header("user-agent");
+
+    {
+        QtAudioPlayer player(network);
+        runTask(player.append(AudioSource::network(server.baseUrl() + QStringLiteral("/slow.wav"))));
+        player.play();
+        ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 3; }));
+    } // gone mid-download: nothing is left to resume on a freed player
+    zuno::test::processEvents(20);
 }

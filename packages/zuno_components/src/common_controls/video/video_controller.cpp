@@ -1,6 +1,7 @@
 #include "common_controls/video/video_controller.h"
 
 #include "lifecycle/app_lifecycle.h"
+#include "media/freed_memory.h"
 #include "qml/qml_value.h"
 
 #include <QAudioOutput>
@@ -103,6 +104,14 @@ void VideoController::setVolume(double volume)
     Q_EMIT changed();
 }
 
+void VideoController::setAudible(bool audible)
+{
+    if (audible_ == audible || player_ || disposed_)
+        return;
+    audible_ = audible;
+    Q_EMIT changed();
+}
+
 double VideoController::aspectRatio() const
 {
     if (!player_)
@@ -138,11 +147,37 @@ void VideoController::setVideoOutput(QObject *output)
 {
     if (videoOutput_ == output)
         return;
+    if (!output)
+        letViewGo();
+    if (viewGone_)
+        disconnect(viewGone_);
     videoOutput_ = output;
+    // A view destroyed without being handed back (a Loader's item) goes the same way.
+    if (output)
+        viewGone_ = connect(output, &QObject::destroyed, this, [this] {
+            if (!videoOutput_)
+                letViewGo();
+        });
     if (player_)
         player_->setVideoOutput(output);
     watchFrames();
     Q_EMIT videoOutputChanged();
+    if (output && parked_ && !disposed_) {
+        parked_ = false;
+        restartPlayer();
+    }
+}
+
+// A view that goes takes the decoder with it: taken out of a running pipeline, its sink makes
+// the toolkit flush, and a streamed clip asks the server again. A view that comes back gets the
+// clip loaded again, as the page last asked for it.
+void VideoController::letViewGo()
+{
+    if (!player_ || !sourceSet_ || disposed_)
+        return;
+    rememberPosition();
+    releasePlayer();
+    parked_ = true;
 }
 
 void VideoController::ensurePlayer()
@@ -150,9 +185,11 @@ void VideoController::ensurePlayer()
     if (player_ || disposed_)
         return;
     player_ = new QMediaPlayer(this);
-    audio_ = new QAudioOutput(this);
-    audio_->setVolume(static_cast<float>(volume_));
-    player_->setAudioOutput(audio_);
+    if (audible_ && !soundDropped_) {
+        audio_ = new QAudioOutput(this);
+        audio_->setVolume(static_cast<float>(volume_));
+        player_->setAudioOutput(audio_);
+    }
     player_->setLoops(looping_ ? QMediaPlayer::Infinite : 1);
     if (videoOutput_)
         player_->setVideoOutput(videoOutput_.data());
@@ -203,8 +240,16 @@ void VideoController::watchFrames()
         ++framesShown_;
         if (holdAtFirstFrame_) {
             holdAtFirstFrame_ = false;
-            pause();
-            applyPendingSeek();
+            // Not from inside the frame's hand-over: the toolkit's decoding thread waits for it
+            // to return, and a state change made meanwhile fails the clip ("internal data
+            // stream error").
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    pause();
+                    applyPendingSeek();
+                },
+                Qt::QueuedConnection);
         }
         if (framesShown_ == 1)
             Q_EMIT changed(); // the first frame also fixes the aspect ratio
@@ -218,7 +263,16 @@ void VideoController::applySource()
         return;
     sourceSet_ = true;
     loading_ = true;
+    load();
+}
+
+// The toolkit flushes its pipeline at the first pause or play after a source is set, which
+// makes a streamed clip ask the server again for what it already sent (a ranged request).
+// Made at once, before anything has arrived, the flush costs nothing.
+void VideoController::load()
+{
     player_->setSource(source_.url);
+    player_->pause();
 }
 
 void VideoController::initialize()
@@ -312,15 +366,7 @@ bool VideoController::reloadAfterBreak()
         return false;
     ++reloads_;
     retryPending_ = true;
-    // Where to go on once loaded again (a seek meanwhile moves it): a held clip where it was
-    // last sent, a running one where it got to; a player that broke while loading again never
-    // got anywhere.
-    if (pendingSeek_ < 0 && !(initialized_ && loading_)) {
-        const qint64 at = playing_ && !holdAtFirstFrame_ ? player_->position() : lastSeek_;
-        if (at > 0)
-            pendingSeek_ = at;
-    }
-    loading_ = true;
+    rememberPosition();
     // Not from inside the failing player's own signal.
     QMetaObject::invokeMethod(
         this,
@@ -329,16 +375,38 @@ bool VideoController::reloadAfterBreak()
             if (disposed_)
                 return;
             releasePlayer();
-            if (initialized_ && !playing_) {
-                // A held clip shows its frame again.
-                holdAtFirstFrame_ = true;
-                playing_ = true;
-            }
-            ensurePlayer();
-            player_->setSource(source_.url);
+            // The last try goes without sound: the picture matters more than a sound track
+            // that cannot be played.
+            if (reloads_ >= kReloads)
+                soundDropped_ = true;
+            restartPlayer();
         },
         Qt::QueuedConnection);
     return true;
+}
+
+void VideoController::rememberPosition()
+{
+    // Where to go on once loaded again (a seek meanwhile moves it): a held clip where it was
+    // last sent, a running one where it got to; a player that broke while loading again never
+    // got anywhere.
+    if (pendingSeek_ < 0 && !(initialized_ && loading_) && player_) {
+        const qint64 at = playing_ && !holdAtFirstFrame_ ? player_->position() : lastSeek_;
+        if (at > 0)
+            pendingSeek_ = at;
+    }
+    loading_ = true;
+}
+
+void VideoController::restartPlayer()
+{
+    if (initialized_ && !playing_) {
+        // A held clip shows its frame again.
+        holdAtFirstFrame_ = true;
+        playing_ = true;
+    }
+    ensurePlayer();
+    load();
 }
 
 void VideoController::setInitialized()
@@ -397,13 +465,16 @@ void VideoController::releasePlayer()
     player_->disconnect(this);
     if (frames_)
         disconnect(frames_);
-    player_->stop();
-    player_->setVideoOutput(static_cast<QObject *>(nullptr));
+    // Emptied first: the pipeline reaches its null state here, before it is taken apart (a
+    // network source torn down mid-transfer crashes its HTTP thread), and the sink leaves a
+    // stopped pipeline, which asks the server for nothing more.
     player_->setSource(QUrl());
+    player_->setVideoOutput(static_cast<QObject *>(nullptr));
     delete player_;
     player_ = nullptr;
     delete audio_;
     audio_ = nullptr;
+    releaseFreedMediaMemory();
 }
 
 } // namespace zuno

@@ -43,6 +43,7 @@ class VideoController : public QObject
     Q_PROPERTY(bool running READ running NOTIFY changed)
     Q_PROPERTY(bool looping READ looping WRITE setLooping NOTIFY changed)
     Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY changed)
+    Q_PROPERTY(bool audible READ audible WRITE setAudible NOTIFY changed)
     Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY changed)
     Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
     Q_PROPERTY(qint64 duration READ duration NOTIFY changed)
@@ -78,6 +79,11 @@ public:
     void setLooping(bool looping);
     double volume() const { return volume_; }
     void setVolume(double volume);
+    // Whether the clip's sound is played at all. A silent controller gets no audio output, so a
+    // clip whose sound cannot be played (no audio device) still shows its picture. Fixed once
+    // the player is made.
+    bool audible() const { return audible_; }
+    void setAudible(bool audible);
     double aspectRatio() const;
     qint64 position() const;
     qint64 duration() const;
@@ -117,9 +123,13 @@ private:
     void ensurePlayer();
     void releasePlayer();
     bool reloadAfterBreak();
+    void rememberPosition();
+    void letViewGo();
+    void restartPlayer();
     void applyPendingSeek();
     void watchFrames();
     void applySource();
+    void load();
     void apply();
     void fail(const QString &text);
     void setInitialized();
@@ -134,6 +144,7 @@ private:
     QPointer<QVideoSink> sink_;
     QMetaObject::Connection frames_;
     QMetaObject::Connection lifecycle_;
+    QMetaObject::Connection viewGone_;
     CacheLease lease_;
     bool sourceSet_ = false;
     bool loading_ = false;
@@ -148,6 +159,9 @@ private:
     bool pageShown_ = true;
     bool disposed_ = false;
     double volume_ = 1.0;
+    bool audible_ = true;
+    bool soundDropped_ = false;
+    bool parked_ = false; // the player was let go with its view
     int framesShown_ = 0;
     QString errorText_;
 };

@@ -11,6 +11,9 @@ QCoro::Task<std::shared_ptr<VideoController>> VideoPlayerNotifier::build()
         if (auto c = weak.lock())
             c->dispose();
     });
+    // Muted for good: no audio output at all, so a clip whose sound cannot be played (no audio
+    // device) still shows its picture.
+    controller->setAudible(false);
     co_await controller->initializeAsync();
     controller->setLooping(true);
     controller->setVolume(0);

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,8 +43,22 @@ inline QByteArray sampleClip(const char *name = "exercise-cat-cow.mp4")
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A clip the fixture serves: its path, its sample file and its length in whole seconds.
+struct SampleClip
+{
+    const char *path;
+    const char *file;
+    int seconds;
+};
+// A 4-second clip without sound, and a 5-second one with an AAC sound track (the clips that
+// broke on a machine without an audio device).
+inline constexpr SampleClip kSilentClip{"/clip.mp4", "exercise-cat-cow.mp4", 4};
+inline constexpr SampleClip kSoundClip{"/sound.mp4", "assessment-deep-squat.mp4", 5};
+inline constexpr SampleClip kSampleClips[] = {kSilentClip, kSoundClip};
+
 // The video views in a window over a navigator, with a download cache in a fresh folder and a
-// loopback server that serves one clip at /clip.mp4 and counts what it sent for it.
+// loopback server that serves the sample clips (/clip.mp4 and /sound.mp4) and counts what it
+// sent for each.
 class VideoViewTest : public ::testing::Test
 {
 protected:
@@ -52,13 +67,18 @@ protected:
           clip(sampleClip())
     {
         // The server's threads may answer after the fixture's members went: the handler owns what it uses.
-        server.on("GET", "/clip.mp4",
-                  [bytes = clip.toStdString(), sent = clipBytesSent](const RecordedRequest &request) {
-                      *sent += bytesAsked(request, static_cast<qint64>(bytes.size()));
-                      FixtureResponse response{200, bytes, "video/mp4"};
-                      response.ranges = true;
-                      return response;
-                  });
+        for (const SampleClip &sample : kSampleClips) {
+            auto sent =
+                std::string(sample.path) == kSilentClip.path ? clipBytesSent : std::make_shared<std::atomic<qint64>>(0);
+            bytesSent[sample.path] = sent;
+            server.on("GET", sample.path,
+                      [bytes = sampleClip(sample.file).toStdString(), sent](const RecordedRequest &request) {
+                          *sent += bytesAsked(request, static_cast<qint64>(bytes.size()));
+                          FixtureResponse response{200, bytes, "video/mp4"};
+                          response.ranges = true;
+                          return response;
+                      });
+        }
         server.on("GET", "/missing.mp4", FixtureResponse{404, "not here", "text/plain"});
         const QString directory = cacheDir.path();
         container.emplace(std::vector<Override>{
@@ -107,6 +127,8 @@ protected:
     Navigator navigator;
     QByteArray clip;
     std::shared_ptr<std::atomic<qint64>> clipBytesSent = std::make_shared<std::atomic<qint64>>(0);
+    // By path, /clip.mp4's being clipBytesSent.
+    std::map<std::string, std::shared_ptr<std::atomic<qint64>>> bytesSent;
     // The download cache cannot be had (its holder fails).
     std::shared_ptr<bool> cacheFails = std::make_shared<bool>(false);
     std::optional<Container> container;

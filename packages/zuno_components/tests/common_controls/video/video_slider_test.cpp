@@ -8,7 +8,9 @@
 #include <QAccessibleValueInterface>
 
 using namespace zuno;
+using zuno::test::kSampleClips;
 using zuno::test::processEvents;
+using zuno::test::SampleClip;
 using zuno::test::VideoViewTest;
 
 namespace {
@@ -59,47 +61,64 @@ protected:
 };
 
 // A clip without a copy streams, held at its first frame, while its copy downloads; the next
-// time the copy plays and nothing is asked of the server.
+// time the copy plays and nothing is asked of the server. The same with a sound track: the
+// scrubbed clip has no audio output at all, so the machine's lack of a sound device is no
+// matter (the copy of such a clip used to fail at its first frame).
 TEST_F(VideoSliderTest, AClipWithoutACopyStreamsAndLeavesACopyForNextTime)
 {
-    const QString url = clipUrl();
-    ASSERT_TRUE(showSlider(url));
-    ASSERT_TRUE(ready());
-    EXPECT_FALSE(controller()->isLocalFile());
-    EXPECT_EQ(controller()->volume(), 0.0);
-    EXPECT_TRUE(ui->waitUntil([&] { return controller()->framesShown() > 0; })) << "the first frame shows";
-    EXPECT_TRUE(reported().isEmpty()) << "nothing before a finished drag";
-    ASSERT_TRUE(ui->waitUntil([&] { return cached(url); }, std::chrono::seconds(15)));
+    for (const SampleClip &sample : kSampleClips) {
+        SCOPED_TRACE(sample.file);
+        const QString url = clipUrl(sample.path);
+        ASSERT_TRUE(showSlider(url));
+        ASSERT_TRUE(ready());
+        EXPECT_FALSE(controller()->isLocalFile());
+        EXPECT_FALSE(controller()->audible());
+        EXPECT_TRUE(ui->waitUntil([&] { return controller()->framesShown() > 0; })) << "the first frame shows";
+        EXPECT_TRUE(reported().isEmpty()) << "nothing before a finished drag";
+        ASSERT_TRUE(ui->waitUntil([&] { return cached(url); }, std::chrono::seconds(15)));
 
-    ui->unload();
-    processEvents();
-    server.clearRequests();
-    ASSERT_TRUE(showSlider(url));
-    ASSERT_TRUE(ready());
-    EXPECT_TRUE(controller()->isLocalFile());
-    EXPECT_TRUE(ui->waitUntil([&] { return controller()->framesShown() > 0; }));
-    EXPECT_EQ(requestsFor("/clip.mp4"), 0u) << "the copy plays and no download starts";
+        ui->unload();
+        processEvents();
+        server.clearRequests();
+        ASSERT_TRUE(showSlider(url));
+        ASSERT_TRUE(ready());
+        EXPECT_TRUE(controller()->isLocalFile());
+        EXPECT_TRUE(ui->waitUntil([&] { return controller()->framesShown() > 0; }));
+        EXPECT_TRUE(ui->isShown(slider())) << "the copy can be answered";
+        EXPECT_EQ(requestsFor(sample.path), 0u) << "the copy plays and no download starts";
+        ui->unload();
+        processEvents();
+    }
 }
 
-// The 4-second sample runs from 0 to 4. A step reports "1" and seeks there; the clip never plays.
+// A clip runs from 0 to its length in whole seconds. A step reports "1" and seeks there, and
+// the clip stays still at that frame: scrubbed, never played.
 TEST_F(VideoSliderTest, AStepReportsTheWholeSecondAndHoldsTheClipThere)
 {
-    const QString url = clipUrl();
-    ASSERT_TRUE(zuno::test::runTask(container->read(downloadCacheProvider)->fetch(QUrl(url))).size > 0);
-    ASSERT_TRUE(showSlider(url));
-    ASSERT_TRUE(ready());
-    ASSERT_TRUE(controller()->isLocalFile());
-    ASSERT_TRUE(ui->waitUntil([&] { return controller()->framesShown() > 0; }));
+    for (const SampleClip &sample : kSampleClips) {
+        SCOPED_TRACE(sample.file);
+        const QString url = clipUrl(sample.path);
+        ASSERT_TRUE(zuno::test::runTask(container->read(downloadCacheProvider)->fetch(QUrl(url))).size > 0);
+        ASSERT_TRUE(showSlider(url));
+        ASSERT_TRUE(ready());
+        ASSERT_TRUE(controller()->isLocalFile());
+        ASSERT_TRUE(ui->waitUntil([&] { return controller()->framesShown() > 0; }));
 
-    QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(slider())->valueInterface();
-    EXPECT_EQ(value->minimumValue().toDouble(), 0.0);
-    EXPECT_EQ(value->maximumValue().toDouble(), 4.0);
-    EXPECT_TRUE(reported().isEmpty());
+        QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(slider())->valueInterface();
+        EXPECT_EQ(value->minimumValue().toDouble(), 0.0);
+        EXPECT_EQ(value->maximumValue().toDouble(), double(sample.seconds));
+        EXPECT_TRUE(reported().isEmpty());
 
-    increase(slider());
-    EXPECT_EQ(reported(), (QStringList{"1"}));
-    EXPECT_TRUE(ui->waitUntil([&] { return controller()->position() >= 900; })) << controller()->position();
-    EXPECT_FALSE(controller()->running()) << "scrubbed, never played";
+        increase(slider());
+        EXPECT_EQ(reported(), (QStringList{"1"}));
+        EXPECT_TRUE(ui->waitUntil([&] { return controller()->position() >= 900; })) << controller()->position();
+        const qint64 held = controller()->position();
+        ui->waitUntil([] { return false; }, std::chrono::milliseconds(300));
+        EXPECT_FALSE(controller()->running()) << "scrubbed, never played";
+        EXPECT_EQ(controller()->position(), held);
+        ui->unload();
+        processEvents();
+    }
 }
 
 // A clip that cannot be had leaves the control empty: no slider, no way to answer.

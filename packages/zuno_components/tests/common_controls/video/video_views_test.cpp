@@ -3,7 +3,10 @@
 #include <QPointer>
 
 using namespace zuno;
+using zuno::test::kSampleClips;
 using zuno::test::processEvents;
+using zuno::test::runTask;
+using zuno::test::SampleClip;
 using zuno::test::VideoViewTest;
 
 namespace {
@@ -21,47 +24,56 @@ QByteArray withUrl(const char *view, const QString &url)
 } // namespace
 
 // The first view streams the clip while its copy downloads; the next view plays the copy and
-// asks the server for nothing.
+// asks the server for nothing. This player has sound: a clip with a sound track plays its
+// picture on a machine without an audio device too, streamed and from the copy.
 TEST_F(VideoViewTest, AFirstViewStreamsAndCachesTheClipASecondPlaysTheCopyWithoutARequest)
 {
-    const QString url = clipUrl();
-    show(withUrl("CachedVideoPlayer", url));
-    VideoController *first = nullptr;
-    ASSERT_TRUE(ui->waitUntil(
-        [&] {
-            first = controllerOf(ui->findByObjectName(QStringLiteral("zunoVideoPlayer")));
-            return first && first->framesShown() > 0;
-        },
-        std::chrono::seconds(15)));
-    EXPECT_FALSE(first->isLocalFile());
-    EXPECT_TRUE(first->looping());
-    EXPECT_EQ(first->volume(), 1.0) << "this view plays with sound";
-    EXPECT_GE(requestsFor("/clip.mp4"), 1u);
-    ASSERT_TRUE(ui->waitUntil([&] { return cached(url); })) << "the background download keeps the clip";
+    for (const SampleClip &sample : kSampleClips) {
+        SCOPED_TRACE(sample.file);
+        const QString url = clipUrl(sample.path);
+        show(withUrl("CachedVideoPlayer", url));
+        VideoController *first = nullptr;
+        ASSERT_TRUE(ui->waitUntil(
+            [&] {
+                first = controllerOf(ui->findByObjectName(QStringLiteral("zunoVideoPlayer")));
+                return first && first->framesShown() > 0;
+            },
+            std::chrono::seconds(15)));
+        EXPECT_FALSE(first->isLocalFile());
+        EXPECT_TRUE(first->looping());
+        EXPECT_TRUE(first->audible());
+        EXPECT_EQ(first->volume(), 1.0) << "this view plays with sound";
+        EXPECT_GE(requestsFor(sample.path), 1u);
+        ASSERT_TRUE(ui->waitUntil([&] { return cached(url); })) << "the background download keeps the clip";
 
-    ui->unload();
-    processEvents();
-    server.clearRequests();
-    const qint64 sentBefore = *clipBytesSent;
+        ui->unload();
+        processEvents();
+        server.clearRequests();
+        const qint64 sentBefore = *bytesSent[sample.path];
 
-    show(withUrl("CachedVideoPlayer", url));
-    VideoController *second = nullptr;
-    ASSERT_TRUE(ui->waitUntil(
-        [&] {
-            second = controllerOf(ui->findByObjectName(QStringLiteral("zunoVideoPlayer")));
-            return second && second->framesShown() > 0;
-        },
-        std::chrono::seconds(15)));
-    EXPECT_TRUE(second->isLocalFile());
-    EXPECT_EQ(requestsFor("/clip.mp4"), 0u);
-    EXPECT_EQ(*clipBytesSent - sentBefore, 0);
+        show(withUrl("CachedVideoPlayer", url));
+        VideoController *second = nullptr;
+        ASSERT_TRUE(ui->waitUntil(
+            [&] {
+                second = controllerOf(ui->findByObjectName(QStringLiteral("zunoVideoPlayer")));
+                return second && second->framesShown() > 5;
+            },
+            std::chrono::seconds(15)))
+            << "the copy plays on";
+        EXPECT_TRUE(second->isLocalFile());
+        EXPECT_FALSE(second->hasError());
+        EXPECT_EQ(requestsFor(sample.path), 0u);
+        EXPECT_EQ(*bytesSent[sample.path] - sentBefore, 0);
+        ui->unload();
+        processEvents();
+    }
 }
 
 // The widget's clip is muted, loops and plays; leaving the page disposes the holder and with it
 // the controller.
 TEST_F(VideoViewTest, TheWidgetPlaysMutedAndLoopingAndLeavingThePageDisposesItsController)
 {
-    const QString url = clipUrl();
+    const QString url = clipUrl(zuno::test::kSoundClip.path);
     show(withUrl("CachedVideoPlayerWidget", url));
     QPointer<VideoController> controller;
     ASSERT_TRUE(ui->waitUntil(
@@ -82,6 +94,7 @@ TEST_F(VideoViewTest, TheWidgetPlaysMutedAndLoopingAndLeavingThePageDisposesItsC
     EXPECT_TRUE(controller->running());
     EXPECT_TRUE(controller->looping());
     EXPECT_EQ(controller->volume(), 0.0);
+    EXPECT_FALSE(controller->audible()) << "muted for good: no audio output at all";
     EXPECT_TRUE(container->exists(videoPlayerNotifierProvider(url)));
 
     ui->unload();
@@ -113,4 +126,50 @@ TEST_F(VideoViewTest, ABrokenClipShowsEmptyVideoAndAFailingCacheShowsTheOopsText
     processEvents();
     show(withUrl("CachedVideoPlayerWidget", clipUrl()));
     EXPECT_TRUE(ui->waitForText(QStringLiteral("No video found for this exercise")));
+}
+
+// A player goes with its view: with no view the clip holds no decoder (and a stream asks the
+// server for nothing more); a view that comes back gets the clip again, playing as the page
+// asked.
+TEST_F(VideoViewTest, APlayerGoesWithItsViewAndComesBackWithTheNext)
+{
+    const QString url = clipUrl();
+    ASSERT_TRUE(runTask(container->read(downloadCacheProvider)->fetch(QUrl(url))).size > 0);
+    const auto file = runTask(container->read(downloadCacheProvider)->lookup(QUrl(url)));
+    ASSERT_TRUE(file.has_value());
+    QQuickItem *root = show(QStringLiteral(R"(
+        Item {
+            property bool first: true
+            property bool second: false
+            VideoController {
+                id: shared
+                objectName: "shared"
+                cachedFile: ({ "url": "%1", "path": "%2", "size": 1 })
+                looping: true
+                Component.onCompleted: { shared.initialize(); shared.play() }
+            }
+            Loader { active: parent.first; sourceComponent: VideoSurface { width: 300; controller: shared } }
+            Loader { active: parent.second; sourceComponent: VideoSurface { width: 300; controller: shared } }
+        })")
+                                .arg(url, file->path)
+                                .toUtf8());
+    ASSERT_TRUE(root);
+    auto *controller = root->findChild<VideoController *>(QStringLiteral("shared"));
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(ui->waitUntil(
+        [&] { return controller->running() && controller->framesShown() > 0 && controller->position() > 500; },
+        std::chrono::seconds(15)));
+    ASSERT_NE(controller->videoOutput(), nullptr);
+
+    root->setProperty("first", false);
+    ASSERT_TRUE(ui->waitUntil([&] { return controller->videoOutput() == nullptr; }));
+    EXPECT_FALSE(controller->running()) << "no view, no decoder";
+    EXPECT_TRUE(controller->playing()) << "what the page asked for is kept";
+    EXPECT_EQ(controller->duration(), 0);
+
+    const int framesBefore = controller->framesShown();
+    root->setProperty("second", true);
+    EXPECT_TRUE(ui->waitUntil([&] { return controller->running() && controller->framesShown() > framesBefore; },
+                              std::chrono::seconds(15)));
+    EXPECT_FALSE(controller->hasError());
 }

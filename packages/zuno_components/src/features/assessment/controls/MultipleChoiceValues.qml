@@ -23,12 +23,22 @@ Column {
 
     spacing: 0
 
-    AssessmentVideo {
+    // Muted and looping (the widget's shared controller): the information sheet above it
+    // plays the same clip with sound.
+    Item {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: choice.videoUrl !== ""
         width: 250
         height: choice.videoUrl !== "" ? 235 : 0
-        url: choice.videoUrl
+
+        BoundLoader {
+            active: choice.videoUrl !== ""
+            CachedVideoPlayerWidget {
+                objectName: "multipleChoiceVideo"
+                anchors.fill: parent
+                url: choice.videoUrl
+            }
+        }
     }
 
     Item {

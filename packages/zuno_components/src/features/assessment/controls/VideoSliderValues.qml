@@ -37,6 +37,7 @@ Column {
         url: scrub.videoUrl
         looping: false
         volume: 0
+        audible: false
     }
 
     VideoSurface {

@@ -1,0 +1,42 @@
+// The multiple-choice control's demonstration video: the muted, looping widget, never a player
+// with sound (the information sheet above it plays the same clip with its sound).
+
+#include "video_fixture.h"
+
+using namespace zuno;
+using zuno::test::VideoViewTest;
+
+namespace {
+
+VideoController *controllerOf(QQuickItem *view)
+{
+    return view ? qobject_cast<VideoController *>(view->property("controller").value<QObject *>()) : nullptr;
+}
+
+TEST_F(VideoViewTest, AMultipleChoiceVideoPlaysMutedAndLoopingWithoutSound)
+{
+    const QString url = clipUrl(zuno::test::kSoundClip.path);
+    ASSERT_TRUE(show(QStringLiteral(R"(
+        MultipleChoiceValues {
+            width: 375
+            assessment: ({ "assessmentVideo": "%1",
+                           "availableAssessmentValues": [{ "id": 1, "value": "1", "description": "Low" },
+                                                         { "id": 2, "value": "2", "description": "High" }] })
+        })")
+                         .arg(url)
+                         .toUtf8()));
+    VideoController *controller = nullptr;
+    ASSERT_TRUE(ui->waitUntil(
+        [&] {
+            controller = controllerOf(ui->findByObjectName(QStringLiteral("multipleChoiceVideo")));
+            return controller && controller->running() && controller->framesShown() > 0;
+        },
+        std::chrono::seconds(15)));
+    EXPECT_EQ(controller->volume(), 0.0);
+    EXPECT_FALSE(controller->audible());
+    EXPECT_TRUE(controller->looping());
+    EXPECT_TRUE(container->exists(videoPlayerNotifierProvider(url))) << "the widget's shared controller";
+    EXPECT_EQ(ui->findByObjectName(QStringLiteral("zunoVideoPlayer")), nullptr) << "no player with sound";
+}
+
+} // namespace
