@@ -4,6 +4,7 @@
 #include "qml/accessible_state.h"
 #include "qml/focus_scroll.h"
 #include "qml/item_tree.h"
+#include "qml/keyboard_focus.h"
 
 #include <QQuickWindow>
 
@@ -30,6 +31,10 @@ void RouteLayer::itemChange(ItemChange change, const ItemChangeData &data)
 
 void RouteLayer::focusMoved()
 {
+    // Only a focus the keyboard moves scrolls: a page that focuses its first control on arrival,
+    // or again as its content loads, must not pull a list the user has touched back to the top.
+    if (!KeyboardFocus::instance()->visible())
+        return;
     QQuickItem *focused = window() ? window()->activeFocusItem() : nullptr;
     if (focused && focused != this && isAncestorOf(focused))
         scrollIntoView(focused, this);

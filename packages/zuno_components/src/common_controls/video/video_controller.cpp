@@ -9,10 +9,12 @@
 #include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QQmlEngine>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
 #include <chrono>
+#include <cstdlib>
 
 namespace zuno {
 
@@ -238,14 +240,19 @@ void VideoController::watchFrames()
         if (!frame.isValid())
             return;
         ++framesShown_;
-        if (holdAtFirstFrame_) {
-            holdAtFirstFrame_ = false;
+        if (holdAtFirstFrame_ && !firstFrameQueued_) {
+            firstFrameQueued_ = true;
             // Not from inside the frame's hand-over: the toolkit's decoding thread waits for it
             // to return, and a state change made meanwhile fails the clip ("internal data
-            // stream error").
+            // stream error"). Until then the clip still holds its first frame, so a seek asked
+            // for meanwhile waits for the pause instead of being dropped by the starting stream.
             QMetaObject::invokeMethod(
                 this,
                 [this] {
+                    firstFrameQueued_ = false;
+                    if (!holdAtFirstFrame_)
+                        return;
+                    holdAtFirstFrame_ = false;
                     pause();
                     applyPendingSeek();
                 },
@@ -325,10 +332,18 @@ void VideoController::seekTo(qint64 positionMs)
     // The toolkit drops a seek made while a stream loads again or starts for its first frame;
     // it is made once that is over.
     lastSeek_ = positionMs;
-    if ((initialized_ && loading_) || holdAtFirstFrame_)
+    if ((initialized_ && loading_) || holdAtFirstFrame_) {
         pendingSeek_ = positionMs;
-    else if (player_ && !disposed_)
+    } else if (player_ && !disposed_) {
         player_->setPosition(positionMs);
+        // A held clip that has only just paused after its first frame can drop the seek: asked
+        // again once, a moment later, if it did not move there.
+        QTimer::singleShot(200, this, [this, positionMs] {
+            if (player_ && !disposed_ && !playing_ && lastSeek_ == positionMs &&
+                std::abs(player_->position() - positionMs) > 250)
+                player_->setPosition(positionMs);
+        });
+    }
 }
 
 void VideoController::applyPendingSeek()

@@ -151,6 +151,7 @@ private:
     bool initialized_ = false;
     bool playing_ = false;
     bool holdAtFirstFrame_ = false;
+    bool firstFrameQueued_ = false; // the pause after the first frame is on its way
     int reloads_ = 0;
     bool retryPending_ = false;
     qint64 pendingSeek_ = -1;
