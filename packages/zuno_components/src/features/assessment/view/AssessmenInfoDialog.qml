@@ -1,5 +1,6 @@
 import QtQuick
 import Zuno
+import Zuno.Platform
 
 // The information sheet: the demonstration video and the instruction cues over the footer, on a
 // white sheet; a close button over its top edge when the theme asks for one.
@@ -79,6 +80,6 @@ Item {
         y: -16
         iconSource: "assets/icon_close.svg"
         text: "Close"
-        onClicked: ModuleActions.pop()
+        onClicked: NavigatorRoute.close()
     }
 }
