@@ -201,7 +201,7 @@ void AssessmentContentController::confirm()
 bool AssessmentContentController::showInfo()
 {
     Navigator *navigator = context_.navigator();
-    return navigator && record_ && showAssessmentInfo(*navigator, context_.routeId(), *record_);
+    return navigator && record_ && context_.container() && showAssessmentInfo(*navigator, context_.routeId(), *record_);
 }
 
 void AssessmentContentController::onTop()
@@ -226,7 +226,8 @@ void AssessmentContentController::completeLater()
 
 void AssessmentContentController::showCompleteIfDue()
 {
-    if (hasCustomAction_ || completeShown_ || view_.status != FormSubmissionStatus::success || !record_)
+    if (hasCustomAction_ || completeShown_ || view_.status != FormSubmissionStatus::success || !record_ ||
+        !context_.container())
         return;
     Navigator *navigator = context_.navigator();
     completeShown_ = navigator && showAssessmentComplete(*navigator, context_.routeId(), *record_);
