@@ -1,6 +1,5 @@
 import QtQuick
 import Zuno
-import Zuno.Platform
 import Qt.labs.qmlmodels
 
 // The list itself: the header with the counter, then per category its heading (none when the
@@ -115,7 +114,7 @@ ZunoScaffold {
             DelegateChoice {
                 roleValue: "gap"
                 delegate: Item {
-                    width: list.width
+                    width: ListView.view ? ListView.view.width : 0
                     height: 36 - 12
                 }
             }
