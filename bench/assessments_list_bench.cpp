@@ -219,7 +219,7 @@ int main(int argc, char **argv)
     const QString config = QStringLiteral(R"({"apiKey": "k", "userId": "bench", "apiBaseUrl": "%1",)"
                                           R"( "startingPage": "assessments", "theme": {}})")
                                .arg(QString::fromStdString(server.base()));
-    channel.invokeMethod(QStringLiteral("getResult"), config);
+    const auto configured = channel.invokeMethod(QStringLiteral("getResult"), config);
     QQuickItem *list = nullptr;
     const bool loaded = spinUntil([&] {
         list = findItem(window.contentItem(), QStringLiteral("assessments-list"));

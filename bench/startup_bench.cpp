@@ -2,13 +2,16 @@
 // memory there, against two baselines: a bare Qt Quick window showing one image (what a user
 // waits for beyond an empty app) and a static copy of the directory page in plain QML (the
 // same look with no module code: what the module's own machinery costs). Each sample is a fresh
-// process (this program run with --child); the three kinds alternate in the same invocation and the
-// medians are compared. Run it with a display (xvfb-run -a bench/... on a machine without one).
+// process (this program run with --child, or for the baselines startup_bench_baseline: the same
+// source without the module, so that they do not load its library); the three kinds alternate in the same invocation
+// and the medians are compared. Run it with a display (xvfb-run -a bench/... on a machine without one).
 
 #include "bench_support.h"
+#ifndef ZUNO_BENCH_BASELINE_ONLY
 #include "channel/host_platform.h"
 #include "channel/in_process_messenger.h"
 #include "zuno/module.h"
+#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,7 +34,9 @@
 
 namespace {
 
+#ifndef ZUNO_BENCH_BASELINE_ONLY
 using zuno::bench::NoHost;
+#endif
 using zuno::bench::residentKiB;
 
 // Milliseconds since the process was started by the kernel, so library loading counts.
@@ -87,16 +92,19 @@ int child(int argc, char **argv, Kind kind, const QString &image)
     phases.main = sinceProcessStart();
     QGuiApplication app(argc, argv);
     phases.app = sinceProcessStart();
+    std::unique_ptr<QQuickView> view;
+    QQuickWindow *window = nullptr;
+#ifndef ZUNO_BENCH_BASELINE_ONLY
     std::unique_ptr<zuno::InProcessMessengerPair> channel;
     NoHost host;
     std::unique_ptr<zuno::ZunoModule> zuno;
-    std::unique_ptr<QQuickView> view;
-    QQuickWindow *window = nullptr;
     if (kind == Kind::module) {
         channel = std::make_unique<zuno::InProcessMessengerPair>();
         zuno = std::make_unique<zuno::ZunoModule>(channel->moduleSide(), host);
         window = &zuno->window();
-    } else {
+    } else
+#endif
+    {
         if (kind == Kind::staticCopy)
             registerFonts();
         view = std::make_unique<QQuickView>();
@@ -128,6 +136,13 @@ int child(int argc, char **argv, Kind kind, const QString &image)
                     residentKiB());
         std::fflush(stdout);
         // To compare the copy with the page: ZUNO_BENCH_GRAB=DIR saves each kind's first frame.
+        // Where the resident memory lies: ZUNO_BENCH_SMAPS=DIR saves each kind's map of it.
+        if (const QString dir = qEnvironmentVariable("ZUNO_BENCH_SMAPS"); !dir.isEmpty()) {
+            QFile in(QStringLiteral("/proc/self/smaps"));
+            QFile out(dir + QLatin1Char('/') + QLatin1String(kindName(kind)) + QStringLiteral(".smaps"));
+            if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+                out.write(in.readAll());
+        }
         if (const QString dir = qEnvironmentVariable("ZUNO_BENCH_GRAB"); !dir.isEmpty())
             window->grabWindow().save(dir + QLatin1Char('/') + QLatin1String(kindName(kind)) + QStringLiteral(".png"));
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
@@ -163,6 +178,10 @@ int main(int argc, char **argv)
                      image);
     }
 
+#ifdef ZUNO_BENCH_BASELINE_ONLY
+    std::fprintf(stderr, "startup_bench_baseline is started by startup_bench\n");
+    return 2;
+#endif
     QCoreApplication app(argc, argv);
     const int samples = argc >= 2 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
     const Kind kinds[] = {Kind::bare, Kind::staticCopy, Kind::module};
@@ -170,9 +189,12 @@ int main(int argc, char **argv)
     // The kinds alternate, so a change of the machine's load falls on all three alike.
     for (int i = 0; i < samples * 3; ++i) {
         const int k = i % 3;
+        // The baselines run from a program of their own that does not load the module's library.
+        const QString program = kinds[k] == Kind::module ? QCoreApplication::applicationFilePath()
+                                                         : QCoreApplication::applicationDirPath() +
+                                                               QStringLiteral("/startup_bench_baseline");
         QProcess process;
-        process.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--child"), QString::fromLatin1(kindName(kinds[k]))});
+        process.start(program, {QStringLiteral("--child"), QString::fromLatin1(kindName(kinds[k]))});
         if (!process.waitForFinished(60000) || process.exitCode() != 0) {
             std::fprintf(stderr, "sample failed: %s\n", process.readAllStandardError().constData());
             return 1;

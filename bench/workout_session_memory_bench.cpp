@@ -106,7 +106,7 @@ int main(int argc, char **argv)
     Container &container = runtime->container();
     auto clock = std::make_shared<ManualTimerDriver>();
     container.read(workout::workoutClockProvider.notifier())->use(clock);
-    host.invokeMethod(
+    const auto configured = host.invokeMethod(
         QStringLiteral("getResult"),
         QStringLiteral(R"({"apiKey": "k", "userId": "u", "theme": {}, "apiBaseUrl": "http://127.0.0.1:%1",)"
                        R"( "startingPage": "workout", "workoutId": 1})")

@@ -1,5 +1,11 @@
 # Shared settings for every target of the project.
 
+# Hidden by default, everywhere (Qt's generated sources included): the module's shared library
+# exports only what is marked ZUNO_EXPORT (zuno/export.h). Static libraries and executables are
+# unaffected, since nothing crosses an image boundary inside them.
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+
 function(zuno_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
@@ -20,13 +26,18 @@ function(zuno_add_library name)
   zuno_target_defaults(${name})
 endfunction()
 
-# zuno_add_test(name SOURCES ... LIBS ... [UI])
+# zuno_add_test(name SOURCES ... LIBS ... [UI] [HOST])
 # One GoogleTest executable per package; UI tests run under the offscreen-capable X display
-# that scripts/test.sh provides and with leak checks relaxed for the GPU stack.
+# that scripts/test.sh provides and with leak checks relaxed for the GPU stack. A HOST test links
+# as a host does (its LIBS and GoogleTest, without the test support library) and has its own main.
 function(zuno_add_test name)
-  cmake_parse_arguments(ARG "UI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "UI;HOST" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} zuno_test_support GTest::gtest GTest::gmock)
+  if(ARG_HOST)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} zuno_test_support GTest::gtest GTest::gmock)
+  endif()
   zuno_target_defaults(${name})
   add_test(NAME ${name} COMMAND ${name})
   set(env "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build_packages=(
-  g++ cmake ninja-build pkg-config git
+  g++ cmake ninja-build pkg-config git clang-format
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-declarative-private-dev qt6-shadertools-dev
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the dev preset (Debug, sanitizers) and runs every test, then
-# gives each fuzz target a short run (ZUNO_FUZZ_SECONDS each, 0 skips them; scripts/fuzz.sh).
+# Installs what is missing, checks the C++ formatting, builds the dev preset (Debug, sanitizers)
+# and runs every test, then gives each fuzz target a short run (ZUNO_FUZZ_SECONDS each, 0 skips
+# them; scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/deps.sh
+./scripts/check_format.sh
 cmake --preset dev
 cmake --build --preset dev -j "$(nproc)"
 

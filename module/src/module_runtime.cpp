@@ -2,7 +2,6 @@
 
 #include "cache/cached_image_provider.h"
 #include "cache/download_cache_provider.h"
-#include "channel/channel_name.h"
 #include "common_controls/view_images.h"
 #include "navigation/navigator_provider.h"
 #include "net/network_provider.h"
@@ -24,14 +23,17 @@ ModuleRuntime::ModuleRuntime(BinaryMessenger &messenger, HostPlatform &platform,
     // The container takes the first override of a holder: a test's come before the services,
     // so that a test can replace one of them too.
     std::vector<Override> services = std::move(overrides);
-    services.push_back(binaryMessengerProvider.overrideWithValue(&messenger));
+    services.push_back(binaryMessengerProvider.overrideWithValue(static_cast<BinaryMessenger *>(&messenger_)));
     services.push_back(hostPlatformProvider.overrideWithValue(&platform));
     services.push_back(navigatorProvider.overrideWithValue(&navigator_));
     services.push_back(networkProvider.overrideWith([maxBytes = settings.maxResponseBytes](Ref) {
         return std::make_shared<Network>(NetworkLimits{.maxBodyBytes = maxBytes});
     }));
-    if (!settings.cacheDirectory.isEmpty()) {
-        const QString directory = settings.cacheDirectory;
+    // A cap given without a directory applies to the default directory (the one
+    // downloadCacheProvider uses), not dropped with it.
+    if (!settings.cacheDirectory.isEmpty() || settings.cacheMaxBytes != DownloadCache::kDefaultMaxBytes) {
+        const QString directory =
+            !settings.cacheDirectory.isEmpty() ? settings.cacheDirectory : defaultCacheDirectory();
         const qint64 maxBytes = settings.cacheMaxBytes;
         services.push_back(downloadCacheProvider.overrideWith([directory, maxBytes](Ref ref) {
             return std::make_shared<DownloadCache>(ref.watch(networkProvider), directory, maxBytes);
@@ -53,8 +55,9 @@ ModuleRuntime::ModuleRuntime(BinaryMessenger &messenger, HostPlatform &platform,
 ModuleRuntime::~ModuleRuntime()
 {
     app_.reset();
-    // A host call arriving later finds no handler instead of a service of a gone container.
-    messenger_.setMessageHandler(QString(kResultChannelName), {});
+    // A host call arriving later finds no handler instead of a service of a gone container; a
+    // handler that a newer visit registered since stays.
+    messenger_.releaseHandlers();
     // Holders may resume aborted requests while going; the navigator outlives them.
     container_.reset();
 }

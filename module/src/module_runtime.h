@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channel/scoped_messenger.h"
 #include "my_app.h"
 #include "navigation/navigator.h"
 #include "state/state.h"
@@ -34,7 +35,8 @@ public:
     Navigator &navigator() { return navigator_; }
 
 private:
-    BinaryMessenger &messenger_;
+    // The host's messenger as this visit uses it: a later visit's handler survives this one.
+    ScopedMessenger messenger_;
     Navigator navigator_;
     std::unique_ptr<Container> container_;
     std::unique_ptr<MyApp> app_;

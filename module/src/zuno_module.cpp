@@ -2,8 +2,13 @@
 
 #include "module_runtime.h"
 #include "root/views.h"
+#include "util/logging.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickView>
 
 namespace zuno {
@@ -23,8 +28,13 @@ struct ZunoModule::Impl
     Impl(BinaryMessenger &messenger, HostPlatform &platform, const ModuleSettings &settings)
         : view(makeView()), runtime(messenger, platform, settings, *view->engine())
     {
-        // The module logs nothing: its views' warnings stay out of the host's output.
+        // The views' warnings go to their own category (off by default), not to the host's
+        // standard error.
         view->engine()->setOutputWarningsToStandardError(false);
+        QObject::connect(view->engine(), &QQmlEngine::warnings, view->engine(), [](const QList<QQmlError> &warnings) {
+            for (const QQmlError &warning : warnings)
+                qCWarning(logViews, "%s", qUtf8Printable(boundedQuote(warning.toString())));
+        });
         view->setTitle(MyApp::title());
         view->setResizeMode(QQuickView::SizeRootObjectToView);
         // Portrait only: the module's layouts are made for it.
@@ -60,8 +70,17 @@ QString ZunoModule::topRouteName() const
 void ZunoModule::onTopRouteChanged(std::function<void(const QString &)> callback)
 {
     Navigator *navigator = &impl_->runtime.navigator();
-    QObject::connect(navigator, &Navigator::topChanged, navigator,
-                     [navigator, callback]() { callback(navigator->topName()); });
+    QObject::connect(navigator, &Navigator::topChanged, navigator, [navigator, callback]() {
+        // Not from inside the navigator's signal (a push made by a view's handler): the host may
+        // destroy the module in its callback. Dropped if the module goes first.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard = QPointer<Navigator>(navigator), name = navigator->topName(), callback] {
+                if (guard)
+                    callback(name);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 } // namespace zuno

@@ -74,7 +74,8 @@ TEST_F(HealthScoreUiTest, FourFlagsShowAllWithoutSeeAllAndUnknownStatusIsBlack)
     EXPECT_EQ(segments(), (QStringList{"Segment 1", "Segment 2", "Segment 3", "Segment 4"}));
     EXPECT_FALSE(ui.findByName(QStringLiteral("SEE ALL")));
     EXPECT_TRUE(ui.findByName(QStringLiteral("0"))) << "no score is 0";
-    EXPECT_EQ(ui.findByName(QStringLiteral("Segment 4 status: green"))->property("color").value<QColor>(), QColor(Qt::black));
+    EXPECT_EQ(ui.findByName(QStringLiteral("Segment 4 status: green"))->property("color").value<QColor>(),
+              QColor(Qt::black));
     EXPECT_EQ(ui.findByName(QStringLiteral("Segment 1 status: red"))->property("color").value<QColor>(),
               QColor(0xF0, 0x54, 0x49));
 }

@@ -141,4 +141,41 @@ TEST_F(LandingLookUiTest, IconsTakeTheThemesColoursOrStayAsTheyAre)
     EXPECT_TRUE(colours().contains("color=ffffffff")) << colours().join(" ").toStdString();
 }
 
+// The directory paints its own gradient over the app bar: a transparent app-bar theme, with or
+// without shadows, shows the same bar (not a grey smear, nor white under the white logo and
+// close cross).
+TEST_F(LandingLookUiTest, TheDirectorysBarKeepsItsGradientUnderEveryAppBarTheme)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    const auto bar = [&](const char *extra) {
+        configure(QStringLiteral(R"({"apiKey": "k", "userId": "u", "startingPage": "directory"%1})")
+                      .arg(QLatin1String(extra)));
+        EXPECT_TRUE(ui.waitForText(QStringLiteral("Test your moves")));
+        ui.waitUntil([] { return false; }, std::chrono::milliseconds(400)); // the theme blends in
+        QQuickItem *fill = ui.findByObjectName(QStringLiteral("appBarFill"));
+        EXPECT_TRUE(fill);
+        const QRect area = fill ? fill->mapRectToScene(QRectF(0, 0, fill->width(), fill->height())).toRect() : QRect();
+        return ui.window().grabWindow().copy(area);
+    };
+    const QImage opaque = bar(R"(, "isAppBarTransparent": false, "theme": {})");
+    ASSERT_FALSE(opaque.isNull());
+    const QColor top = opaque.pixelColor(4, 2), bottom = opaque.pixelColor(4, opaque.height() - 3);
+    EXPECT_GT(std::abs(top.lightness() - bottom.lightness()), 20) << "a gradient, top to bottom";
+    EXPECT_LT(top.lightness(), 128) << "dark enough for the white logo";
+    for (const char *extra : {R"(, "isAppBarTransparent": true, "theme": {})",
+                              R"(, "isAppBarTransparent": true, "theme": {"colors": {"hide_drop_shadow": true}})"}) {
+        SCOPED_TRACE(extra);
+        const QImage shown = bar(extra);
+        ASSERT_EQ(shown.size(), opaque.size());
+        int worst = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor a = shown.pixelColor(x, y), b = opaque.pixelColor(x, y);
+                worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                  std::abs(a.blue() - b.blue())});
+            }
+        EXPECT_LE(worst, 8) << "the same bar as with an opaque app-bar theme";
+    }
+}
+
 } // namespace

@@ -205,6 +205,53 @@ TEST_F(PrescriptionPlayerUiTest, TheSwitchesOfALeavingSheetTakeNoPress)
     EXPECT_TRUE(runtime->container().read(prescriptionAudioSettingsControllerProvider).timingCues);
 }
 
+// Back from the preview leaves the player at 0:00; closing the sound sheet there plays on as Play
+// does, so the count-down ends again at once and the preview comes back, however the sheet closes.
+TEST_F(PrescriptionPlayerUiTest, ClosingTheSoundSheetAtZeroShowsThePreviewAgain)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openList();
+    openPlayer("Cat Cow");
+    ASSERT_TRUE(ui.tap("Play"));
+    manual->advance(60s);
+    ASSERT_TRUE(ui.waitForText("GET READY")) << shown();
+    for (const char *closer : {"CONFIRM", "Close"}) {
+        SCOPED_TRACE(closer);
+        ASSERT_TRUE(ui.tap("Back"));
+        ASSERT_TRUE(ui.waitForTextGone("GET READY"));
+        EXPECT_TRUE(ui.waitForText("0:00")) << shown();
+        ASSERT_TRUE(ui.tap("Sound"));
+        ASSERT_TRUE(ui.waitForText("Audio Settings")) << shown();
+        ASSERT_TRUE(ui.tap(closer));
+        ASSERT_TRUE(ui.waitForTextGone("Audio Settings"));
+        EXPECT_TRUE(ui.waitForText("GET READY")) << shown();
+        EXPECT_TRUE(ui.findByName("Bird Dog"));
+    }
+}
+
+// The player's controls lie above the footer without scrolling, on a phone and on a tablet held
+// either way (the video gives up height where the page is short).
+TEST_F(PrescriptionPlayerUiTest, TheControlsStayAboveTheFooter)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    for (const QSize size : {QSize(375, 812), QSize(1024, 768), QSize(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        ui.window().resize(size);
+        configure(QStringLiteral(R"({"apiKey": "k", "userId": "u", "theme": {}, "startingPage": "directory"})"));
+        openList();
+        openPlayer("Cat Cow");
+        ui.waitUntil([] { return false; }, 100ms);
+        QQuickItem *footer = ui.findByName("Powered by");
+        ASSERT_TRUE(footer);
+        const qreal footerTop = footer->parentItem()->mapToScene(QPointF(0, 0)).y();
+        for (const char *control : {"Previous", "Play", "Next"}) {
+            QQuickItem *item = ui.findByName(control);
+            ASSERT_TRUE(item) << control;
+            EXPECT_LE(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).bottom(), footerTop) << control;
+        }
+    }
+}
+
 // The relief flow embeds the screen with an action of its own: forward calls it, no preview.
 TEST_F(PrescriptionPlayerUiTest, ACustomActionIsHonoured)
 {

@@ -10,6 +10,7 @@
 #include "support/qt_printers.h"
 
 #include <QAccessible>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -51,15 +52,15 @@ protected:
         runtime->container().read(workout::workoutClockProvider.notifier())->use(clock);
     }
 
-    void start(const QString &page, const QString &extra = {})
+    void start(const QString &page, const QString &extra = {}, const QString &colors = {})
     {
-        configure(QStringLiteral(R"({"apiKey": "k", "userId": "u-1", "theme": {}, "apiBaseUrl": "%1",)"
+        configure(QStringLiteral(R"({"apiKey": "k", "userId": "u-1", "theme": {"colors": {%4}}, "apiBaseUrl": "%1",)"
                                  R"( "startingPage": "%2"%3})")
-                      .arg(server.baseUrl(), page, extra));
+                      .arg(server.baseUrl(), page, extra, colors));
     }
-    void openBuilder()
+    void openBuilder(const QString &colors = {})
     {
-        start(QStringLiteral("session-builder"));
+        start(QStringLiteral("session-builder"), {}, colors);
         ASSERT_TRUE(ui.waitForText("Session Builder")) << ui.visibleTexts().join(" | ").toStdString();
         ASSERT_TRUE(ui.waitForText("Time"));
     }
@@ -264,6 +265,155 @@ TEST_F(SessionBuilderUiTest, TheHostsWorkoutStartEntersAtTheLoadingPage)
     ASSERT_TRUE(ui.waitForText("Workout not found with attributes selected"));
     ASSERT_TRUE(ui.tap("GO BACK"));
     EXPECT_TRUE(ui.waitUntil([&] { return host.popCount() == 1; }));
+}
+
+void forEachItem(QQuickItem *item, const std::function<void(QQuickItem *)> &visit)
+{
+    visit(item);
+    for (QQuickItem *child : item->childItems())
+        forEachItem(child, visit);
+}
+
+// With the whole list scrolled to its end, the last tile's header lies clear of the docked
+// "BUILD SESSION": a tap on it opens it instead of starting the build, on a phone and a tablet.
+TEST_F(SessionBuilderUiTest, EveryTileScrollsClearOfTheDockedButton)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    for (const QSize size : {QSize(375, 812), QSize(320, 568), QSize(1024, 768), QSize(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        ui.window().resize(size);
+        start(QStringLiteral("movement-health-dashboard"));
+        openBuilder();
+        for (const auto &[tile, answers] : std::vector<std::pair<QString, QStringList>>{
+                 {"Time", {"30 min"}}, {"Equipment", {"Mat", "Band"}}, {"Body Area", {"Core"}}}) {
+            ASSERT_TRUE(press(tile)) << tile.toStdString();
+            for (const QString &answer : answers) {
+                ASSERT_TRUE(ui.waitUntil([&] { return ui.findByName(answer) != nullptr; })) << answer.toStdString();
+                ASSERT_TRUE(press(answer));
+                ASSERT_TRUE(ui.waitUntil([&] { return checked(answer); })) << answer.toStdString();
+            }
+        }
+        ASSERT_TRUE(ui.waitUntil([&] { return buildEnabled(); }));
+        settle();
+        QQuickItem *scroller = ui.findByObjectName(QStringLiteral("builderScroll"));
+        ASSERT_TRUE(scroller);
+        scroller->setProperty("contentY",
+                              std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
+        settle();
+        ASSERT_TRUE(ui.tap("Focus"));
+        EXPECT_TRUE(ui.waitForText("Strength")) << "the tile opened";
+        EXPECT_EQ(runtime->navigator().depth(), 1) << "and no build started";
+    }
+}
+
+// A long press on a header does nothing; the tap after it opens the tile.
+TEST_F(SessionBuilderUiTest, ALongPressOnATileDoesNothing)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openBuilder();
+    QQuickItem *time = ui.findByName(QStringLiteral("Time"));
+    ASSERT_TRUE(time);
+    const QPoint centre = time->mapToScene(QPointF(time->width() / 2, time->height() / 2)).toPoint();
+    QTest::mousePress(&ui.window(), Qt::LeftButton, {}, centre);
+    QTest::qWait(1200);
+    QTest::mouseRelease(&ui.window(), Qt::LeftButton, {}, centre);
+    EXPECT_FALSE(ui.waitForText(QStringLiteral("30 min"), std::chrono::milliseconds(400)));
+    EXPECT_FALSE(checked("Time"));
+    ASSERT_TRUE(ui.tap("Time"));
+    EXPECT_TRUE(ui.waitForText("30 min"));
+}
+
+// No shadow in the builder's list is cut off by a box inside the list: each tile and answer
+// draws its whole shadow, closed and open.
+TEST_F(SessionBuilderUiTest, NoShadowIsCutByATile)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openBuilder();
+    QQuickItem *scroller = ui.findByObjectName(QStringLiteral("builderScroll"));
+    ASSERT_TRUE(scroller);
+    QQuickItem *content = scroller->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(content);
+    const auto cutShadows = [&] {
+        QStringList cut;
+        forEachItem(content, [&](QQuickItem *item) {
+            const QUrl source = item->property("source").toUrl();
+            if (!item->inherits("QQuickBorderImage") || !ui.isShown(item) || source.host() != "zunoshadow")
+                return;
+            const QRectF shadow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            for (QQuickItem *p = item->parentItem(); p && p != content; p = p->parentItem())
+                if (p->clip() && !p->mapRectToScene(QRectF(0, 0, p->width(), p->height())).contains(shadow))
+                    cut << QString::fromLatin1(p->metaObject()->className());
+        });
+        return cut;
+    };
+    EXPECT_EQ(cutShadows(), QStringList()) << "closed";
+    ASSERT_TRUE(ui.tap("Time"));
+    ASSERT_TRUE(ui.waitForText("30 min"));
+    settle();
+    EXPECT_EQ(cutShadows(), QStringList()) << "open";
+}
+
+// The text shadows of the builder's title, the loading page's "building your session" and the
+// overview's body area follow hideDropShadow, as every other shadow does.
+TEST_F(SessionBuilderUiTest, TextShadowsFollowHideDropShadow)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    const auto shadowsShown = [&](const QString &text) {
+        int shown = 0;
+        forEachItem(root, [&](QQuickItem *item) {
+            if (item->inherits("zuno::TextShadow") && item->property("text").toString() == text && ui.isShown(item))
+                ++shown;
+            // A style of Text draws a shadow of its own, whatever the theme says.
+            if (item->inherits("QQuickText") && item->property("text").toString() == text && ui.isShown(item))
+                shown += item->property("style").toInt() != 0; // Text.Normal
+        });
+        return shown;
+    };
+    for (const bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "hidden" : "shown");
+        const int expected = hide ? 0 : 1;
+        start(QStringLiteral("movement-health-dashboard"));
+        openBuilder(hide ? QStringLiteral(R"("hide_drop_shadow": true)") : QString());
+        EXPECT_EQ(shadowsShown("Session Builder"), expected);
+        answerAll();
+        ASSERT_TRUE(ui.tap("BUILD SESSION"));
+        ASSERT_TRUE(ui.waitForText("building your session"));
+        EXPECT_EQ(shadowsShown("building your session"), expected);
+        passThePause();
+        ASSERT_TRUE(ui.waitForText("Get Started"));
+        ASSERT_TRUE(ui.waitForText("Upper Body"));
+        EXPECT_EQ(shadowsShown("Upper Body"), expected);
+    }
+}
+
+// The overview scrolls far enough for its last exercise to clear the docked "Get Started": its
+// info button then opens the exercise's dialog instead of starting the session.
+TEST_F(SessionBuilderUiTest, TheLastExerciseOfTheOverviewScrollsClearOfGetStarted)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    for (const QSize size : {QSize(320, 568), QSize(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        ui.window().resize(size);
+        start(QStringLiteral("movement-health-dashboard"));
+        start(QStringLiteral("workout"), QStringLiteral(R"(, "workoutId": 12)"));
+        passThePause();
+        ASSERT_TRUE(ui.waitForText("Get Started"));
+        QQuickItem *scroller = ui.findByObjectName(QStringLiteral("overviewScroll"));
+        ASSERT_TRUE(scroller);
+        // To its end, again while the page still lays itself out.
+        EXPECT_TRUE(ui.waitUntil([&] {
+            scroller->setProperty("contentY",
+                                  std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
+            return ui.findByName(QStringLiteral("Dead Bug")) != nullptr;
+        })) << "the last exercise shows at the end";
+        settle();
+        const QList<QQuickItem *> infos = ui.findAllByName(QStringLiteral("Info"));
+        ASSERT_FALSE(infos.isEmpty()) << ui.visibleTexts().join(" | ").toStdString();
+        ASSERT_TRUE(ui.tap(infos.back()));
+        EXPECT_TRUE(ui.waitUntil([&] { return runtime->navigator().depth() == 2; })) << "the exercise's dialog";
+        EXPECT_NE(runtime->navigator().top(), SessionExercisesPage::route()) << "no session started";
+        EXPECT_EQ(started(), 0);
+    }
 }
 
 } // namespace

@@ -112,4 +112,42 @@ TEST_F(SessionsUiTest, AFailedRequestShowsTheErrorScreen)
     EXPECT_TRUE(ui.waitForText(QStringLiteral("Something went wrong."))) << shown().toStdString();
 }
 
+// The grid of every template uses the width: two columns on a phone, more on a tablet, centred;
+// one on the narrowest phone, where two do not fit.
+TEST_F(SessionsUiTest, TheGridTakesAsManyColumnsAsTheWidthHolds)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    serve(templateA, std::string(templateA) + "," + templateB + "," + templateC);
+    struct Case
+    {
+        QSize window;
+        int firstRow; // templates beside each other
+    };
+    for (const Case &c : {Case{{375, 812}, 2}, Case{{320, 568}, 1}, Case{{1024, 768}, 3}, Case{{768, 1024}, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height());
+        ui.window().resize(c.window);
+        configure(QStringLiteral(R"({"apiKey": "k", "userId": "u1", "theme": {}, "startingPage": "directory"})"));
+        open();
+        ASSERT_TRUE(ui.waitForText(QStringLiteral("Plank Party"))) << shown().toStdString();
+        ui.waitUntil([] { return false; }, std::chrono::milliseconds(100));
+        QList<QRectF> tiles;
+        for (const char *name : {"Morning Mobility", "Core Blast", "Plank Party"}) {
+            QQuickItem *tile = ui.findByName(QString::fromLatin1(name));
+            ASSERT_TRUE(tile) << name;
+            tiles << tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
+        }
+        const int beside = static_cast<int>(std::count_if(
+            tiles.begin(), tiles.end(), [&](const QRectF &r) { return std::abs(r.top() - tiles.front().top()) < 1; }));
+        EXPECT_EQ(beside, c.firstRow);
+        qreal left = c.window.width(), right = 0;
+        for (const QRectF &r : tiles) {
+            left = std::min(left, r.left());
+            right = std::max(right, r.right());
+        }
+        EXPECT_GE(left, 0);
+        EXPECT_LE(right, c.window.width()) << "no tile beyond the page";
+        EXPECT_NEAR(left, c.window.width() - right, 1) << "centred";
+    }
+}
+
 } // namespace

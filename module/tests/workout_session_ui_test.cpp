@@ -1,13 +1,18 @@
 #include "module_ui_fixture.h"
 
+#include "common_controls/video/video_providers.h"
 #include "features/exercise_audio/provider/audio_settings.h"
 #include "features/workout/provider/buildr_session_loading_controller.h"
 #include "features/workout/provider/workout_clock.h"
+#include "lifecycle/app_lifecycle.h"
+#include "media/audio_player_provider.h"
+#include "media/recording_audio_player.h"
 #include "persistence/usage_data.h"
 #include "routing/pages.h"
 #include "timer/manual_timer_driver.h"
 
 #include "support/fixture_server.h"
+#include "support/gate.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +49,7 @@ const std::string kWorkout = R"({"success": true, "result": {"id": 9, "partner_i
 class WorkoutSessionUiTest : public ModuleUiTest
 {
 protected:
-    WorkoutSessionUiTest()
+    explicit WorkoutSessionUiTest(std::vector<Override> overrides = {}) : ModuleUiTest(std::move(overrides))
     {
         server.on("GET", "/api/v1/workout_templates/12/generate_workout", FixtureResponse{200, kWorkout});
         server.fallback([](const auto &) { return FixtureResponse{404, "{}"}; });
@@ -278,6 +283,155 @@ TEST_F(WorkoutSessionUiTest, TheSoundButtonPressedByAScreenReaderOpensTheSetting
     EXPECT_FALSE(exerciseNameOn()) << "the setting stays for the session";
     clock->advance(1s);
     EXPECT_TRUE(shows("0:14")) << "on from where it stopped";
+}
+
+// Each screen of the session fits the page, on a phone and on a tablet held either way: the
+// exercise's controls lie inside the window, below its video, not over it.
+TEST_F(WorkoutSessionUiTest, TheExerciseScreenFitsEveryPageSize)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    const auto rectOf = [](QQuickItem *item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    for (const QSize size : {QSize(320, 568), QSize(375, 812), QSize(1024, 768), QSize(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        ui.window().resize(size);
+        configure(QStringLiteral(R"({"apiKey": "k", "userId": "u-1", "theme": {}, "startingPage": "directory"})"));
+        runIntoTheFirstExercise();
+        const QString tag = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
+        shoot(qPrintable(QStringLiteral("workout_session_exercise") + tag));
+        QQuickItem *video = ui.findByObjectName(QStringLiteral("exerciseVideo"));
+        ASSERT_TRUE(video);
+        const QRectF window(QPointF(0, 0), QSizeF(size));
+        for (const char *control : {"Previous", "Pause", "Next"}) {
+            QQuickItem *item = ui.findByName(control);
+            ASSERT_TRUE(item) << control;
+            EXPECT_TRUE(window.contains(rectOf(item))) << control;
+            EXPECT_GE(rectOf(item).top(), rectOf(video).bottom()) << control << " below the video";
+        }
+        ASSERT_TRUE(ui.tap("Next"));
+        expectScreen("STARTING IN", "Phase 2 / 2");
+        shoot(qPrintable(QStringLiteral("workout_session_phase") + tag));
+    }
+}
+
+// Made before the module, which is given them.
+struct RecordedSounds
+{
+    std::shared_ptr<RecordingAudioPlayer::Log> audio = std::make_shared<RecordingAudioPlayer::Log>();
+};
+
+class WorkoutSessionSoundUiTest : protected RecordedSounds, public WorkoutSessionUiTest
+{
+protected:
+    WorkoutSessionSoundUiTest()
+        : WorkoutSessionUiTest({audioPlayerFactoryProvider.overrideWithValue(RecordingAudioPlayer::factory(audio))})
+    {}
+
+    bool played(const char *asset) const
+    {
+        const QString append = QStringLiteral("append qrc:/qt/qml/Zuno/assets/audio/") + QLatin1String(asset);
+        const qsizetype at = audio->calls.indexOf(append);
+        return at >= 0 && audio->calls.indexOf(QStringLiteral("play"), at) > at;
+    }
+};
+
+// The phase screen plays the welcome sound and the completion screen the completion sound, each
+// once; the background stops the completion sound and nothing starts it again.
+TEST_F(WorkoutSessionSoundUiTest, ThePhaseAndTheCompletionScreensPlayTheirSounds)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openSession();
+    EXPECT_TRUE(ui.waitUntil([&] { return played("audio-welcome.mp3"); })) << audio->calls.join(", ").toStdString();
+    EXPECT_FALSE(played("audio-complete.mp3"));
+    for (const auto &[a, b] : std::vector<std::pair<QString, QString>>{{"GET READY", "Cat Cow"},
+                                                                       {"Cat Cow", "Move 1 of 2"},
+                                                                       {"STARTING IN", "Phase 2 / 2"},
+                                                                       {"TAKE A REST", "Bird Dog"},
+                                                                       {"Bird Dog", "Last move"},
+                                                                       {"Core Strength Builder", "Complete"}}) {
+        ASSERT_TRUE(ui.tap("Next"));
+        expectScreen(a, b);
+    }
+    EXPECT_TRUE(ui.waitUntil([&] { return played("audio-complete.mp3"); })) << audio->calls.join(", ").toStdString();
+    EXPECT_EQ(audio->calls.count(QStringLiteral("append qrc:/qt/qml/Zuno/assets/audio/audio-complete.mp3")), 1);
+
+    AppLifecycle::instance()->send(LifecycleState::paused);
+    AppLifecycle::instance()->send(LifecycleState::resumed);
+    EXPECT_EQ(audio->calls.back(), "stop") << "stopped in the background, not resumed";
+}
+
+// The exercise's video is looked up in the cache before the exercise is made (a test's lookup,
+// held or failing, stands for a slow or broken cache).
+struct HeldLookup
+{
+    std::shared_ptr<zuno::test::Gate> gate = std::make_shared<zuno::test::Gate>();
+    std::shared_ptr<bool> fails = std::make_shared<bool>(false);
+};
+
+class WorkoutSessionLookupUiTest : protected HeldLookup, public WorkoutSessionUiTest
+{
+protected:
+    WorkoutSessionLookupUiTest()
+        : WorkoutSessionUiTest({cachedFileProvider.overrideWith([gate = gate, fails = fails](const QString &) {
+              return [gate, fails](Ref) -> QCoro::Task<std::optional<CachedFile>> {
+                  co_await gate->wait();
+                  if (*fails)
+                      throw std::runtime_error("the cache cannot be read");
+                  co_return std::nullopt;
+              };
+          })})
+    {}
+    ~WorkoutSessionLookupUiTest() override { gate->open(); }
+
+    // Into the first exercise, whose lookup is not answered yet.
+    void openTheFirstExercise()
+    {
+        openSession();
+        ASSERT_TRUE(ui.tap("Next"));
+        ASSERT_TRUE(ui.waitForText("GET READY"));
+        ASSERT_TRUE(ui.tap("Next"));
+        ASSERT_TRUE(ui.waitForTextGone("GET READY"));
+    }
+    // Past the exercise's whole count-down (20 + 1 s) and more.
+    void waitLongerThanTheExercise()
+    {
+        clock->advance(25s);
+        ui.waitUntil(
+            [&] {
+                clock->fireDue();
+                return false;
+            },
+            100ms);
+    }
+};
+
+TEST_F(WorkoutSessionLookupUiTest, NoCountdownRunsBehindALookupThatIsNotAnsweredYet)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openTheFirstExercise();
+    waitLongerThanTheExercise();
+    EXPECT_FALSE(ui.findByName("Cat Cow")) << "a blank page: " << ui.visibleTexts().join(" | ").toStdString();
+    EXPECT_FALSE(ui.findByName("Phase 2 / 2")) << "the session did not move on unseen";
+
+    gate->open();
+    expectScreen("Cat Cow", "Move 1 of 2");
+    EXPECT_TRUE(shows("0:20")) << "the count-down starts with the exercise on screen";
+    clock->advance(5s);
+    EXPECT_TRUE(shows("0:15"));
+}
+
+TEST_F(WorkoutSessionLookupUiTest, AFailedLookupShowsTheErrorPageAndStopsTheSession)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    *fails = true;
+    gate->open();
+    openTheFirstExercise();
+    ASSERT_TRUE(ui.waitForText("Something went wrong.")) << ui.visibleTexts().join(" | ").toStdString();
+    waitLongerThanTheExercise();
+    EXPECT_TRUE(ui.findByName("Something went wrong."));
+    EXPECT_FALSE(ui.findByName("Phase 2 / 2")) << "the session did not move on unseen";
+    EXPECT_FALSE(ui.findByName("Cat Cow"));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "support/async.h"
 
+#include "demo_host/keep_libraries_loaded.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,9 +18,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <dlfcn.h>
-
-#include <link.h>
 #include <string>
 #include <vector>
 
@@ -45,26 +44,6 @@ bool isControl(QAccessible::Role role)
     default:
         return false;
     }
-}
-
-// Keeps every shared library loaded until the process ends. Qt unloads its platform plugins (and
-// with them the GL driver) at exit, before LeakSanitizer reports; frames in unloaded libraries
-// cannot be named, so the suppressions for third-party libraries could not match them.
-void keepLibrariesLoaded()
-{
-    // The names are gathered first and opened afterwards: a dlopen inside the iteration waits for
-    // the loader's lock while holding the iteration's, and deadlocks with a thread (GStreamer's)
-    // that loads a library at that moment.
-    std::vector<std::string> names;
-    dl_iterate_phdr(
-        [](dl_phdr_info *info, size_t, void *data) {
-            if (info->dlpi_name && info->dlpi_name[0])
-                static_cast<std::vector<std::string> *>(data)->emplace_back(info->dlpi_name);
-            return 0;
-        },
-        &names);
-    for (const std::string &name : names)
-        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace
@@ -95,7 +74,7 @@ UiHarness::UiHarness(QSize size)
 
 UiHarness::~UiHarness()
 {
-    keepLibrariesLoaded();
+    keepLibrariesLoadedForLeakCheck();
     unload();
     window_.reset();
     engine_.reset();

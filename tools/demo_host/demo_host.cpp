@@ -94,8 +94,9 @@ void DemoHost::pressNext()
 void DemoHost::popModuleScreen()
 {
     *leaving_ = true;
-    // After the module's call has returned: the module is not destroyed under its own feet.
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    // The module calls this on a turn of its own and has sent the counters already: the host
+    // may leave (and destroy the module) right here.
+    QCoreApplication::exit(0);
 }
 
 QCoro::Task<void> DemoHost::sendConfiguration(QString text)

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -45,7 +46,7 @@ Tour::Step tapping(const char *shot, const char *text, int waitMs = 1500)
 Tour::Tour(QQuickWindow &window, const QString &baseConfig, QString directory,
            std::function<void(const QString &)> configure)
     : window_(window), base_(QJsonDocument::fromJson(baseConfig.toUtf8()).object()), directory_(std::move(directory)),
-      configure_(std::move(configure)), steps_(steps())
+      configure_(std::move(configure)), steps_(steps()), sizes_(sizes(window.size()))
 {
     // The steps that show sessions state their own categories.
     base_.remove(QStringLiteral("workout_categories"));
@@ -78,6 +79,21 @@ QList<Tour::Step> Tour::steps()
     };
 }
 
+QList<QSize> Tour::sizes(QSize window)
+{
+    const QSize tablet(1024, 768);
+    return window == tablet ? QList<QSize>{tablet} : QList<QSize>{window, tablet};
+}
+
+QString Tour::fileOf(int index) const
+{
+    const qsizetype pass = index / steps_.size();
+    QString name = steps_[index % steps_.size()].shot;
+    if (pass > 0)
+        name += QStringLiteral("-%1x%2").arg(sizes_[pass].width()).arg(sizes_[pass].height());
+    return QDir(directory_).filePath(name + QStringLiteral(".png"));
+}
+
 void Tour::start()
 {
     QDir().mkpath(directory_);
@@ -87,13 +103,17 @@ void Tour::start()
 
 void Tour::run(int index)
 {
-    if (index >= steps_.size()) {
-        std::fprintf(stdout, "tour: %d screenshots in %s\n", static_cast<int>(steps_.size()), qPrintable(directory_));
+    const qsizetype total = steps_.size() * sizes_.size();
+    if (index >= total) {
+        std::fprintf(stdout, "tour: %d screenshots in %s\n", static_cast<int>(total), qPrintable(directory_));
         std::fflush(stdout);
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         return;
     }
-    const Step &step = steps_[index];
+    // Each pass starts on the first step (a configuration) at its own window size.
+    if (index % steps_.size() == 0)
+        window_.resize(sizes_[index / steps_.size()]);
+    const Step &step = steps_[index % steps_.size()];
     bool acted = true;
     if (!step.changes.isEmpty()) {
         QJsonObject config = base_;
@@ -104,13 +124,13 @@ void Tour::run(int index)
     if (!step.tap.isEmpty())
         acted = tap(step.tap);
     if (!acted) {
-        std::fprintf(stderr, "tour: nothing shows \"%s\"; %s skipped\n", qPrintable(step.tap), qPrintable(step.shot));
+        std::fprintf(stderr, "tour: nothing shows \"%s\"; %s skipped\n", qPrintable(step.tap),
+                     qPrintable(QFileInfo(fileOf(index)).completeBaseName()));
         run(index + 1);
         return;
     }
     QTimer::singleShot(step.waitMs, this, [this, index] {
-        const QString file = QDir(directory_).filePath(steps_[index].shot + QStringLiteral(".png"));
-        window_.grabWindow().save(file);
+        window_.grabWindow().save(fileOf(index));
         run(index + 1);
     });
 }

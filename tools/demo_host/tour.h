@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -10,7 +11,8 @@
 class QQuickWindow;
 
 // The headless tour: every starting page opened in turn, and one step into each flow, each
-// saved as a PNG named after what it shows; then the application exits with status 0.
+// saved as a PNG named after what it shows; then the same again on a tablet (the window at
+// 1024 x 768, names ending in "-1024x768"); then the application exits with status 0.
 class Tour : public QObject
 {
     Q_OBJECT
@@ -30,10 +32,13 @@ public:
          std::function<void(const QString &)> configure);
 
     static QList<Step> steps();
+    // The window's own size, then the tablet's (once when they are the same).
+    static QList<QSize> sizes(QSize window);
     void start();
 
 private:
     void run(int index);
+    QString fileOf(int index) const;
     bool tap(const QString &name);
 
     QQuickWindow &window_;
@@ -41,4 +46,5 @@ private:
     QString directory_;
     std::function<void(const QString &)> configure_;
     QList<Step> steps_;
+    QList<QSize> sizes_;
 };

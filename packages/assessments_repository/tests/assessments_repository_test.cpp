@@ -15,10 +15,10 @@
 
 using namespace zuno;
 using rec::Json;
+using zuno::test::failureOf;
 using zuno::test::FixtureResponse;
 using zuno::test::FixtureServer;
 using zuno::test::RecordedRequest;
-using zuno::test::failureOf;
 using zuno::test::resultBody;
 using zuno::test::runTask;
 
@@ -90,7 +90,7 @@ TEST_F(AssessmentsRepositoryTest, CategoriesComeFromFourRequestsOneAfterAnother)
     };
     server.on("GET", "/api/v1/assessments",
               slow(FixtureResponse{200, resultBody(Json::array({assessmentJson(1, 101), assessmentJson(2, 101),
-                                                            assessmentJson(3, std::nullopt)}))}));
+                                                                assessmentJson(3, std::nullopt)}))}));
     server.on("GET", "/api/v1/assessments_dimensions",
               slow(FixtureResponse{200, resultBody(Json::parse(R"({"assessment_series": [], "assessment_categories": [
                   {"id": 1, "name": "Mobility", "assessment_series": [

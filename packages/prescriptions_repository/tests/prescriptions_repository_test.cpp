@@ -11,9 +11,9 @@
 
 using namespace zuno;
 using rec::Json;
+using zuno::test::failureOf;
 using zuno::test::FixtureResponse;
 using zuno::test::FixtureServer;
-using zuno::test::failureOf;
 using zuno::test::resultBody;
 using zuno::test::runTask;
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "zuno/export.h"
+
 namespace zuno {
 
 // What the module asks of the host application besides the channel.
-class HostPlatform
+class ZUNO_EXPORT HostPlatform
 {
 public:
     virtual ~HostPlatform() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "channel/binary_messenger.h"
+#include "zuno/export.h"
 
 #include <memory>
 
@@ -16,7 +17,7 @@ struct InProcessLink;
 //
 // Destroying an endpoint ends its exchanges: sends waiting on it, or sent by it, resume with an
 // empty reply. An endpoint may be taken out of the pair to live on its own.
-class InProcessMessengerPair
+class ZUNO_EXPORT InProcessMessengerPair
 {
 public:
     InProcessMessengerPair();

@@ -3,6 +3,7 @@
 #include "channel/binary_messenger.h"
 #include "channel/method_codec.h"
 #include "channel/platform_error.h"
+#include "zuno/export.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -17,7 +18,7 @@ namespace zuno {
 // The channel is a light handle: the handler it sets is registered with the messenger and keeps
 // answering after the MethodChannel object is gone, until another handler replaces it. The
 // messenger must outlive the channel object; calls in flight do not need either of them.
-class MethodChannel
+class ZUNO_EXPORT MethodChannel
 {
 public:
     using Handler = std::function<QCoro::Task<QVariant>(MethodCall call)>;
@@ -34,8 +35,9 @@ public:
 
     // Calls `method` on the other side. Throws PlatformError on an error reply,
     // MissingHandlerError when nobody handles the channel there, CodecError when the argument
-    // cannot be encoded or the reply cannot be decoded.
-    QCoro::Task<QVariant> invokeMethod(QString method, QVariant argument = {}) const;
+    // cannot be encoded or the reply cannot be decoded. Await it: a dropped task loses the
+    // error (a "getResult" the module refused).
+    [[nodiscard]] QCoro::Task<QVariant> invokeMethod(QString method, QVariant argument = {}) const;
 
 private:
     QString name_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "errors/failure.h"
+#include "zuno/export.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -38,7 +39,7 @@
 namespace zuno {
 
 // A message that is not a valid encoding, or a value the codec cannot represent.
-class CodecError : public Failure
+class ZUNO_EXPORT CodecError : public Failure
 {
 public:
     explicit CodecError(QString message) : message_(std::move(message)) {}
@@ -74,15 +75,15 @@ inline constexpr int kCodecMaxDepth = 64;
 // Values are QVariants holding null (an invalid QVariant or std::nullptr_t), bool, an integer
 // (int, uint or qlonglong; decoded as qlonglong), double, QString, QVariantList or QVariantMap.
 // Anything else fails to encode with CodecError. Null decodes as an invalid QVariant.
-QByteArray encodeValue(const QVariant &value);
-QVariant decodeValue(QByteArrayView bytes);
+ZUNO_EXPORT QByteArray encodeValue(const QVariant &value);
+ZUNO_EXPORT QVariant decodeValue(QByteArrayView bytes);
 
-QByteArray encodeMethodCall(const MethodCall &call);
-MethodCall decodeMethodCall(QByteArrayView bytes);
+ZUNO_EXPORT QByteArray encodeMethodCall(const MethodCall &call);
+ZUNO_EXPORT MethodCall decodeMethodCall(QByteArrayView bytes);
 
-QByteArray encodeSuccessReply(const QVariant &result);
-QByteArray encodeErrorReply(const QString &code, const QString &message, const QVariant &details = {});
+ZUNO_EXPORT QByteArray encodeSuccessReply(const QVariant &result);
+ZUNO_EXPORT QByteArray encodeErrorReply(const QString &code, const QString &message, const QVariant &details = {});
 // An empty reply is not an envelope; callers handle "no handler" before decoding.
-MethodReply decodeReply(QByteArrayView bytes);
+ZUNO_EXPORT MethodReply decodeReply(QByteArrayView bytes);
 
 } // namespace zuno

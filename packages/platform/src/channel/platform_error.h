@@ -1,6 +1,7 @@
 #pragma once
 
 #include "errors/failure.h"
+#include "zuno/export.h"
 
 #include <QString>
 #include <QVariant>
@@ -9,7 +10,7 @@ namespace zuno {
 
 // An error reply from the other side of a channel, or one a handler raises on purpose to answer
 // with its own code, message and details.
-class PlatformError : public Failure
+class ZUNO_EXPORT PlatformError : public Failure
 {
 public:
     PlatformError(QString code, QString message, QVariant details = {})
@@ -29,7 +30,7 @@ private:
 };
 
 // Nobody handles the channel on the other side (an empty reply).
-class MissingHandlerError : public PlatformError
+class ZUNO_EXPORT MissingHandlerError : public PlatformError
 {
 public:
     MissingHandlerError(const QString &channel, const QString &method)

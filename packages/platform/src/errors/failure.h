@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "zuno/export.h"
+
 #include <exception>
 #include <string>
 
@@ -9,7 +11,7 @@ namespace zuno {
 
 // Base of the module's own failures. A failure may keep the error it replaced (its cause), so
 // the trace of the original error survives a repository's translation into its own type.
-class Failure : public std::exception
+class ZUNO_EXPORT Failure : public std::exception
 {
 public:
     Failure() = default;
@@ -29,7 +31,7 @@ private:
 };
 
 // A failure carrying a message (the second client's repositories, the video service).
-class GeneralFailure : public Failure
+class ZUNO_EXPORT GeneralFailure : public Failure
 {
 public:
     explicit GeneralFailure(QString message, std::exception_ptr cause = {})
@@ -44,10 +46,10 @@ private:
 };
 
 // Text form of any error: a Failure's text, an exception's what(), or a fixed text.
-QString errorText(const std::exception_ptr &error);
+ZUNO_EXPORT QString errorText(const std::exception_ptr &error);
 
 // The error and the chain of causes it replaced, one per line, outermost first.
-QString errorTrace(const std::exception_ptr &error);
+ZUNO_EXPORT QString errorTrace(const std::exception_ptr &error);
 
 // Declares a failure type without fields and without message.
 #define ZUNO_DECLARE_FAILURE(Name)                                                                                     \

@@ -66,6 +66,9 @@ void ThemeTransition::setTarget(const QVariant &target)
     from_ = value_;
     animation_.stop();
     animation_.start();
+    // What does not blend (a flag, a text) takes the new value now, not at the animation's
+    // first tick, which may come a frame later.
+    step(0.0);
 }
 
 void ThemeTransition::setDuration(int ms)

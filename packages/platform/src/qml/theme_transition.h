@@ -16,8 +16,8 @@ QVariant blendTheme(const QVariant &from, const QVariant &to, double t);
 // read `value` where they read their holder's value.
 //   readonly property ThemeTransition transition: ThemeTransition { target: holder.value }
 //   readonly property var values: transition.value
-// The first target, and the first one after an empty theme, is taken at once; a new target in the middle of a change starts from what is
-// shown at that moment.
+// The first target, and the first one after an empty theme, is taken at once; a new target in the middle of a change
+// starts from what is shown at that moment.
 class ThemeTransition : public QObject
 {
     Q_OBJECT

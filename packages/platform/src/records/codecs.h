@@ -20,7 +20,10 @@
 namespace zuno::rec {
 
 template <class T>
-concept Record = requires { T::fields(); };
+concept Record = requires
+{
+    T::fields();
+};
 
 // Texts of an enumeration on the wire, in member order: specialise with
 // `static constexpr std::array<std::pair<E, std::string_view>, N> values`.
@@ -28,7 +31,10 @@ template <class E>
 struct EnumTexts;
 
 template <class E>
-concept TextEnum = std::is_enum_v<E> && requires { EnumTexts<E>::values; };
+concept TextEnum = std::is_enum_v<E> && requires
+{
+    EnumTexts<E>::values;
+};
 
 template <TextEnum E>
 std::string_view enumText(E value)
@@ -59,8 +65,7 @@ template <class T>
 struct Codec;
 
 template <std::integral T>
-    requires(!std::is_same_v<T, bool>)
-struct Codec<T>
+requires(!std::is_same_v<T, bool>) struct Codec<T>
 {
     static T read(const Json &json)
     {

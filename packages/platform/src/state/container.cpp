@@ -1,6 +1,7 @@
 #include "state/container.h"
 
 #include "errors/failure.h"
+#include "util/logging.h"
 
 #include <QMetaObject>
 
@@ -175,8 +176,8 @@ void Container::scheduleFlush()
             try {
                 flush();
             } catch (...) {
-                qWarning("zuno: the state container's pending work failed: %s",
-                         qUtf8Printable(errorText(std::current_exception())));
+                qCWarning(logState, "the state container's pending work failed: %s",
+                          qUtf8Printable(boundedQuote(errorText(std::current_exception()))));
             }
         },
         Qt::QueuedConnection);

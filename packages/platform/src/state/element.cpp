@@ -3,6 +3,7 @@
 #include "state/container.h"
 
 #include "errors/failure.h"
+#include "util/logging.h"
 
 #include <QtGlobal>
 
@@ -142,8 +143,8 @@ void ElementBase::runDisposers()
         try {
             action();
         } catch (...) {
-            qWarning("zuno: a clean-up action of %s failed: %s", options_.name ? options_.name : "a holder",
-                     qUtf8Printable(errorText(std::current_exception())));
+            qCWarning(logState, "a clean-up action of %s failed: %s", options_.name ? options_.name : "a holder",
+                      qUtf8Printable(boundedQuote(errorText(std::current_exception()))));
         }
     }
 }

@@ -1,9 +1,10 @@
 import QtQuick
 import Zuno
 
-// A page heading over its drop shadow: `shadowColor` at (`shadowX`, `shadowY`). With
-// hideDropShadow the shadow is black without offset or blur, so it is covered by the text
-// itself. Drawn as a copy of the text behind it (no shader); the shadow's blur is left out.
+// A page heading over its drop shadow: `shadowColor` at (`shadowX`, `shadowY`), blurred by
+// `shadowBlur` (the module's text shadows pair an offset of 1 with a blur of 2, and 3 with 6).
+// The blur is a pre-rendered picture (TextShadow), no shader. With hideDropShadow the shadow is
+// black without offset or blur, covered by the text itself: none is drawn.
 Item {
     id: heading
 
@@ -11,24 +12,26 @@ Item {
     property alias textStyle: label.textStyle
     property alias color: label.color
     property alias horizontalAlignment: label.horizontalAlignment
+    property alias wrapMode: label.wrapMode
     property color shadowColor: "#29000000"
     property real shadowX: 0
     property real shadowY: 3
+    property real shadowBlur: 2 * heading.shadowY
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
 
-    Text {
-        x: ColorTheme.hideDropShadow ? 0 : heading.shadowX
-        y: ColorTheme.hideDropShadow ? 0 : heading.shadowY
-        width: label.width
+    TextShadow {
+        x: heading.shadowX - reach
+        y: heading.shadowY - reach
         visible: !ColorTheme.hideDropShadow
         text: label.text
         font: label.font
+        textWidth: label.width
         horizontalAlignment: label.horizontalAlignment
         wrapMode: label.wrapMode
         color: heading.shadowColor
-        Accessible.ignored: true
+        blur: heading.shadowBlur
     }
 
     ZunoText {

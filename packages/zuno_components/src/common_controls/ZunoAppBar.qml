@@ -39,6 +39,15 @@ Item {
         objectName: "appBarFill"
         anchors.fill: parent
         color: AppTheme.appBarBackground
+    }
+
+    // The page's gradient over the background, in a rectangle of its own: a Rectangle whose colour
+    // is transparent (isAppBarTransparent) draws nothing, its gradient included.
+    Rectangle {
+        objectName: "appBarGradient"
+        anchors.fill: parent
+        visible: bar.gradient !== null
+        color: "white"
         gradient: bar.gradient
     }
 

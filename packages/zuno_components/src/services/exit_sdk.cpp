@@ -4,21 +4,58 @@
 #include "services/host_providers.h"
 #include "services/method_channel_service.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
 namespace zuno {
+
+namespace {
+
+// On a later turn, on the application object: the caller's frames (and the module, should the
+// host destroy it) are not on the stack when the host is called.
+template <class F>
+void later(F &&f)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::forward<F>(f), Qt::QueuedConnection);
+}
+
+void popModuleScreen(HostPlatform *platform)
+{
+    if (!platform)
+        return;
+    try {
+        platform->popModuleScreen();
+    } catch (...) {
+    }
+}
+
+} // namespace
 
 void exitSDK(Container &container)
 {
     const QString usage = container.read(usageDataManagerProvider).toJson();
-    try {
-        container.read(invokeMethodChannelProvider)->sendData(usage);
-    } catch (...) {
-        // Without a channel the counters cannot be sent; the module still leaves.
-    }
-    try {
-        if (HostPlatform *platform = container.read(hostPlatformProvider))
-            platform->popModuleScreen();
-    } catch (...) {
-    }
+    later([alive = container.lifetime(), &container, usage] {
+        if (alive.expired())
+            return;
+        HostPlatform *platform = nullptr;
+        try {
+            platform = container.read(hostPlatformProvider);
+        } catch (...) {
+        }
+        try {
+            container.read(invokeMethodChannelProvider)->sendData(usage);
+        } catch (...) {
+            // Without a channel the counters cannot be sent; the module still leaves.
+        }
+        // A host's messenger may deliver inside send, and its handler may destroy the module.
+        if (alive.expired())
+            return;
+        // Queued behind what the send posted: an in-process messenger delivers the counters first.
+        later([alive, platform] {
+            if (!alive.expired())
+                popModuleScreen(platform);
+        });
+    });
 }
 
 } // namespace zuno

@@ -4,8 +4,14 @@
 
 namespace zuno {
 
-// The module's only way out: the usage counters go to the host (not awaited) and the host is
-// asked to pop the module's screen.
+// The module's only way out: the usage counters go to the host ("receiveResult", not awaited)
+// and then the host is asked to pop the module's screen.
+//
+// Both host calls run on later turns of the event loop, never inside the caller (a QML handler,
+// a key press): the host may destroy the module in either of them. The counters are read now;
+// "receiveResult" is sent first, and popModuleScreen is called on the turn after it, once an
+// in-process messenger has delivered the counters. Once the module is gone (its container), the
+// host is not called any more.
 void exitSDK(Container &container);
 
 } // namespace zuno

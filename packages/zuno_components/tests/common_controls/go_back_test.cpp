@@ -40,8 +40,8 @@ TEST_F(GoBackTest, TheFirstPageLeavesTheModule)
     navigator.push(AssessmentsPage::route());
     goBack(container, false);
     EXPECT_EQ(navigator.depth(), 2) << "leaving does not touch the stack";
-    EXPECT_EQ(host.popCount(), 1);
-    ASSERT_TRUE(zuno::test::waitUntil([&] { return !host.argumentsOf("receiveResult").isEmpty(); }));
+    ASSERT_TRUE(zuno::test::waitUntil([&] { return host.popCount() == 1; }));
+    ASSERT_FALSE(host.argumentsOf("receiveResult").isEmpty()) << "sent before the pop";
     EXPECT_EQ(host.argumentsOf("receiveResult").front().toString(),
               QStringLiteral(R"({"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,)"
                              R"("workoutsStarted":0,"workoutsCompleted":0})"));

@@ -350,15 +350,15 @@ TEST_F(ChannelServiceTest, ExitSendsTheCountersAndPopsEvenWithoutAnAnswer)
     container.read(usageDataManagerProvider.notifier())->incrementAssessmentsSubmitted();
     host.answerReceiveResultWith(RecordingHost::ResultAnswer::NoHandler);
     exitSDK(container);
-    EXPECT_EQ(host.popCount(), 1);
-    ASSERT_TRUE(zuno::test::waitUntil([&] { return !host.argumentsOf(QStringLiteral("receiveResult")).isEmpty(); }));
+    ASSERT_TRUE(zuno::test::waitUntil([&] { return host.popCount() == 1; }));
+    ASSERT_FALSE(host.argumentsOf(QStringLiteral("receiveResult")).isEmpty()) << "sent before the pop";
     EXPECT_EQ(host.argumentsOf(QStringLiteral("receiveResult")).front().toString(),
               QStringLiteral(R"({"assessmentsStarted":2,"assessmentsSubmitted":1,"exercisesViewed":0,)"
                              R"("workoutsStarted":0,"workoutsCompleted":0})"));
 
     host.answerReceiveResultWith(RecordingHost::ResultAnswer::Error);
     exitSDK(container);
-    EXPECT_EQ(host.popCount(), 2);
+    EXPECT_TRUE(zuno::test::waitUntil([&] { return host.popCount() == 2; }));
 }
 
 // One service for the visit: exitSDK sends through the one that registered at start-up instead of
@@ -372,7 +372,7 @@ TEST_F(ChannelServiceTest, OneServiceRegistersOnceAndExitSendsThroughIt)
     EXPECT_EQ(keys().startingPage, QStringLiteral("minis"));
     exitSDK(container);
     exitSDK(container);
-    EXPECT_EQ(host.popCount(), 2);
+    EXPECT_TRUE(zuno::test::waitUntil([&] { return host.popCount() == 2; }));
     EXPECT_EQ(container.read(invokeMethodChannelProvider), started);
     ASSERT_EQ(send(keysMessage()), QString()) << "the registration still answers";
 }

@@ -10,6 +10,8 @@ Item {
     property ExpandedTileController controller: ExpandedTileController {}
     // The header: a title (given as text, or as a component) and an optional trailing control.
     property string titleText
+    // What a screen reader says after the title (a locked tile, the answers chosen).
+    property string accessibleDescription
     property Component title: null
     property Component leading: null
     property Component trailing: null
@@ -69,9 +71,9 @@ Item {
                 width: header.width - 48
                 spacing: 8
 
-                Loader {
+                Slot {
                     id: leadingLoader
-                    sourceComponent: tile.leading
+                    component: tile.leading
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Item {
@@ -79,10 +81,11 @@ Item {
                     height: tile.title ? titleLoader.implicitHeight : titleLabel.implicitHeight
                     anchors.verticalCenter: parent.verticalCenter
 
-                    Loader {
+                    Slot {
                         id: titleLoader
                         width: parent.width
-                        sourceComponent: tile.title
+                        stretch: true
+                        component: tile.title
                     }
                     ZunoText {
                         id: titleLabel
@@ -93,9 +96,9 @@ Item {
                         wrapMode: Text.WordWrap
                     }
                 }
-                Loader {
+                Slot {
                     id: trailingLoader
-                    sourceComponent: tile.trailing
+                    component: tile.trailing
                     rotation: tile.trailingRotation
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -106,10 +109,13 @@ Item {
                 anchors.fill: parent
                 enabled: tile.enabled
                 onClicked: tile.tap()
+                // A long press does nothing (handled here, it is no click either).
+                onPressAndHold: {}
             }
 
             Accessible.role: Accessible.Button
             Accessible.name: tile.titleText
+            Accessible.description: tile.accessibleDescription
             Accessible.checkable: true
             Accessible.checked: tile.isExpanded
             Accessible.onPressAction: tile.tap()
@@ -130,13 +136,48 @@ Item {
                 }
             }
 
-            Loader {
+            Slot {
                 id: contentLoader
                 x: 24
                 width: body.width - 48
+                stretch: true
                 active: tile.isExpanded || body.height > 0
-                sourceComponent: tile.content
+                component: tile.content
             }
         }
+    }
+
+    // Makes `component` in place while `active`, as a Loader does. Qt 6.4's Loader refuses the
+    // bound components of files with `pragma ComponentBehavior: Bound`; made by createObject,
+    // they keep their own context (a Repeater would add its `index` to it). With `stretch` the
+    // item takes the slot's width; else the slot takes the item's size.
+    component Slot: Item {
+        id: slot
+
+        property Component component: null
+        property bool active: true
+        property bool stretch: false
+        property Item made: null
+
+        implicitWidth: slot.made ? slot.made.width : 0
+        implicitHeight: slot.made ? (slot.stretch ? slot.made.implicitHeight : slot.made.height) : 0
+        width: slot.implicitWidth
+        height: slot.implicitHeight
+
+        function remake() {
+            if (slot.made) {
+                slot.made.destroy();
+                slot.made = null;
+            }
+            if (!slot.active || !slot.component)
+                return;
+            const item = slot.component.createObject(slot);
+            if (item && slot.stretch)
+                item.width = Qt.binding(() => slot.width);
+            slot.made = item;
+        }
+        onActiveChanged: slot.remake()
+        onComponentChanged: slot.remake()
+        Component.onCompleted: slot.remake()
     }
 }

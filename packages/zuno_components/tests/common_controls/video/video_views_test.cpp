@@ -1,6 +1,5 @@
 #include "video_fixture.h"
 
-
 #include <QPointer>
 
 using namespace zuno;

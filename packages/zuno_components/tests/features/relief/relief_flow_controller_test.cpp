@@ -1,6 +1,6 @@
 #include "features/relief/domain/relief_flow_controller.h"
-#include "features/relief/domain/relief_holders.h"
 #include "features/relief/domain/relief_step.h"
+#include "features/relief/presentation/relief_flow_item.h"
 #include "persistence/module_keys.h"
 
 #include "support/async.h"
@@ -18,6 +18,7 @@ using zuno::test::FixtureResponse;
 using zuno::test::FixtureServer;
 using zuno::test::RecordedRequest;
 using zuno::test::waitUntil;
+using K = ReliefStep::Kind;
 
 namespace {
 
@@ -78,23 +79,23 @@ TEST_F(ReliefFlowControllerTest, RequestsCarryTheFinishedNodeAndEveryAnswerSoFar
     answer(R"({"result": {"node_id": null, "page": {"type": "Assessment", "id": 1}}})");
 
     auto page = container.listen(reliefStepProvider(12), [](const ReliefStep &) {});
-    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, QStringLiteral("loading"));
+    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, K::loading);
     ASSERT_TRUE(settled().hasValue());
-    EXPECT_EQ(container.read(reliefStepProvider(12)), (ReliefStep{QStringLiteral("assessment"), 5, 40}));
+    EXPECT_EQ(container.read(reliefStepProvider(12)), (ReliefStep{K::assessment, 5, 40}));
 
     controller()->fetchNextPage(QMap<QString, QString>{{QStringLiteral("5"), QStringLiteral("3")}});
-    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, QStringLiteral("loading")) << "between steps";
+    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, K::loading) << "between steps";
     settled();
-    EXPECT_EQ(container.read(reliefStepProvider(12)), (ReliefStep{QStringLiteral("prescription"), 8, 41}));
+    EXPECT_EQ(container.read(reliefStepProvider(12)), (ReliefStep{K::prescription, 8, 41}));
 
     controller()->fetchNextPage(); // the exercise step gives no values
     settled();
     controller()->fetchNextPage(QMap<QString, QString>{{QStringLiteral("5"), QStringLiteral("4")}});
     settled();
-    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, QStringLiteral("infographic"));
+    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, K::infographic);
     controller()->fetchNextPage(); // CONTINUE on the infographic step
     settled();
-    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, QStringLiteral("success")) << "no node, whatever the page";
+    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, K::success) << "no node, whatever the page";
 
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 5);
@@ -117,10 +118,10 @@ TEST_F(ReliefFlowControllerTest, AnotherCircuitStartsFromNodeZeroWithTheAnswersK
     settled();
     controller()->fetchNextPage(QMap<QString, QString>{{QStringLiteral("5"), QStringLiteral("2")}});
     settled();
-    ASSERT_EQ(container.read(reliefStepProvider(12)).kind, QStringLiteral("success"));
+    ASSERT_EQ(container.read(reliefStepProvider(12)).kind, K::success);
     controller()->restart();
     settled();
-    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, QStringLiteral("assessment"));
+    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, K::assessment);
     EXPECT_EQ(body(2), Json::parse(R"({"current_node": 0, "assessment_values": {"5": "2"}})"));
 }
 
@@ -138,12 +139,12 @@ TEST_F(ReliefFlowControllerTest, ANewConfigurationStartsTheFlowAgainWithTheAnswe
     changes.apiKey = QStringLiteral("key-2");
     container.read(moduleKeysManagerProvider.notifier())->replace(changes);
     container.flush();
-    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, QStringLiteral("loading"));
+    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, K::loading);
     settled();
     ASSERT_EQ(server.requestCount(), 3);
     EXPECT_EQ(server.requests()[2].header("authorization"), "Apikey key-2");
     EXPECT_EQ(body(2), Json::parse(R"({"current_node": 0, "assessment_values": {"5": "3"}})"));
-    EXPECT_EQ(container.read(reliefStepProvider(12)), (ReliefStep{QStringLiteral("assessment"), 5, 40}));
+    EXPECT_EQ(container.read(reliefStepProvider(12)), (ReliefStep{K::assessment, 5, 40}));
 }
 
 TEST_F(ReliefFlowControllerTest, KeptAliveWithoutWatchersAndNotRequestedAgain)
@@ -155,7 +156,7 @@ TEST_F(ReliefFlowControllerTest, KeptAliveWithoutWatchersAndNotRequestedAgain)
     }
     zuno::test::processEvents();
     auto again = container.listen(reliefStepProvider(12), [](const ReliefStep &) {});
-    EXPECT_EQ(container.read(reliefStepProvider(12)), (ReliefStep{QStringLiteral("assessment"), 5, 40}));
+    EXPECT_EQ(container.read(reliefStepProvider(12)), (ReliefStep{K::assessment, 5, 40}));
     EXPECT_EQ(server.requestCount(), 1);
 }
 
@@ -170,7 +171,7 @@ TEST_F(ReliefFlowControllerTest, FailuresEndInTheErrorStateAndKeepTheAnswers)
     ASSERT_TRUE(failed.hasError());
     EXPECT_TRUE(failed.errorText().contains(QStringLiteral("/api/v1/relief/:reliefId/next_page")))
         << failed.errorText().toStdString();
-    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, QStringLiteral("error"));
+    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, K::error);
     EXPECT_EQ(controller()->newValues().value(QStringLiteral("5")), QStringLiteral("3"));
 
     // After the error there is no current node to continue from.
@@ -191,7 +192,7 @@ TEST_F(ReliefFlowControllerTest, ReenteringAFailedFlowAsksAgainForTheStepThatFai
     ASSERT_TRUE(settled().hasError()) << "the first step failed";
 
     reenterReliefFlow(container, 12);
-    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, QStringLiteral("loading"));
+    EXPECT_EQ(container.read(reliefStepProvider(12)).kind, K::loading);
     ASSERT_TRUE(settled().hasValue());
     EXPECT_EQ(body(1), Json::parse(R"({"current_node": 0, "assessment_values": {}})"));
 
@@ -200,7 +201,7 @@ TEST_F(ReliefFlowControllerTest, ReenteringAFailedFlowAsksAgainForTheStepThatFai
     reenterReliefFlow(container, 12);
     ASSERT_TRUE(settled().hasValue());
     EXPECT_EQ(body(3), Json::parse(R"({"current_node": 40, "assessment_values": {"5": "3"}})"));
-    EXPECT_EQ(container.read(reliefStepProvider(12)), (ReliefStep{QStringLiteral("infographic"), 0, 41}));
+    EXPECT_EQ(container.read(reliefStepProvider(12)), (ReliefStep{K::infographic, 0, 41}));
 
     reenterReliefFlow(container, 12);
     reenterReliefFlow(container, 13);
@@ -239,18 +240,18 @@ TEST(ReliefStepRules, WhatTheFlowPageShows)
         ReliefStep step;
     };
     const std::vector<Case> cases = {
-        {AsyncValue<R>::loading(), {"loading"}},
-        {data(R{40, api::Page{api::PageType::assessment, 5}}).refreshing(), {"loading"}},
-        {AsyncValue<R>::error(std::make_exception_ptr(std::runtime_error("x"))), {"error"}},
-        {data(R{std::nullopt, api::Page{api::PageType::prescription, 5}}), {"success"}},
-        {data(R{std::nullopt, std::nullopt}), {"success"}},
-        {data(R{40, std::nullopt}), {"error", 0, 40}},
-        {data(R{40, api::Page{api::PageType::assessment, 5}}), {"assessment", 5, 40}},
-        {data(R{41, api::Page{api::PageType::prescription, 8}}), {"prescription", 8, 41}},
-        {data(R{42, api::Page{api::PageType::infographic, 0}}), {"infographic", 0, 42}},
+        {AsyncValue<R>::loading(), {K::loading}},
+        {data(R{40, api::Page{api::PageType::assessment, 5}}).refreshing(), {K::loading}},
+        {AsyncValue<R>::error(std::make_exception_ptr(std::runtime_error("x"))), {K::error}},
+        {data(R{std::nullopt, api::Page{api::PageType::prescription, 5}}), {K::success}},
+        {data(R{std::nullopt, std::nullopt}), {K::success}},
+        {data(R{40, std::nullopt}), {K::error, 0, 40}},
+        {data(R{40, api::Page{api::PageType::assessment, 5}}), {K::assessment, 5, 40}},
+        {data(R{41, api::Page{api::PageType::prescription, 8}}), {K::prescription, 8, 41}},
+        {data(R{42, api::Page{api::PageType::infographic, 0}}), {K::infographic, 0, 42}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(reliefStepOf(c.state), c.step) << rec::textOf(c.step).toStdString();
+        EXPECT_EQ(reliefStepOf(c.state), c.step) << ::testing::PrintToString(c.step);
 }
 
 TEST(ReliefStepRules, ValuesFromQmlAreTexts)

@@ -75,9 +75,11 @@ ZunoScaffold {
                     width: list.width - 48
                     height: headingText.implicitHeight + 12
 
+                    // Centred, at most ContentWidth.maximum wide, on a tablet, as the tiles.
                     ZunoText {
                         id: headingText
-                        width: parent.width
+                        x: (parent.width - width) / 2
+                        width: ContentWidth.of(parent.width)
                         textStyle: TextTheme.labelMedium
                         color: ColorTheme.zunoBlack
                         text: parent.text
@@ -100,7 +102,8 @@ ZunoScaffold {
                     height: 98 + 12
 
                     AssessmentListItemInfo {
-                        width: parent.width
+                        x: (parent.width - width) / 2
+                        width: ContentWidth.of(parent.width)
                         height: 98
                         title: row.text
                         description: row.description

@@ -28,10 +28,11 @@ ZunoScaffold {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // Centred, at most ContentWidth.maximum wide, on a tablet.
         Column {
             id: column
-            x: 24
-            width: scroller.width - 48
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: ContentWidth.of(scroller.width - 48)
             spacing: 16
 
             RowLayout {

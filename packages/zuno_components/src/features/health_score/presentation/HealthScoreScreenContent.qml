@@ -38,9 +38,11 @@ StackScaffold {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // Centred, at most ContentWidth.maximum wide (and its side margins), on a tablet.
         Column {
             id: column
-            width: scroller.width
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: ContentWidth.of(scroller.width - 48) + 48
 
             // The heading, collapsed while every flag shows.
             Item {

@@ -110,6 +110,9 @@ QCoro::Task<void> PrescriptionPlayer::openSettings()
     if (alive.expired())
         co_return;
     playback_.settingsClosed();
+    // Closing plays the exercise again, as Play does: one already at zero ends again at once.
+    if (!playback_.showCues() && playback_.hasEnded())
+        endAction();
 }
 
 QString PrescriptionPlayer::countdownText() const

@@ -48,7 +48,8 @@ public:
     void tapForward();        // stop, then the end
     void toggleCues();
     // The sound button: the audio settings sheet (the exercise stops while it is open, unless the
-    // cues are shown). Ends when the sheet closed.
+    // cues are shown). Ends when the sheet closed; its close plays on as Play does, so at zero
+    // the end comes again.
     QCoro::Task<void> openSettings();
 
     QString countdownText() const;

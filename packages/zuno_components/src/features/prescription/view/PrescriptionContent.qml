@@ -66,8 +66,8 @@ Item {
 
             Column {
                 id: column
-                x: 24
-                width: scroller.width - 48
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: ContentWidth.of(scroller.width - 48)
 
                 Item {
                     width: 1
@@ -94,9 +94,11 @@ Item {
                     }
                 }
 
+                // 375 high where the page has room; shorter (down to 200) where it has not, as on
+                // a tablet held sideways, so the controls stay above the footer.
                 Item {
                     width: parent.width
-                    height: 375
+                    height: Math.max(200, Math.min(375, scroller.height - (104 + 55 + 16 + controls.implicitHeight + 16)))
 
                     VideoSurface {
                         anchors.centerIn: parent

@@ -1,29 +1,28 @@
 import QtQuick
 import Zuno
 
-// A text over a copy of itself in the shadow's colour, moved by the shadow's offset (the blur of
-// a few units is left out: no shader per text). With hideDropShadow the copy is not drawn.
+// A text over its blurred drop shadow (TextShadow: a pre-rendered picture, no shader), the
+// shadow's offset and blur paired as the module's text shadows are (1 with 2, 3 with 6). With
+// hideDropShadow no shadow is drawn.
 ZunoText {
     id: label
 
     property color shadowColor: "#29000000"
     property real shadowX: 0
     property real shadowY: 1
+    property real shadowBlur: 2 * label.shadowY
 
-    Text {
-        x: label.shadowX
-        y: label.shadowY
+    TextShadow {
+        x: label.shadowX - reach
+        y: label.shadowY - reach
         z: -1
-        width: label.width
-        height: label.height
         visible: !ColorTheme.hideDropShadow
         text: label.text
         font: label.font
-        color: label.shadowColor
-        textFormat: label.textFormat
+        textWidth: label.width
         horizontalAlignment: label.horizontalAlignment
-        verticalAlignment: label.verticalAlignment
         wrapMode: label.wrapMode
-        Accessible.ignored: true
+        color: label.shadowColor
+        blur: label.shadowBlur
     }
 }

@@ -4,24 +4,31 @@ namespace zuno::relief {
 
 ReliefStep reliefStepOf(const AsyncValue<api::ReliefResponse> &state)
 {
+    using Kind = ReliefStep::Kind;
     if (state.hasError())
-        return {QStringLiteral("error")};
+        return {Kind::error};
     const api::ReliefResponse *step = state.valueOrNull();
     if (state.isLoading() || !step)
-        return {QStringLiteral("loading")};
+        return {Kind::loading};
     if (!step->nodeId)
-        return {QStringLiteral("success")};
+        return {Kind::success};
     if (!step->page)
-        return {QStringLiteral("error"), 0, *step->nodeId};
+        return {Kind::error, 0, *step->nodeId};
     switch (step->page->type) {
     case api::PageType::assessment:
-        return {QStringLiteral("assessment"), step->page->id, *step->nodeId};
+        return {Kind::assessment, step->page->id, *step->nodeId};
     case api::PageType::prescription:
-        return {QStringLiteral("prescription"), step->page->id, *step->nodeId};
+        return {Kind::prescription, step->page->id, *step->nodeId};
     case api::PageType::infographic:
-        return {QStringLiteral("infographic"), step->page->id, *step->nodeId};
+        return {Kind::infographic, step->page->id, *step->nodeId};
     }
-    return {QStringLiteral("error"), 0, *step->nodeId};
+    return {Kind::error, 0, *step->nodeId};
+}
+
+void PrintTo(const ReliefStep &step, std::ostream *out)
+{
+    static const char *const names[] = {"loading", "error", "success", "assessment", "prescription", "infographic"};
+    *out << names[static_cast<int>(step.kind)] << ' ' << step.id << '@' << step.nodeId;
 }
 
 } // namespace zuno::relief

@@ -2,44 +2,32 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zuno
-import Zuno.Platform
 
 // The assessment step: the assessment's content, whose confirm hands its values object to the
-// flow (`finished`) instead of submitting it; no usage counter moves. The flow takes one value
-// per assessment, so a bilateral one is asked once, without a side (reliefAssessmentProvider).
+// flow instead of submitting it; no usage counter moves. The flow takes one value per
+// assessment, so a bilateral one is asked once, without a side (ReliefFlow.assessment).
 Item {
     id: step
 
-    // Doubles: the ids are 64-bit.
-    property double reliefId
-    property double assessmentId
-    readonly property var assessment: loaded.hasValue ? loaded.value : null
-
-    signal finished(var values)
-
-    Holder {
-        id: loaded
-        name: "reliefAssessmentProvider"
-        argument: step.assessmentId
-    }
+    required property ReliefFlow flow
 
     AssessmentLoading {
         anchors.fill: parent
-        visible: loaded.loading
+        visible: step.flow.content === ReliefFlow.ContentLoading
     }
 
     BoundLoader {
-        active: loaded.hasValue && !loaded.hasError
+        active: step.flow.content === ReliefFlow.ContentReady
         AssessmentContent {
             anchors.fill: parent
-            assessment: step.assessment
+            assessment: step.flow.assessment
             hasCustomAction: true
-            onCustomAction: values => step.finished(values)
+            onCustomAction: values => step.flow.answer(values)
         }
     }
 
     ErrorScreen {
         anchors.fill: parent
-        visible: loaded.hasError
+        visible: step.flow.content === ReliefFlow.ContentFailed
     }
 }

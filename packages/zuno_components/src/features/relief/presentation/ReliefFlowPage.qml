@@ -3,34 +3,22 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import Zuno
-import Zuno.Platform
 
-// The current step of a relief flow (reliefStepProvider): the spinner while a step loads, the
-// error screen, the assessment, the exercise, the infographic, or the success page once the
-// server says the flow is over. Steps replace one another here; nothing is pushed.
+// The current step of a relief flow (ReliefFlow): the spinner while a step loads, the error
+// screen, the assessment, the exercise, the infographic, or the success page once the server
+// says the flow is over. Steps replace one another here; nothing is pushed.
 Item {
     id: page
 
     property double reliefId
 
-    Holder {
-        id: controller
-        name: "reliefFlowControllerProvider"
-        argument: page.reliefId
+    ReliefFlow {
+        id: flow
+        reliefId: page.reliefId
     }
-
-    Holder {
-        id: step
-        name: "reliefStepProvider"
-        argument: page.reliefId
-    }
-
-    readonly property string kind: step.hasValue ? step.value.kind : "loading"
-
-    readonly property var kinds: ["error", "success", "assessment", "prescription", "infographic"]
 
     BoundLoader {
-        active: !page.kinds.includes(page.kind)
+        active: flow.kind === ReliefFlow.Loading
 
         Rectangle {
             anchors.fill: parent
@@ -46,45 +34,42 @@ Item {
     }
 
     BoundLoader {
-        active: page.kind === "error"
+        active: flow.kind === ReliefFlow.Error
         ErrorScreen {
             anchors.fill: parent
         }
     }
 
     BoundLoader {
-        active: page.kind === "success"
+        active: flow.kind === ReliefFlow.Success
         ReliefFlowSuccessPage {
             anchors.fill: parent
-            onTryAnotherMove: controller.invoke("restart")
+            onTryAnotherMove: flow.tryAnotherMove()
+            onLeaveForNow: flow.leaveForNow()
         }
     }
 
     BoundLoader {
-        active: page.kind === "assessment"
+        active: flow.kind === ReliefFlow.Assessment
         ReliefAssessment {
             anchors.fill: parent
-            reliefId: page.reliefId
-            assessmentId: step.value.id
-            onFinished: values => controller.invoke("fetchNextPage", [values])
+            flow: flow
         }
     }
 
     BoundLoader {
-        active: page.kind === "prescription"
+        active: flow.kind === ReliefFlow.Prescription
         ReliefPrescription {
             anchors.fill: parent
-            reliefId: page.reliefId
-            prescribedExerciseId: step.value.id
-            onFinished: controller.invoke("fetchNextPage", [])
+            flow: flow
         }
     }
 
     BoundLoader {
-        active: page.kind === "infographic"
+        active: flow.kind === ReliefFlow.Infographic
         ReliefInfographic {
             anchors.fill: parent
-            onContinueFlow: controller.invoke("fetchNextPage", [])
+            onContinueFlow: flow.continueFlow()
         }
     }
 }

@@ -2,11 +2,12 @@ import QtQuick
 import Zuno
 
 // The end of a relief flow: another circuit ("Try another move", from the first step with the
-// answers kept) or leaving the module ("leave for now").
+// answers kept) or leaving the module ("leave for now"); the flow page does either.
 ReliefFrame {
     id: page
 
     signal tryAnotherMove
+    signal leaveForNow
 
     title: "Confirmation message"
     message: "Based on user responses and re-assessments, giving option to go through another circuit or leave for now."
@@ -24,6 +25,6 @@ ReliefFrame {
         width: Math.min(implicitWidth, parent.width - 48)
         text: "leave for now".toUpperCase()
         textColor: ColorTheme.zunoNavy
-        onClicked: ModuleActions.exitSDK()
+        onClicked: page.leaveForNow()
     }
 }

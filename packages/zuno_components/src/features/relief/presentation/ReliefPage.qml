@@ -11,10 +11,16 @@ ReliefFrame {
     message: "A bit of context to let them know what they're in for."
     centred: false
 
+    ReliefWelcome {
+        id: welcome
+        reliefId: page.reliefId
+        routeId: page.NavigatorRoute.routeId
+    }
+
     FilledButton {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, parent.width - 48)
         text: "GET STARTED"
-        onClicked: ReliefActions.openFlow(page.reliefId)
+        onClicked: welcome.getStarted()
     }
 }

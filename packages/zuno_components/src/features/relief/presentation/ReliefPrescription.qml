@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zuno
-import Zuno.Platform
 
 // The exercise step: the exercise player with the flow's action in place of the next exercise;
 // when the count-down ends, or the user presses forward, the flow moves on. No preview, no
@@ -10,35 +9,25 @@ import Zuno.Platform
 Item {
     id: step
 
-    // Doubles: the ids are 64-bit.
-    property double reliefId
-    property double prescribedExerciseId
-
-    signal finished
-
-    Holder {
-        id: exercise
-        name: "getPrescribedExerciseProvider"
-        argument: step.prescribedExerciseId
-    }
+    required property ReliefFlow flow
 
     PrescriptionLoading {
         anchors.fill: parent
-        visible: exercise.loading
+        visible: step.flow.content === ReliefFlow.ContentLoading
     }
 
     ErrorScreen {
         anchors.fill: parent
-        visible: exercise.hasError
+        visible: step.flow.content === ReliefFlow.ContentFailed
     }
 
     BoundLoader {
-        active: exercise.hasValue && !exercise.hasError && !exercise.loading
+        active: step.flow.content === ReliefFlow.ContentReady
         PrescriptionScreen {
             anchors.fill: parent
-            prescribedExercise: exercise.value
+            prescribedExercise: step.flow.prescribedExercise
             customAction: function () {
-                step.finished();
+                step.flow.exerciseFinished();
             }
         }
     }

@@ -2,146 +2,98 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zuno
 
-// One question of the builder: a header that opens the tile (only once it is unlocked), and the
-// prompt with its answer buttons.
-Item {
-    id: item
+// One question of the builder as a tile of the builder's tile list: its icon, its type and the
+// chosen answers in the header, the completed mark once answered, and, open, the prompt with its
+// answer buttons. It opens only once unlocked.
+ExpandedTile {
+    id: questionTile
 
-    required property var tile
-    property bool open: false
-    readonly property var question: item.tile.question
+    required property int index
+    required property var entry
+    readonly property var question: questionTile.entry.question
 
-    signal toggled
     signal answerTapped(var answerId)
 
-    objectName: "question-" + item.question.id
-    implicitHeight: card.height
-    // A tile that may not open cannot stay open.
-    onTileChanged: if (!item.tile.unlocked && item.open)
-        item.toggled()
+    objectName: "question-" + questionTile.question.id
+    enabled: questionTile.entry.unlocked
+    titleText: questionTile.question.type
+    accessibleDescription: questionTile.entry.accessibleDescription
 
-    RoundedContainer {
-        id: card
-        width: parent.width
-        height: header.height + (item.open ? body.implicitHeight : 0)
-        clip: true
+    leading: TintedIcon {
+        width: 26
+        height: 26
+        opacity: questionTile.enabled ? 1 : 0.5
+        source: questionTile.question.icon
+        color: ColorTheme.iconsColor
+    }
 
-        Behavior on height {
-            NumberAnimation {
-                duration: 200
-                easing.type: Easing.InOutQuad
-            }
+    title: RowLayout {
+        spacing: 12
+        opacity: questionTile.enabled ? 1 : 0.5
+
+        ZunoText {
+            textStyle: TextTheme.titleLarge
+            color: ColorTheme.zunoNavy
+            text: questionTile.question.type
+            Accessible.ignored: true
         }
 
-        T.AbstractButton {
-            id: header
+        ZunoText {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.WordWrap
+            textStyle: TextTheme.bodyMedium
+            text: questionTile.question.answersSelected
+            Accessible.ignored: true
+        }
+    }
+
+    trailing: Item {
+        width: 25
+        height: 25
+
+        IconStatus {
+            size: 25
+            visible: questionTile.question.answersSelected !== ""
+        }
+    }
+
+    content: Column {
+        spacing: 12
+
+        Rectangle {
             width: parent.width
-            implicitHeight: Math.max(72, headerRow.implicitHeight + 32)
-            enabled: item.tile.unlocked
-            text: item.question.type
-            Accessible.role: Accessible.Button
-            Accessible.name: item.question.type
-            Accessible.description: item.tile.accessibleDescription
-            // Open or closed as checked: Qt 6.4 has no expanded state for QML items.
-            checkable: true
-            checked: item.open
-            Accessible.onPressAction: header.openOrClose()
-            onClicked: header.openOrClose()
-
-            function openOrClose() {
-                header.checked = Qt.binding(() => item.open);
-                if (header.enabled)
-                    item.toggled();
-            }
-
-            contentItem: Item {}
-            background: Item {}
-
-            RowLayout {
-                id: headerRow
-                x: 16
-                width: parent.width - 32
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 12
-                opacity: header.enabled ? 1 : 0.5
-
-                TintedIcon {
-                    Layout.preferredWidth: 26
-                    Layout.preferredHeight: 26
-                    source: item.question.icon
-                    color: ColorTheme.iconsColor
-                }
-
-                ZunoText {
-                    textStyle: TextTheme.titleLarge
-                    color: ColorTheme.zunoNavy
-                    text: item.question.type
-                    Accessible.ignored: true
-                }
-
-                ZunoText {
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignRight
-                    textStyle: TextTheme.bodyMedium
-                    text: item.question.answersSelected
-                    Accessible.ignored: true
-                }
-
-                Item {
-                    Layout.preferredWidth: 25
-                    Layout.preferredHeight: 25
-
-                    IconStatus {
-                        size: 25
-                        visible: item.question.answersSelected !== ""
-                    }
-                }
-            }
+            height: 0.5
+            color: ColorTheme.zunoBlack
         }
 
-        Column {
-            id: body
-            y: header.height
-            x: 16
-            width: parent.width - 32
-            spacing: 12
-            visible: item.open || card.height > header.height
-            bottomPadding: 16
+        ZunoText {
+            width: parent.width
+            wrapMode: Text.WordWrap
+            textStyle: TextTheme.bodyMedium
+            text: questionTile.question.question
+        }
 
-            Rectangle {
-                width: parent.width
-                height: 0.5
-                color: ColorTheme.zunoBlack
-            }
+        Flow {
+            id: answers
+            width: parent.width
+            spacing: 8
 
-            ZunoText {
-                width: parent.width
-                wrapMode: Text.WordWrap
-                textStyle: TextTheme.bodyMedium
-                text: item.question.question
-            }
+            // By count: a change of one answer updates the buttons in place.
+            Repeater {
+                model: questionTile.question.answers.length
 
-            Flow {
-                width: parent.width
-                spacing: 8
-
-                // By count: a change of one answer updates the buttons in place.
-                Repeater {
-                    model: item.question.answers.length
-
-                    delegate: CustomRectableButton {
-                        id: answer
-                        required property int index
-                        readonly property var modelData: item.question.answers[answer.index]
-                        buttonWidth: Math.min(item.tile.answerWidth, body.width)
-                        buttonHeight: item.tile.answerHeight
-                        text: answer.modelData.description
-                        selected: answer.modelData.selected
-                        onTap: item.answerTapped(answer.modelData.id)
-                    }
+                delegate: CustomRectableButton {
+                    id: answer
+                    required property int index
+                    readonly property var modelData: questionTile.question.answers[answer.index]
+                    buttonWidth: Math.min(questionTile.entry.answerWidth, answers.width)
+                    buttonHeight: questionTile.entry.answerHeight
+                    text: answer.modelData.description
+                    selected: answer.modelData.selected
+                    onTap: questionTile.answerTapped(answer.modelData.id)
                 }
             }
         }

@@ -4,15 +4,14 @@ import QtQuick
 import Zuno
 import Zuno.Platform
 
-// The question list: one expandable tile per question (at most one open), the tiles unlocking in
-// order, and "BUILD SESSION" while enough answers are chosen.
+// The question list: the shared tile list with one tile per question (at most one open), the
+// tiles unlocking in order, and "BUILD SESSION" docked below while enough answers are chosen.
 ZunoScaffold {
     id: input
 
     required property var tiles
-    // A new key closes every tile.
+    // A new key makes a new list: every tile closed.
     property int currentKey: 0
-    property int openIndex: -1
     readonly property Holder questions: Holder {
         name: "buildrSessionInputControllerProvider"
     }
@@ -20,36 +19,37 @@ ZunoScaffold {
         name: "validWorkoutBuildrProvider"
     }
 
-    onCurrentKeyChanged: input.openIndex = -1
-
     backgroundColor: ColorTheme.sessionLight
     foregroundColor: ColorTheme.sessionsBackground
     heightTop: 200
 
-
     Flickable {
         id: scroller
+        objectName: "builderScroll"
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.implicitHeight + 120
+        // Room below the last tile for the docked button and its margins, so every tile can be
+        // scrolled clear of it.
+        contentHeight: column.y + column.height + build.height + 2 * build.anchors.bottomMargin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
         Column {
             id: column
             objectName: "list-questions-" + input.currentKey
-            x: 24
+            anchors.horizontalCenter: parent.horizontalCenter
             y: 91
-            width: scroller.width - 48
+            // The tiles keep 16 from the sides themselves.
+            width: ContentWidth.of(scroller.width - 16) + 16
             spacing: 16
 
-            ZunoText {
-                width: parent.width
+            ShadowedHeading {
+                x: 24
+                width: parent.width - 48
                 horizontalAlignment: Text.AlignHCenter
                 textStyle: TextTheme.headlineLarge
                 color: ColorTheme.session
-                style: Text.Raised
-                styleColor: "#29000000"
+                shadowY: 3
                 text: "Session Builder"
             }
 
@@ -58,19 +58,22 @@ ZunoScaffold {
                 height: 32
             }
 
-            // By count: a changed answer updates the tiles in place.
+            // The list reads its item count once: it is made with the questions, and again for
+            // each new key.
             Repeater {
-                model: input.tiles.length
+                model: input.tiles.length > 0 ? [input.currentKey] : []
 
-                delegate: QuestionTile {
-                    id: questionTile
-                    required property int index
+                delegate: ExpandedTileList {
                     width: column.width
-                    tile: input.tiles[questionTile.index]
-                    open: input.openIndex === questionTile.index
-                    onToggled: input.openIndex = input.openIndex === questionTile.index ? -1 : questionTile.index
-                    onAnswerTapped: answerId => input.questions.invoke("toggleAnswer",
-                        [questionTile.tile.question.id, answerId, questionTile.tile.question.multipleChoice])
+                    height: contentHeight
+                    interactive: false
+                    itemCount: input.tiles.length
+                    itemBuilder: QuestionTile {
+                        id: questionTile
+                        entry: input.tiles[questionTile.index]
+                        onAnswerTapped: answerId => input.questions.invoke("toggleAnswer",
+                            [questionTile.question.id, answerId, questionTile.question.multipleChoice])
+                    }
                 }
             }
         }
@@ -82,6 +85,7 @@ ZunoScaffold {
     }
 
     FilledButton {
+        id: build
         objectName: "buildSession"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

@@ -30,27 +30,29 @@ ZunoScaffold {
 
     Flickable {
         id: scroller
+        objectName: "overviewScroll"
         anchors.fill: parent
         visible: page.overview !== null
         contentWidth: width
-        contentHeight: column.implicitHeight + 140
+        // Room below the last exercise for the docked "Get Started" and its margins.
+        contentHeight: column.y + column.height + start.height + 2 * start.anchors.bottomMargin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // Centred, at most ContentWidth.maximum wide, on a tablet.
         Column {
             id: column
-            x: 24
+            anchors.horizontalCenter: parent.horizontalCenter
             y: 91
-            width: scroller.width - 48
+            width: ContentWidth.of(scroller.width - 48)
             spacing: 16
 
-            ZunoText {
+            ShadowedHeading {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 textStyle: TextTheme.labelMedium
                 color: ColorTheme.zunoNavy
-                style: Text.Raised
-                styleColor: "#29000000"
+                shadowY: 1
                 text: page.overview ? page.overview.areaOfBody : ""
             }
 
@@ -135,6 +137,7 @@ ZunoScaffold {
     }
 
     FilledButton {
+        id: start
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16

@@ -30,14 +30,12 @@ Rectangle {
         spacing: 48
         visible: !generation.hasError
 
-        ZunoText {
+        ShadowedHeading {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
             textStyle: TextTheme.displayLarge
             color: ColorTheme.zunoNavy
-            style: Text.Raised
-            styleColor: "#29000000"
+            shadowY: 3
             text: "building your session"
         }
 

@@ -21,9 +21,10 @@ Rectangle {
 
     RowLayout {
         id: top
-        x: 24
+        // Centred, at most ContentWidth.maximum wide, on a tablet.
+        x: (parent.width - width) / 2
         y: 48
-        width: parent.width - 48
+        width: ContentWidth.of(parent.width - 48)
 
         RoundedButton {
             iconSource: "assets/icon_arrow_back.svg"
@@ -61,9 +62,9 @@ Rectangle {
     }
 
     RoundedContainer {
-        x: 24
+        x: top.x
         y: top.y + top.height + 32
-        width: parent.width - 48
+        width: top.width
         height: panel.childrenRect.height + 48
 
         Item {

@@ -11,13 +11,19 @@ Rectangle {
 
     required property var screen
     required property Holder actions
+    // The screen's holder plays the completion sound once, and stops it in the background.
+    readonly property Holder sound: Holder {
+        name: "sessionCountdownProvider"
+        argument: screen.screen.serial
+    }
 
     color: ColorTheme.orElse(ColorTheme.sessionWorkoutBackground, ColorTheme.zunoBeige)
 
     Column {
-        x: 24
+        // Centred, at most ContentWidth.maximum wide, on a tablet.
+        x: (parent.width - width) / 2
         y: 48
-        width: parent.width - 48
+        width: ContentWidth.of(parent.width - 48)
         spacing: 16
 
         RoundedButton {

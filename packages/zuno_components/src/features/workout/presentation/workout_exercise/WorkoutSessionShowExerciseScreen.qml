@@ -1,225 +1,47 @@
 import QtQuick
-import QtQuick.Layouts
 import Zuno
 import Zuno.Platform
 
-// The exercise: its name, its count-down of duration + 1 s with the spoken name and tips and the
-// half-way and count-down sounds, its video, and either its cues or the move counter with the
-// player controls. It waits for the lookup of the video's cached copy:
-// a blank page meanwhile, the error page when the lookup fails.
-ZunoScaffold {
-    id: screen
+// The exercise screen's outer layer: it looks up the video's cached copy first. Meanwhile a blank
+// page, the error page when the lookup fails; the exercise itself (and with it its count-down)
+// is made once the lookup has an answer, so no count-down runs, and moves the session on, unseen.
+Item {
+    id: outer
 
     required property var screen
     required property Holder actions
     readonly property Holder cachedVideo: Holder {
         name: "cachedFileProvider"
-        argument: screen.screen.videoUrl
+        argument: outer.screen.videoUrl
     }
-    readonly property bool videoLookedUp: screen.cachedVideo.hasValue && !screen.cachedVideo.loading
-                                          && !screen.cachedVideo.hasError
-    onVideoLookedUpChanged: video.make()
-    readonly property Holder countdown: Holder {
-        name: "sessionCountdownProvider"
-        argument: screen.screen.serial
-    }
-    readonly property bool showCues: screen.countdown.hasValue && screen.countdown.value.showCues
-    readonly property bool running: screen.countdown.hasValue && screen.countdown.value.running
-    readonly property var playback: screen.countdown.hasValue ? screen.countdown.value : null
+    readonly property bool lookedUp: outer.cachedVideo.hasValue && !outer.cachedVideo.loading
+                                     && !outer.cachedVideo.hasError
 
-    backgroundColor: "white"
-    heightTop: 200
+    onLookedUpChanged: content.make()
 
-    RowLayout {
-        id: bar
-        x: 24
-        y: 48
-        width: parent.width - 48
-
-        RoundedButton {
-            Layout.alignment: Qt.AlignTop
-            iconSource: "assets/icon_arrow_back.svg"
-            text: "Back"
-            onClicked: screen.actions.invoke("askToLeave", [screen.screen.serial])
+    Loader {
+        id: content
+        anchors.fill: parent
+        // Made once: a later change of the lookup leaves the running exercise as it is.
+        function make() {
+            if (outer.lookedUp && content.status === Loader.Null)
+                content.setSource("WorkoutSessionShowExerciseScreenContent.qml", {
+                    "screen": outer.screen,
+                    "actions": outer.actions,
+                    "file": outer.cachedVideo.value
+                });
         }
-
-        ZunoText {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
-            horizontalAlignment: Text.AlignHCenter
-            textStyle: TextTheme.bodyMedium
-            text: screen.screen.blockName
-        }
-
-        Column {
-            spacing: 8
-
-            RoundedButton {
-                iconSource: "assets/icon_sound.svg"
-                text: "Sound"
-                onClicked: screen.countdown.invoke("openSettings")
-            }
-
-            RoundedButton {
-                iconSource: screen.showCues ? "assets/clock_icon.svg" : "assets/icon_info.svg"
-                text: "Cues"
-                // Checked while the cues show, so a screen reader hears what the icon shows; the
-                // state is the count-down's, so the binding is put back after each toggle.
-                checkable: true
-                checked: screen.showCues
-                onClicked: {
-                    screen.countdown.invoke("toggleCues");
-                    checked = Qt.binding(() => screen.showCues);
-                }
-            }
-        }
+        Component.onCompleted: content.make()
     }
 
-    ColumnLayout {
-        x: 24
-        y: bar.y + bar.height + 16
-        width: parent.width - 48
-        height: parent.height - y - 16
-        spacing: 12
-
-        ZunoText {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            textStyle: TextTheme.headlineMedium
-            color: ColorTheme.zunoNavy
-            text: screen.screen.name
-        }
-
-        ZunoText {
-            objectName: "countdown"
-            Layout.fillWidth: true
-            Layout.preferredHeight: screen.showCues ? 0 : implicitHeight
-            visible: Layout.preferredHeight > 0
-            clip: true
-            horizontalAlignment: Text.AlignHCenter
-            textStyle: TextTheme.displayMedium
-            color: ColorTheme.orElse(ColorTheme.sessionWorkoutCountdown, ColorTheme.session)
-            text: screen.countdown.hasValue ? screen.countdown.value.text : ""
-
-            Behavior on Layout.preferredHeight {
-                NumberAnimation {
-                    duration: 500
-                }
-            }
-        }
-
-        Loader {
-            id: video
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Math.min(screen.height < 670 ? 200 : 375, parent.width)
-            Layout.preferredHeight: Layout.preferredWidth
-            // Made once the cached copy is known, on it or else on the address.
-            function make() {
-                if (screen.videoLookedUp && video.status === Loader.Null)
-                    video.setSource("SessionExerciseVideo.qml", {
-                        "url": screen.screen.videoUrl,
-                        "file": screen.cachedVideo.value
-                    });
-            }
-            Component.onCompleted: video.make()
-
-            Binding {
-                target: video.item
-                property: "playing"
-                value: screen.playback !== null && screen.playback.videoPlaying
-                when: video.item !== null
-            }
-            Binding {
-                target: video.item
-                property: "restarts"
-                value: screen.playback !== null ? screen.playback.restarts : 0
-                when: video.item !== null
-            }
-            Connections {
-                target: video.item
-                ignoreUnknownSignals: true
-                // Ready: timer, video and audio play (again).
-                function onReady() {
-                    screen.countdown.invoke("videoReady");
-                }
-            }
-        }
-
-        Item {
-            Layout.fillHeight: true
-        }
-
-        InstructionsList {
-            Layout.fillWidth: true
-            opacity: screen.showCues ? 1 : 0
-            visible: opacity > 0
-            instructions: screen.screen.cues
-            indicatorColor: ColorTheme.session
-
-            Behavior on opacity {
-                NumberAnimation {
-                    duration: 500
-                }
-            }
-        }
-
-        Column {
-            Layout.fillWidth: true
-            spacing: 12
-            opacity: screen.showCues ? 0 : 1
-            visible: opacity > 0
-
-            Behavior on opacity {
-                NumberAnimation {
-                    duration: 500
-                }
-            }
-
-            RowLayout {
-                width: parent.width
-
-                IconLabel {
-                    Layout.fillWidth: true
-                    asset: "assets/type_icon.svg"
-                    label: screen.screen.modality
-                    iconSize: 28
-                    useTextStyleBodyLarge: true
-                }
-
-                IconLabel {
-                    Layout.fillWidth: true
-                    asset: "assets/stat_icon.svg"
-                    label: screen.screen.moveCounter
-                    iconSize: 28
-                    useTextStyleBodyLarge: true
-                }
-            }
-
-            // Previous (tap: start over; double tap: the move before), play or pause, next.
-            VideoPlayerControls {
-                width: parent.width
-                isPlaying: screen.running
-                onTapPrevious: screen.countdown.invoke("restart")
-                onDoubleTapPrevious: if (!screen.screen.firstMove)
-                    screen.actions.invoke("previousExercise", [screen.screen.serial])
-                onTapPlay: screen.countdown.invoke("playPause")
-                onTapForward: screen.actions.invoke("forward", [screen.screen.serial])
-            }
-        }
-    }
-
-    // While the cached copy is looked up: a blank page.
     Rectangle {
         anchors.fill: parent
         color: "white"
-        visible: screen.cachedVideo.loading
+        visible: content.status === Loader.Null && !outer.cachedVideo.hasError
     }
 
     ErrorScreen {
         anchors.fill: parent
-        visible: screen.cachedVideo.hasError
+        visible: outer.cachedVideo.hasError
     }
 }

@@ -5,7 +5,7 @@ import Zuno
 import Zuno.Platform
 
 // "Recommended for you" (shown even when the list is empty) and one WorkoutRecommendedItem per
-// template, 8 apart, 16 from the sides.
+// template, 8 apart, 16 from the sides; side by side where the width has room.
 Column {
     id: sliver
 
@@ -23,10 +23,16 @@ Column {
         height: 16
     }
 
-    Column {
+    // One column on a phone; on a tablet as many of at least 340 as fit, sharing the width.
+    Grid {
+        id: items
+        readonly property real available: sliver.width - 32
+        readonly property real cell: (items.available - (items.columns - 1) * items.columnSpacing) / items.columns
         x: 16
-        width: sliver.width - 32
-        spacing: 8
+        width: items.available
+        columns: ContentWidth.columns(items.available, 340, 8, 1)
+        rowSpacing: 8
+        columnSpacing: 8
 
         Repeater {
             model: RowList {
@@ -39,7 +45,7 @@ Column {
                 overrides: ({
                         "currentMiniWorkoutProvider": scope.record
                     })
-                width: parent.width
+                width: items.cell
                 height: item.implicitHeight
 
                 WorkoutRecommendedItem {

@@ -4,7 +4,8 @@ import QtQuick
 import Zuno
 import Zuno.Platform
 
-// Every template in two columns, 24 apart downwards and 8 sideways, 24 from the sides.
+// Every template in two columns, 24 apart downwards and 8 sideways, 24 from the sides; on a
+// tablet as many columns as fit, centred (one where two do not fit, on the narrowest phones).
 Item {
     id: sliver
 
@@ -14,8 +15,11 @@ Item {
 
     Grid {
         id: grid
-        x: 24
-        columns: 2
+        x: (sliver.width - grid.width) / 2
+        // As many as fit with some 20 to spare at each side (two on a 375-wide phone), and no more
+        // than there are templates, so a short grid is centred too.
+        columns: Math.max(1, Math.min(ContentWidth.columns(sliver.width - 40, 160, grid.columnSpacing, 1),
+                                      sliver.workouts.length))
         rowSpacing: 24
         columnSpacing: 8
 
