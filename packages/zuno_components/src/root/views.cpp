@@ -1,9 +1,6 @@
 #include "root/views.h"
 
 #include "common_controls/video/video_holders.h"
-#include "features/assessment/provider/assessment_holders.h"
-#include "features/assessment_series/provider/assessment_series_holders.h"
-#include "features/assessments/provider/assessments_holders.h"
 #include "features/dashboard/provider/dashboard_tiles.h"
 #include "features/exercise_audio/provider/exercise_audio_holders.h"
 #include "features/health_score/domain/health_score_holders.h"
@@ -64,9 +61,6 @@ void registerViews()
         registerExerciseAudioHolders();
         registerVideoHolders();
         workout::registerWorkoutHolders();
-        registerAssessmentsHolders();
-        registerAssessmentHolders();
-        registerAssessmentSeriesHolders();
         loadFonts();
         return true;
     }();

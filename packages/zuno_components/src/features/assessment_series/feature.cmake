@@ -1,1 +1,2 @@
 zuno_component(feature_assessment_series DIR features/assessment_series DEPS zuno_feature_assessment)
+qt_extract_metatypes(zuno_feature_assessment_series)

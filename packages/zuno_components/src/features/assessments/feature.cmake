@@ -1,1 +1,2 @@
 zuno_component(feature_assessments DIR features/assessments DEPS zuno_services zuno_routing)
+qt_extract_metatypes(zuno_feature_assessments)

@@ -1,5 +1,6 @@
 #include "features/assessment_series/provider/assessment_series_state.h"
 #include "features/assessment_series/provider/assessment_series_view.h"
+#include "features/assessment_series/view/assessment_series_controller.h"
 #include "features/assessments/provider/assessments_provider.h"
 #include "navigation/navigator_provider.h"
 #include "persistence/usage_data.h"
@@ -259,6 +260,60 @@ TEST_F(AssessmentSeriesHolderTest, LeaveDialog)
     }
     EXPECT_TRUE(content.posts().empty());
     EXPECT_EQ(container.read(usageDataManagerProvider), UsageData{});
+}
+
+// The page's rule without drawing: accepted answers open the completion dialog as soon as the
+// page is on top, here once the leave dialog that covered it is closed.
+TEST_F(AssessmentSeriesHolderTest, TheControllerCompletesOnceThePageIsOnTop)
+{
+    content.server.on("POST", "/api/v1/assessment_values", FixtureResponse{200, "{}", "application/json", false, 200});
+    AssessmentSeriesController controller;
+    controller.setSerieId(101);
+    controller.start(container, &navigator, page);
+    processEvents();
+    ASSERT_EQ(controller.phase(), PagePhase::Content);
+    EXPECT_EQ(controller.counter(), "QUESTION 1/3");
+    for (const char *answer : {"3", "2", "1"}) {
+        controller.addAnswer(QString::fromLatin1(answer));
+        controller.confirm();
+    }
+    processEvents();
+    EXPECT_TRUE(controller.inProgress());
+    EXPECT_EQ(controller.actionText(), "Complete");
+
+    controller.leave(QColor(Qt::red));
+    processEvents();
+    ASSERT_EQ(navigator.topName(), ZunoDialog::kRouteName);
+    ASSERT_TRUE(waitUntil([&] { return state().status == FormSubmissionStatus::success; }));
+    processEvents();
+    EXPECT_EQ(navigator.topName(), ZunoDialog::kRouteName) << "nothing opens over the leave dialog";
+
+    navigator.pop(QStringLiteral("confirm")); // "Stay and Finish"
+    processEvents();
+    ASSERT_EQ(navigator.top(), assessmentSeriesCompleteRoute(state().assessmentInfo));
+    AssessmentSeriesCompleteController dialog;
+    dialog.start(container, &navigator, navigator.topRouteId());
+    dialog.seeAll();
+    processEvents();
+    EXPECT_EQ(navigator.topName(), "assessments") << "and the dialog does not come back";
+    EXPECT_EQ(container.read(usageDataManagerProvider).assessmentsSubmitted, 1);
+}
+
+TEST_F(AssessmentSeriesHolderTest, AnUnknownSeriesIsTheErrorPhaseAndItsButtonsDoNothing)
+{
+    for (const double id : {999.0, 0.5, -1.0}) {
+        AssessmentSeriesController controller;
+        controller.setSerieId(id);
+        controller.start(container, &navigator, page);
+        processEvents();
+        EXPECT_EQ(controller.phase(), PagePhase::Error) << id;
+        controller.addAnswer(QStringLiteral("1"));
+        controller.confirm();
+        controller.back();
+        processEvents();
+        EXPECT_EQ(navigator.topRouteId(), page);
+        EXPECT_TRUE(content.posts().empty());
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "features/assessments/provider/assessment_rows.h"
 #include "features/assessments/provider/assessment_tiles.h"
 #include "features/assessments/provider/assessments_provider.h"
+#include "features/assessments/view/assessments_controller.h"
 #include "navigation/navigator_provider.h"
 #include "persistence/usage_data.h"
 #include "routing/pages.h"
@@ -148,6 +149,37 @@ TEST_F(AssessmentsHoldersTest, CounterKeepsThePreviousListWhileARefreshRuns)
     container->flush();
     processEvents();
     EXPECT_EQ(content.server.requestCount(), before);
+}
+
+// The page's controller: its phase, rows and counter follow the list; a tap opens the tile's page,
+// and a position outside the list (a row of a list replaced meanwhile) does nothing.
+TEST_F(AssessmentsHoldersTest, TheControllerFollowsTheListAndOpensTiles)
+{
+    Navigator navigator(DirectoryPage::route());
+    container = std::make_unique<Container>(std::vector<Override>{navigatorProvider.overrideWithValue(&navigator)});
+    configureFor(*container, content.server.baseUrl());
+    AssessmentsController controller;
+    controller.start(*container);
+    EXPECT_EQ(controller.phase(), PagePhase::Loading);
+    EXPECT_EQ(controller.rows()->rowCount(), 0);
+    ASSERT_TRUE(waitUntil([&] { return controller.phase() == PagePhase::Content; }));
+    processEvents();
+    EXPECT_EQ(controller.counterText(), "1/3 complete");
+    EXPECT_EQ(controller.rows()->rowCount(), 4) << "three tiles and the gap of the nameless category";
+
+    for (const auto &[category, tile] : std::vector<std::pair<int, int>>{{1, 0}, {0, 3}, {-1, 0}, {0, -1}})
+        controller.openTile(category, tile);
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_EQ(container->read(usageDataManagerProvider).assessmentsStarted, 0);
+    controller.openTile(0, 1);
+    EXPECT_EQ(navigator.top(), AssessmentPage::route(2));
+    EXPECT_EQ(container->read(usageDataManagerProvider).assessmentsStarted, 1);
+
+    content.server.on("GET", "/api/v1/assessments_dimensions", FixtureResponse{500, "{}"});
+    container->invalidate(assessmentsProvider);
+    ASSERT_TRUE(waitUntil([&] { return controller.phase() == PagePhase::Error; }));
+    processEvents();
+    EXPECT_EQ(controller.counterText(), "0/0 complete");
 }
 
 TEST_F(AssessmentsHoldersTest, CounterAndNextAreEmptyOnFailure)

@@ -4,36 +4,34 @@ import QtQuick
 import Zuno
 import Zuno.Platform
 
-// One assessment by id (getAssessmentProvider): the loading page, the error screen, or its
+// One assessment by id (AssessmentPageController): the loading page, the error screen, or its
 // content with the submission of its own.
 Item {
     id: page
 
     // A double: the route carries a 64-bit id.
     property double assessmentId
-    readonly property var assessment: loaded.hasValue ? loaded.value : null
 
-    Holder {
-        id: loaded
-        name: "getAssessmentProvider"
-        argument: page.assessmentId
+    AssessmentPageController {
+        id: controller
+        assessmentId: page.assessmentId
     }
 
     AssessmentLoading {
         anchors.fill: parent
-        visible: loaded.loading
+        visible: controller.phase === PagePhase.Loading
     }
 
     BoundLoader {
-        active: loaded.hasValue && !loaded.hasError
+        active: controller.phase === PagePhase.Content
         AssessmentContent {
             anchors.fill: parent
-            assessment: page.assessment
+            assessment: controller.assessment
         }
     }
 
     ErrorScreen {
         anchors.fill: parent
-        visible: loaded.hasError
+        visible: controller.phase === PagePhase.Error
     }
 }

@@ -1,8 +1,7 @@
 import QtQuick
 import Zuno
-import Zuno.Platform
 
-// "Continue" to the next single assessment of the category (nextAssessmentIdProvider); nothing
+// "Continue" to the next single assessment of the category (NextAssessmentController); nothing
 // when there is none.
 Item {
     id: next
@@ -11,22 +10,21 @@ Item {
 
     implicitWidth: button.implicitWidth
     implicitHeight: next.available ? button.implicitHeight : 0
-    readonly property bool available: following.hasValue && !following.hasError && following.value !== null
+    readonly property bool available: following.available
 
-    Holder {
+    NextAssessmentController {
         id: following
-        name: "nextAssessmentIdProvider"
-        argument: next.assessmentId
+        assessmentId: next.assessmentId
     }
 
     function seeAll() {
-        following.invoke("seeAll");
+        following.seeAll();
     }
 
     FilledButton {
         id: button
         visible: next.available
         text: qsTr("Continue")
-        onClicked: following.invoke("continue")
+        onClicked: following.continueToNext()
     }
 }

@@ -73,11 +73,8 @@ void seriesAction(Container &container, qint64 serieId)
         series->setNextAssessment();
 }
 
-QCoro::Task<void> askToLeaveSeries(Navigator *navigator, int pageRouteId, QVariant actionColour)
+Route seriesLeaveDialogRoute(const QVariant &actionColour)
 {
-    QPointer<Navigator> guard = navigator;
-    if (!guard)
-        co_return;
     QVariantMap arguments{
         {QStringLiteral("title"), QCoreApplication::translate("AssessmentSeriesPage", "Leave without finishing?")},
         {QStringLiteral("content"),
@@ -87,7 +84,15 @@ QCoro::Task<void> askToLeaveSeries(Navigator *navigator, int pageRouteId, QVaria
     };
     if (actionColour.isValid())
         arguments.insert(QStringLiteral("colorActions"), actionColour);
-    const QVariant result = co_await ZunoDialog::show(*navigator, QStringLiteral("AlertDialogView"), arguments);
+    return ZunoDialog::route(QStringLiteral("AlertDialogView"), arguments);
+}
+
+QCoro::Task<void> askToLeaveSeries(Navigator *navigator, int pageRouteId, QVariant actionColour)
+{
+    QPointer<Navigator> guard = navigator;
+    if (!guard)
+        co_return;
+    const QVariant result = co_await navigator->push(seriesLeaveDialogRoute(actionColour));
     if (!guard || result != QVariant(QStringLiteral("cancel")))
         co_return;
     closeOwnRoute(*guard, pageRouteId);

@@ -66,6 +66,8 @@ void seriesBack(Container &container, qint64 serieId, int pageRouteId);
 // "Continue" moves on; "Complete" (every question answered) submits. Nothing once the answers
 // were accepted.
 void seriesAction(Container &container, qint64 serieId);
+// The leave dialog over the series page (the module's dialog with an AlertDialogView).
+Route seriesLeaveDialogRoute(const QVariant &actionColour);
 // The leave dialog; "Leave Anyway" closes the page and nothing is sent, "Stay and Finish" keeps
 // it as it was. `actionColour` is the dialog's button colour.
 QCoro::Task<void> askToLeaveSeries(Navigator *navigator, int pageRouteId, QVariant actionColour);

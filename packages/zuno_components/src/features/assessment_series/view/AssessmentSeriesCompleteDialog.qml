@@ -1,6 +1,5 @@
 import QtQuick
 import Zuno
-import Zuno.Platform
 
 // Shown once a series' answers are accepted: its name, "Complete", its picture and the way back
 // to the page that opened the series.
@@ -11,10 +10,8 @@ CompletionLayout {
 
     name: dialog.assessmentInfo ? dialog.assessmentInfo.name : ""
 
-    Holder {
+    AssessmentSeriesCompleteController {
         id: series
-        name: "assessmentSeriesViewProvider"
-        argument: dialog.assessmentInfo ? dialog.assessmentInfo.serieId : -1
     }
 
     CachedImage {
@@ -29,7 +26,7 @@ CompletionLayout {
         TextButton {
             textColor: ColorTheme.zunoNavy
             text: qsTr("See All Assessments")
-            onClicked: series.invoke("seeAll")
+            onClicked: series.seeAll()
         }
     ]
 }

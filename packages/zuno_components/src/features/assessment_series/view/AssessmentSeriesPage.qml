@@ -2,7 +2,7 @@ import QtQuick
 import Zuno
 import Zuno.Platform
 
-// A series answered question by question (assessmentSeriesViewProvider): the counter between a
+// A series answered question by question (AssessmentSeriesController): the counter between a
 // back arrow and a close button, the question's input, "Continue" or "Complete". The error
 // screen when the list holds no such series or it has no questions.
 Item {
@@ -10,41 +10,21 @@ Item {
 
     // A double: the route carries a 64-bit id.
     property double serieId
-    readonly property var view: series.hasValue && !series.hasError ? series.value : null
-    readonly property string status: page.view ? page.view.status : ""
-    readonly property int routeId: NavigatorRoute.route ? NavigatorRoute.route.routeId : -1
 
-    Holder {
+    // Opens the completion dialog itself once the answers are accepted.
+    AssessmentSeriesController {
         id: series
-        name: "assessmentSeriesViewProvider"
-        argument: page.serieId
+        serieId: page.serieId
     }
 
     // The series guards its leaving: the system back key opens the leave dialog, as Close does.
-    NavigatorRoute.handlesBack: page.view !== null
-    NavigatorRoute.onBackRequested: series.invoke("leave", [page.routeId,
-        ColorTheme.orElse(ColorTheme.ctaButtonActivated, ColorTheme.assessments)])
-
-    // The completion dialog opens over this page once the answers are accepted, or when the
-    // page is on top again if the leave dialog covered it then (C++ opens it only over the top
-    // page); after the turn, not inside the change of the stack that told it.
-    readonly property bool onTop: NavigatorRoute.isCurrent
-    property bool completeShown: false
-    function showComplete() {
-        if (page.status === "success" && !page.completeShown)
-            page.completeShown = series.invoke("showComplete", [page.routeId]) === true;
-    }
-    onStatusChanged: completeLater.restart()
-    onOnTopChanged: completeLater.restart()
-    Timer {
-        id: completeLater
-        interval: 0
-        onTriggered: page.showComplete()
-    }
+    NavigatorRoute.handlesBack: series.phase === PagePhase.Content
+    NavigatorRoute.onBackRequested: series.leave(ColorTheme.orElse(ColorTheme.ctaButtonActivated,
+                                                                   ColorTheme.assessments))
 
     ZunoScaffold {
         anchors.fill: parent
-        visible: page.view !== null
+        visible: series.phase === PagePhase.Content
         backgroundColor: ColorTheme.assessmentsLight
         foregroundColor: ColorTheme.assessmentsBackground
         heightTop: 72
@@ -52,32 +32,31 @@ Item {
 
         appBar: Component {
             AssessmentAppBar {
-                title: page.view ? page.view.counter : ""
+                title: series.counter
 
                 RoundedButton {
                     iconSource: "assets/icon_arrow_back.svg"
                     text: qsTr("Back")
-                    onClicked: series.invoke("back", [page.routeId])
+                    onClicked: series.back()
                 }
 
                 trailing: RoundedButton {
                     iconSource: "assets/icon_close.svg"
                     text: qsTr("Close")
-                    onClicked: series.invoke("leave", [page.routeId,
-                        ColorTheme.orElse(ColorTheme.ctaButtonActivated, ColorTheme.assessments)])
+                    onClicked: series.leave(ColorTheme.orElse(ColorTheme.ctaButtonActivated, ColorTheme.assessments))
                 }
             }
         }
 
         AssessmentInputContent {
             anchors.fill: parent
-            assessment: page.view ? page.view.assessment : null
-            inputKey: page.view ? page.view.inputKey : ""
-            inputControl: page.view ? page.view.inputControl : ""
-            selectedValue: page.view ? page.view.selectedValue : ""
-            actionText: page.view ? page.view.actionText : ""
-            showAction: page.view ? page.view.showAction : false
-            inProgress: page.view ? page.view.inProgress : false
+            assessment: series.phase === PagePhase.Content ? series.assessment : null
+            inputKey: series.inputKey
+            inputControl: series.inputControl
+            selectedValue: series.selectedValue
+            actionText: series.actionText
+            showAction: series.showAction
+            inProgress: series.inProgress
             hasDirections: false
             question: Component {
                 ZunoText {
@@ -85,16 +64,16 @@ Item {
                     wrapMode: Text.WordWrap
                     textStyle: TextTheme.displaySmall
                     color: ColorTheme.zunoBlack
-                    text: page.view ? page.view.question : ""
+                    text: series.question
                 }
             }
-            onPicked: value => series.invoke("addAnswer", [value])
-            onConfirmed: series.invoke("action")
+            onPicked: value => series.addAnswer(value)
+            onConfirmed: series.confirm()
         }
     }
 
     ErrorScreen {
         anchors.fill: parent
-        visible: series.hasError
+        visible: series.phase === PagePhase.Error
     }
 }

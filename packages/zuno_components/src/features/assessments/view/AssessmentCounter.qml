@@ -1,16 +1,9 @@
 import QtQuick
 import Zuno
-import Zuno.Platform
 
-// "completed/total complete" (assessmentsCounterTextProvider).
+// "completed/total complete" (the page's AssessmentsController.counterText).
 ZunoText {
-    Holder {
-        id: counter
-        name: "assessmentsCounterTextProvider"
-    }
-
     horizontalAlignment: Text.AlignHCenter
     textStyle: TextTheme.bodyLarge
     color: ColorTheme.zunoGrey
-    text: counter.hasValue ? counter.value : ""
 }

@@ -1,15 +1,14 @@
 import QtQuick
 import Zuno
-import Zuno.Platform
 import Qt.labs.qmlmodels
 
 // The list itself: the header with the counter, then per category its heading (none when the
-// name is empty) and its tiles (assessmentRowsProvider). The rows come as a list model changed
+// name is empty) and its tiles (the controller's rows). The rows come as a list model changed
 // row by row, so a refreshed list keeps its delegates and its scroll position when a mark changes.
 ZunoScaffold {
     id: scaffold
 
-    signal openTile(int category, int tile)
+    required property AssessmentsController controller
 
     backgroundColor: ColorTheme.assessmentsLight
     foregroundColor: ColorTheme.assessmentsBackground
@@ -24,17 +23,12 @@ ZunoScaffold {
         }
     }
 
-    Holder {
-        id: rows
-        name: "assessmentRowsProvider"
-    }
-
     ListView {
         id: list
         objectName: "assessments-list"
         anchors.fill: parent
         clip: true
-        model: rows.model
+        model: scaffold.controller.rows
         // The list scrolls even when it is shorter than the page.
         boundsBehavior: Flickable.DragAndOvershootBounds
         cacheBuffer: 400
@@ -60,6 +54,7 @@ ZunoScaffold {
 
             AssessmentCounter {
                 width: parent.width
+                text: scaffold.controller.counterText
             }
 
             Item {
@@ -114,7 +109,7 @@ ZunoScaffold {
                         description: row.description
                         imageUrl: row.imageUrl
                         isComplete: row.isComplete
-                        onTap: scaffold.openTile(row.category, row.tile)
+                        onTap: scaffold.controller.openTile(row.category, row.tile)
                     }
                 }
             }
@@ -122,7 +117,7 @@ ZunoScaffold {
             DelegateChoice {
                 roleValue: "gap"
                 delegate: Item {
-                    width: list.width
+                    width: ListView.view ? ListView.view.width : 0
                     height: 36 - 12
                 }
             }

@@ -2,7 +2,7 @@ import QtQuick
 import Zuno
 import Zuno.Platform
 
-// The assessments list (assessmentsProvider): the loading list on the first load and after a
+// The assessments list (AssessmentsController): the loading list on the first load and after a
 // new user, the error screen on failure, the tiles otherwise (also while a refresh runs).
 Item {
     id: page
@@ -10,24 +10,23 @@ Item {
     // What a screen reader says when the page arrives.
     NavigatorRoute.title: qsTr("Assessments")
 
-    Holder {
-        id: list
-        name: "assessmentsProvider"
+    AssessmentsController {
+        id: controller
     }
 
     AssessmentsLoadingList {
         anchors.fill: parent
-        visible: list.loading
+        visible: controller.phase === PagePhase.Loading
     }
 
     AssessmentsContentList {
         anchors.fill: parent
-        visible: list.hasValue && !list.hasError
-        onOpenTile: (category, tile) => list.invoke("openTile", [category, tile])
+        visible: controller.phase === PagePhase.Content
+        controller: controller
     }
 
     ErrorScreen {
         anchors.fill: parent
-        visible: list.hasError
+        visible: controller.phase === PagePhase.Error
     }
 }
