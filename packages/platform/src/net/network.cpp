@@ -205,6 +205,8 @@ QCoro::Task<HttpResponse> Network::send(HttpRequest request)
     // time-out; the deadline ends it the same way, as an aborted transfer.
     auto *deadline = new QTimer(raw);
     deadline->setSingleShot(true);
+    // Never early: a coarse timer may fire 5 % before its time.
+    deadline->setTimerType(Qt::PreciseTimer);
     QObject::connect(deadline, &QTimer::timeout, raw, [raw] { raw->abort(); });
     QObject::connect(raw, &QNetworkReply::finished, deadline, &QTimer::stop);
     deadline->start(limits_.deadline);
