@@ -410,13 +410,17 @@ TEST_F(SessionBuilderUiTest, TheLastExerciseOfTheOverviewScrollsClearOfGetStarte
         ASSERT_TRUE(ui.waitForText("Get Started"));
         QQuickItem *scroller = ui.findByObjectName(QStringLiteral("overviewScroll"));
         ASSERT_TRUE(scroller);
-        // To its end, again while the page still lays itself out.
-        EXPECT_TRUE(ui.waitUntil([&] {
-            scroller->setProperty("contentY",
-                                  std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
-            return ui.findByName(QStringLiteral("Dead Bug")) != nullptr;
-        })) << "the last exercise shows at the end";
+        // To its end, again while the page still lays itself out (and once more after it settled).
+        const auto scrollToTheEnd = [&] {
+            return ui.waitUntil([&] {
+                scroller->setProperty("contentY",
+                                      std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
+                return !ui.findAllByName(QStringLiteral("Info: Dead Bug")).isEmpty();
+            });
+        };
+        EXPECT_TRUE(scrollToTheEnd()) << "the last exercise shows at the end";
         settle();
+        EXPECT_TRUE(scrollToTheEnd());
         const QList<QQuickItem *> infos = ui.findAllByName(QStringLiteral("Info: Dead Bug"));
         ASSERT_FALSE(infos.isEmpty()) << ui.visibleTexts().join(" | ").toStdString();
         ASSERT_TRUE(ui.tap(infos.back()));

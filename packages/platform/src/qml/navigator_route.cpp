@@ -33,7 +33,7 @@ void RouteLayer::focusMoved()
 {
     // Only a focus the keyboard moves scrolls: a page that focuses its first control on arrival,
     // or again as its content loads, must not pull a list the user has touched back to the top.
-    if (!KeyboardFocus::instance()->visible())
+    if (!KeyboardFocus::instance()->visible() || arriving_)
         return;
     QQuickItem *focused = window() ? window()->activeFocusItem() : nullptr;
     if (focused && focused != this && isAncestorOf(focused))
@@ -55,10 +55,12 @@ void RouteLayer::focusFirstControl()
     if (focusOnArrival_ || !current())
         return;
     QQuickItem *next = nextItemInFocusChain(true);
+    arriving_ = true;
     if (next && next != this && isAncestorOf(next))
         next->forceActiveFocus(Qt::TabFocusReason);
     else
         forceActiveFocus(Qt::OtherFocusReason);
+    arriving_ = false;
 }
 
 template <class T>

@@ -148,6 +148,8 @@ private:
     bool leaving_ = false;
     QList<QPointer<NavigatorRouteAttached>> backHandlers_;
     QMetaObject::Connection focusMoved_;
+    // The arrival's own focus, which scrolls nothing.
+    bool arriving_ = false;
     bool focusOnArrival_ = false;
     QString title_;
 };
