@@ -9,51 +9,51 @@ namespace zuno {
 
 TextShadow::TextShadow(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
-    spec_.alignment = Qt::AlignLeft;
+    params_.alignment = Qt::AlignLeft;
 }
 
 template <class T>
-void TextShadow::set(T TextShadowSpec::*field, T value)
+void TextShadow::set(T TextShadowParams::*field, T value)
 {
-    if (spec_.*field == value)
+    if (params_.*field == value)
         return;
-    spec_.*field = std::move(value);
+    params_.*field = std::move(value);
     relayout();
     Q_EMIT changed();
 }
 
 void TextShadow::setText(const QString &text)
 {
-    set(&TextShadowSpec::text, text);
+    set(&TextShadowParams::text, text);
 }
 void TextShadow::setFont(const QFont &font)
 {
-    set(&TextShadowSpec::font, font);
+    set(&TextShadowParams::font, font);
 }
 void TextShadow::setColor(const QColor &color)
 {
-    set(&TextShadowSpec::color, color.rgba());
+    set(&TextShadowParams::color, color.rgba());
 }
 void TextShadow::setBlur(qreal blur)
 {
-    set(&TextShadowSpec::blurRadius, std::isfinite(blur) ? std::max<qreal>(0, blur) : 0);
+    set(&TextShadowParams::blurRadius, std::isfinite(blur) ? std::max<qreal>(0, blur) : 0);
 }
 void TextShadow::setTextWidth(qreal width)
 {
-    set(&TextShadowSpec::width, std::isfinite(width) ? std::max<qreal>(0, width) : 0);
+    set(&TextShadowParams::width, std::isfinite(width) ? std::max<qreal>(0, width) : 0);
 }
 void TextShadow::setHorizontalAlignment(int alignment)
 {
-    set(&TextShadowSpec::alignment, alignment);
+    set(&TextShadowParams::alignment, alignment);
 }
 void TextShadow::setWrapMode(int mode)
 {
-    set(&TextShadowSpec::wrapMode, mode);
+    set(&TextShadowParams::wrapMode, mode);
 }
 
 void TextShadow::relayout()
 {
-    const QSizeF text = textShadowTextSize(spec_);
+    const QSizeF text = textShadowTextSize(params_);
     const int r = reach();
     setImplicitSize(text.isEmpty() ? 0 : text.width() + 2 * r, text.isEmpty() ? 0 : text.height() + 2 * r);
     update();
@@ -61,7 +61,7 @@ void TextShadow::relayout()
 
 void TextShadow::paint(QPainter *painter)
 {
-    TextShadowSpec wanted = spec_;
+    TextShadowParams wanted = params_;
     wanted.devicePixelRatio = window() ? window()->effectiveDevicePixelRatio() : 1;
     // Rendered once per change of what it shows, not at every repaint.
     if (image_.isNull() || !(drawn_ == wanted)) {

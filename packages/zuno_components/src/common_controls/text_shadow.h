@@ -32,21 +32,21 @@ class TextShadow : public QQuickPaintedItem
 public:
     explicit TextShadow(QQuickItem *parent = nullptr);
 
-    QString text() const { return spec_.text; }
+    QString text() const { return params_.text; }
     void setText(const QString &text);
-    QFont font() const { return spec_.font; }
+    QFont font() const { return params_.font; }
     void setFont(const QFont &font);
-    QColor color() const { return QColor::fromRgba(spec_.color); }
+    QColor color() const { return QColor::fromRgba(params_.color); }
     void setColor(const QColor &color);
-    qreal blur() const { return spec_.blurRadius; }
+    qreal blur() const { return params_.blurRadius; }
     void setBlur(qreal blur);
-    qreal textWidth() const { return spec_.width; }
+    qreal textWidth() const { return params_.width; }
     void setTextWidth(qreal width);
-    int horizontalAlignment() const { return spec_.alignment; }
+    int horizontalAlignment() const { return params_.alignment; }
     void setHorizontalAlignment(int alignment);
-    int wrapMode() const { return spec_.wrapMode; }
+    int wrapMode() const { return params_.wrapMode; }
     void setWrapMode(int mode);
-    int reach() const { return textShadowReach(spec_.blurRadius); }
+    int reach() const { return textShadowReach(params_.blurRadius); }
 
     void paint(QPainter *painter) override;
 
@@ -55,12 +55,12 @@ Q_SIGNALS:
 
 private:
     template <class T>
-    void set(T TextShadowSpec::*field, T value);
+    void set(T TextShadowParams::*field, T value);
     void relayout();
 
-    TextShadowSpec spec_;
+    TextShadowParams params_;
     QImage image_;
-    TextShadowSpec drawn_; // what image_ shows
+    TextShadowParams drawn_; // what image_ shows
 };
 
 } // namespace zuno

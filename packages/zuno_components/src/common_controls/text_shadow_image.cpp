@@ -19,14 +19,14 @@ constexpr qreal kMaxImage = 4096;
 
 // Lays the text out line by line as Text does with plain text: line breaks as line separators,
 // design metrics, each line as high as its font's line. Returns the block's size.
-QSizeF layOut(QTextLayout &layout, const TextShadowSpec &spec, qreal width)
+QSizeF layOut(QTextLayout &layout, const TextShadowParams &params, qreal width)
 {
-    QString text = spec.text;
+    QString text = params.text;
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     layout.setText(text);
-    layout.setFont(spec.font);
-    QTextOption option(Qt::Alignment(spec.alignment) & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::WrapMode(spec.wrapMode));
+    layout.setFont(params.font);
+    QTextOption option(Qt::Alignment(params.alignment) & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapMode(params.wrapMode));
     option.setUseDesignMetrics(true);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
@@ -43,13 +43,13 @@ QSizeF layOut(QTextLayout &layout, const TextShadowSpec &spec, qreal width)
     return {width < std::numeric_limits<qreal>::max() / 2 ? width : widest, height};
 }
 
-QSizeF layOut(QTextLayout &layout, const TextShadowSpec &spec)
+QSizeF layOut(QTextLayout &layout, const TextShadowParams &params)
 {
-    if (spec.width > 0)
-        return layOut(layout, spec, spec.width);
+    if (params.width > 0)
+        return layOut(layout, params, params.width);
     // As wide as the longest line: measured unbounded, then laid out (and aligned) in that width.
-    const QSizeF natural = layOut(layout, spec, std::numeric_limits<qreal>::max());
-    return layOut(layout, spec, std::ceil(natural.width()));
+    const QSizeF natural = layOut(layout, params, std::numeric_limits<qreal>::max());
+    return layOut(layout, params, std::ceil(natural.width()));
 }
 
 } // namespace
@@ -59,23 +59,23 @@ int textShadowReach(qreal blurRadius)
     return blurRadius > 0 ? static_cast<int>(std::ceil(3 * blurSigma(blurRadius))) + 1 : 0;
 }
 
-QSizeF textShadowTextSize(const TextShadowSpec &spec)
+QSizeF textShadowTextSize(const TextShadowParams &params)
 {
-    if (spec.text.isEmpty())
+    if (params.text.isEmpty())
         return {};
     QTextLayout layout;
-    return layOut(layout, spec);
+    return layOut(layout, params);
 }
 
-QImage renderTextShadow(const TextShadowSpec &spec)
+QImage renderTextShadow(const TextShadowParams &params)
 {
-    if (spec.text.isEmpty() || !(spec.devicePixelRatio > 0) || !std::isfinite(spec.width) ||
-        !std::isfinite(spec.blurRadius) || spec.blurRadius < 0)
+    if (params.text.isEmpty() || !(params.devicePixelRatio > 0) || !std::isfinite(params.width) ||
+        !std::isfinite(params.blurRadius) || params.blurRadius < 0)
         return {};
     QTextLayout layout;
-    const QSizeF text = layOut(layout, spec);
-    const int reach = textShadowReach(spec.blurRadius);
-    const qreal dpr = spec.devicePixelRatio;
+    const QSizeF text = layOut(layout, params);
+    const int reach = textShadowReach(params.blurRadius);
+    const qreal dpr = params.devicePixelRatio;
     const QSizeF logical(text.width() + 2 * reach, text.height() + 2 * reach);
     if (logical.width() * dpr > kMaxImage || logical.height() * dpr > kMaxImage || text.isEmpty())
         return {};
@@ -98,18 +98,18 @@ QImage renderTextShadow(const TextShadowSpec &spec)
             coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width()) +
                      static_cast<std::size_t>(x)] = qAlpha(line[x]) / 255.0f;
     }
-    blurCoverage(coverage, size.width(), size.height(), blurSigma(spec.blurRadius) * dpr);
+    blurCoverage(coverage, size.width(), size.height(), blurSigma(params.blurRadius) * dpr);
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    const float a = qAlpha(spec.color) / 255.0f;
+    const float a = qAlpha(params.color) / 255.0f;
     const auto byte = [](float v) { return std::clamp(static_cast<int>(std::lround(v * 255.0f)), 0, 255); };
     for (int y = 0; y < size.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
             const float c = a * coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width()) +
                                          static_cast<std::size_t>(x)];
-            line[x] = qRgba(byte(qRed(spec.color) / 255.0f * c), byte(qGreen(spec.color) / 255.0f * c),
-                            byte(qBlue(spec.color) / 255.0f * c), byte(c));
+            line[x] = qRgba(byte(qRed(params.color) / 255.0f * c), byte(qGreen(params.color) / 255.0f * c),
+                            byte(qBlue(params.color) / 255.0f * c), byte(c));
         }
     }
     image.setDevicePixelRatio(dpr);

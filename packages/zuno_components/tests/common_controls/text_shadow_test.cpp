@@ -11,18 +11,18 @@ using namespace zuno;
 
 namespace {
 
-TextShadowSpec heading(qreal blur, qreal dpr = 1)
+TextShadowParams heading(qreal blur, qreal dpr = 1)
 {
-    TextShadowSpec spec;
-    spec.text = QStringLiteral("Your Sessions");
-    spec.font.setPixelSize(32);
-    spec.font.setWeight(QFont::Bold);
-    spec.width = 300;
-    spec.alignment = Qt::AlignHCenter;
-    spec.color = qRgba(0, 0, 0, 255); // opaque, so every step of the fall-off shows
-    spec.blurRadius = blur;
-    spec.devicePixelRatio = dpr;
-    return spec;
+    TextShadowParams params;
+    params.text = QStringLiteral("Your Sessions");
+    params.font.setPixelSize(32);
+    params.font.setWeight(QFont::Bold);
+    params.width = 300;
+    params.alignment = Qt::AlignHCenter;
+    params.color = qRgba(0, 0, 0, 255); // opaque, so every step of the fall-off shows
+    params.blurRadius = blur;
+    params.devicePixelRatio = dpr;
+    return params;
 }
 
 // The largest change of alpha between two neighbouring pixels, as a share of full alpha.
@@ -83,11 +83,11 @@ TEST(TextShadow, TheBlurFitsInsideTheImage)
 {
     for (const qreal blur : {2.0, 6.0}) {
         SCOPED_TRACE(blur);
-        TextShadowSpec spec = heading(blur);
-        spec.width = 0;
-        const QImage image = renderTextShadow(spec);
+        TextShadowParams params = heading(blur);
+        params.width = 0;
+        const QImage image = renderTextShadow(params);
         const int reach = textShadowReach(blur);
-        const QSizeF text = textShadowTextSize(spec);
+        const QSizeF text = textShadowTextSize(params);
         EXPECT_EQ(image.size(), QSize(static_cast<int>(std::ceil(text.width())) + 2 * reach,
                                       static_cast<int>(std::ceil(text.height())) + 2 * reach));
         EXPECT_GT(maxAlphaInRing(image, reach / 2, reach), 0) << "the blur spreads past the glyphs";
@@ -99,31 +99,31 @@ TEST(TextShadow, TheBlurFitsInsideTheImage)
 // Wrapping as the text wraps: a narrower width breaks the heading into more lines.
 TEST(TextShadow, LinesBreakAtTheTextsWidth)
 {
-    TextShadowSpec spec = heading(6);
-    spec.text = QStringLiteral("building your session");
-    spec.wrapMode = 1; // WordWrap
-    spec.width = 1000;
-    const qreal oneLine = textShadowTextSize(spec).height();
-    spec.width = 120;
-    EXPECT_GE(textShadowTextSize(spec).height(), 2.5 * oneLine);
-    spec.wrapMode = 0; // NoWrap
-    EXPECT_EQ(textShadowTextSize(spec).height(), oneLine);
-    spec.text = QStringLiteral("Movement\nHealth Dashboard");
-    EXPECT_EQ(textShadowTextSize(spec).height(), 2 * oneLine) << "a line break is a line";
+    TextShadowParams params = heading(6);
+    params.text = QStringLiteral("building your session");
+    params.wrapMode = 1; // WordWrap
+    params.width = 1000;
+    const qreal oneLine = textShadowTextSize(params).height();
+    params.width = 120;
+    EXPECT_GE(textShadowTextSize(params).height(), 2.5 * oneLine);
+    params.wrapMode = 0; // NoWrap
+    EXPECT_EQ(textShadowTextSize(params).height(), oneLine);
+    params.text = QStringLiteral("Movement\nHealth Dashboard");
+    EXPECT_EQ(textShadowTextSize(params).height(), 2 * oneLine) << "a line break is a line";
 }
 
 TEST(TextShadow, WhatCannotBeDrawnGivesNoImage)
 {
     const auto imageOf = [](auto change) {
-        TextShadowSpec spec = heading(6);
-        change(spec);
-        return renderTextShadow(spec);
+        TextShadowParams params = heading(6);
+        change(params);
+        return renderTextShadow(params);
     };
-    EXPECT_TRUE(imageOf([](TextShadowSpec &s) { s.text.clear(); }).isNull());
-    EXPECT_TRUE(imageOf([](TextShadowSpec &s) { s.width = 1e7; }).isNull()) << "larger than 4096 pixels";
-    EXPECT_TRUE(imageOf([](TextShadowSpec &s) { s.devicePixelRatio = 0; }).isNull());
-    EXPECT_TRUE(imageOf([](TextShadowSpec &s) { s.blurRadius = std::numeric_limits<qreal>::quiet_NaN(); }).isNull());
-    EXPECT_TRUE(imageOf([](TextShadowSpec &s) { s.width = std::numeric_limits<qreal>::infinity(); }).isNull());
+    EXPECT_TRUE(imageOf([](TextShadowParams &s) { s.text.clear(); }).isNull());
+    EXPECT_TRUE(imageOf([](TextShadowParams &s) { s.width = 1e7; }).isNull()) << "larger than 4096 pixels";
+    EXPECT_TRUE(imageOf([](TextShadowParams &s) { s.devicePixelRatio = 0; }).isNull());
+    EXPECT_TRUE(imageOf([](TextShadowParams &s) { s.blurRadius = std::numeric_limits<qreal>::quiet_NaN(); }).isNull());
+    EXPECT_TRUE(imageOf([](TextShadowParams &s) { s.width = std::numeric_limits<qreal>::infinity(); }).isNull());
     // A blur so large that its room alone passes the bound.
-    EXPECT_TRUE(imageOf([](TextShadowSpec &s) { s.blurRadius = 1e6; }).isNull());
+    EXPECT_TRUE(imageOf([](TextShadowParams &s) { s.blurRadius = 1e6; }).isNull());
 }

@@ -26,14 +26,14 @@ using namespace zuno::workout;
 
 namespace {
 
-struct BlockSpec
+struct BlockPlan
 {
     const char *name;
     qint64 repetitions;
     std::vector<const char *> exercises;
 };
 
-Workout workoutOf(const std::vector<BlockSpec> &blocks)
+Workout workoutOf(const std::vector<BlockPlan> &blocks)
 {
     Workout w;
     w.id = 9;
@@ -129,7 +129,7 @@ TEST(WorkoutSessionController, FlatteningRepeatsBlocksAndNamesEachMoveAfterItsBl
     struct Case
     {
         const char *what;
-        std::vector<BlockSpec> blocks;
+        std::vector<BlockPlan> blocks;
         QStringList moves;
     };
     const std::vector<Case> cases = {
@@ -160,7 +160,7 @@ TEST(WorkoutSessionController, PlayedByTheTimersAlone)
     struct Case
     {
         const char *what;
-        std::vector<BlockSpec> blocks;
+        std::vector<BlockPlan> blocks;
         std::vector<QString> states;
     };
     const std::vector<Case> cases = {
@@ -232,7 +232,7 @@ TEST(WorkoutSessionController, GoingBackShowsTheExerciseBefore)
 
 TEST(WorkoutSessionController, AWorkoutWithoutMovesDoesNotStart)
 {
-    for (const auto &blocks : std::vector<std::vector<BlockSpec>>{{}, {{"A", 0, {"x"}}}, {{"A", 2, {}}}}) {
+    for (const auto &blocks : std::vector<std::vector<BlockPlan>>{{}, {{"A", 0, {"x"}}}, {{"A", 2, {}}}}) {
         Recorder r;
         EXPECT_FALSE(r.start(workoutOf(blocks)));
         r.session.showPhase();
