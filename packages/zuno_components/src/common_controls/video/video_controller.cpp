@@ -25,6 +25,10 @@ constexpr std::chrono::seconds kLoadTimeout{30};
 // ("internal data stream error", a pad not linked yet) and does not recover; a fresh player
 // loads it again and goes on from where it was.
 constexpr int kReloads = 2;
+// A seek is checked this often, this many times, and is there within this much.
+constexpr std::chrono::milliseconds kSeekCheckInterval{200};
+constexpr int kSeekTries = 10;
+constexpr qint64 kSeekTolerance = 250;
 
 std::optional<CachedFile> cachedFileFrom(const QVariant &value)
 {
@@ -133,7 +137,7 @@ qint64 VideoController::position() const
 
 qint64 VideoController::duration() const
 {
-    return player_ ? player_->duration() : 0;
+    return knownDuration_;
 }
 
 void VideoController::setPageShown(bool shown)
@@ -220,7 +224,14 @@ void VideoController::ensurePlayer()
     });
     connect(player_, &QMediaPlayer::playbackStateChanged, this, &VideoController::changed);
     connect(player_, &QMediaPlayer::positionChanged, this, &VideoController::positionChanged);
-    connect(player_, &QMediaPlayer::durationChanged, this, &VideoController::changed);
+    // The toolkit reports a length of 0 for a moment when the pipeline is flushed (the pause
+    // after the first frame); the source is fixed, so the length once known stays.
+    connect(player_, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
+        if (duration <= 0 || duration == knownDuration_)
+            return;
+        knownDuration_ = duration;
+        Q_EMIT changed();
+    });
     connect(player_, &QMediaPlayer::metaDataChanged, this, &VideoController::changed);
     watchFrames();
     if (!options_.allowBackgroundPlayback)
@@ -332,25 +343,40 @@ void VideoController::seekTo(qint64 positionMs)
     // The toolkit drops a seek made while a stream loads again or starts for its first frame;
     // it is made once that is over.
     lastSeek_ = positionMs;
-    if ((initialized_ && loading_) || holdAtFirstFrame_) {
+    if ((initialized_ && loading_) || holdAtFirstFrame_)
         pendingSeek_ = positionMs;
-    } else if (player_ && !disposed_) {
-        player_->setPosition(positionMs);
-        // A held clip that has only just paused after its first frame can drop the seek: asked
-        // again once, a moment later, if it did not move there.
-        QTimer::singleShot(200, this, [this, positionMs] {
-            if (player_ && !disposed_ && !playing_ && lastSeek_ == positionMs &&
-                std::abs(player_->position() - positionMs) > 250)
-                player_->setPosition(positionMs);
-        });
-    }
+    else
+        seekPlayer(positionMs);
 }
 
 void VideoController::applyPendingSeek()
 {
-    if (pendingSeek_ >= 0 && player_)
-        player_->setPosition(pendingSeek_);
+    if (pendingSeek_ >= 0)
+        seekPlayer(pendingSeek_);
     pendingSeek_ = -1;
+}
+
+// A held clip that has only just paused (after its first frame, or loaded again) can drop a
+// seek, the more so on a busy machine: it is asked again, a few times, until the clip is there.
+void VideoController::seekPlayer(qint64 positionMs)
+{
+    if (!player_ || disposed_)
+        return;
+    player_->setPosition(positionMs);
+    seekTries_ = 0;
+    if (!seekCheck_) {
+        seekCheck_ = new QTimer(this);
+        seekCheck_->setInterval(kSeekCheckInterval);
+        connect(seekCheck_, &QTimer::timeout, this, [this] {
+            const bool settled = !player_ || disposed_ || playing_ || ++seekTries_ > kSeekTries ||
+                                 std::abs(player_->position() - lastSeek_) <= kSeekTolerance;
+            if (settled)
+                seekCheck_->stop();
+            else
+                player_->setPosition(lastSeek_);
+        });
+    }
+    seekCheck_->start();
 }
 
 void VideoController::showFirstFrame()

@@ -15,6 +15,7 @@
 
 class QAudioOutput;
 class QMediaPlayer;
+class QTimer;
 class QVideoSink;
 
 namespace zuno {
@@ -127,6 +128,7 @@ private:
     void letViewGo();
     void restartPlayer();
     void applyPendingSeek();
+    void seekPlayer(qint64 positionMs);
     void watchFrames();
     void applySource();
     void load();
@@ -156,6 +158,8 @@ private:
     bool retryPending_ = false;
     qint64 pendingSeek_ = -1;
     qint64 lastSeek_ = 0;
+    QTimer *seekCheck_ = nullptr;
+    int seekTries_ = 0;
     bool looping_ = false;
     bool pageShown_ = true;
     bool disposed_ = false;
@@ -164,6 +168,7 @@ private:
     bool soundDropped_ = false;
     bool parked_ = false; // the player was let go with its view
     int framesShown_ = 0;
+    qint64 knownDuration_ = 0;
     QString errorText_;
 };
 

@@ -209,6 +209,25 @@ TEST_F(AssessmentInputsUiTest, TheSliderHandleShowsItsChevronIcons)
     }
 }
 
+// The range can narrow and widen again after the value was asked for (a clip's length that
+// the player reports as 0 for a moment): the handle goes back to the value asked for.
+TEST_F(AssessmentInputsUiTest, TheSliderKeepsItsValueThroughANarrowerRange)
+{
+    ASSERT_TRUE(show(R"(
+        Item {
+            property int range: 4
+            width: 375; height: 200
+            CustomSlider { width: parent.width; max: parent.range; requested: 3 }
+        })"));
+    ASSERT_NE(slider(), nullptr);
+    EXPECT_EQ(valueOf(slider())->currentValue().toDouble(), 3.0);
+    for (const int range : {0, 4}) {
+        ui.root()->setProperty("range", range);
+        zuno::test::processEvents();
+    }
+    EXPECT_EQ(valueOf(slider())->currentValue().toDouble(), 3.0);
+}
+
 TEST_F(AssessmentInputsUiTest, ADisabledSliderTakesNoStep)
 {
     ASSERT_TRUE(showControl("DiscreteSliderValues", {"One", "Two"}, /*enabled=*/false));

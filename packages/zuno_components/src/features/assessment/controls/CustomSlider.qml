@@ -10,11 +10,17 @@ Slider {
 
     property real min: 0
     property real max: 1
+    // The value the owner asks for. The toolkit clamps its value to the range it has at the time
+    // and keeps it clamped when the range widens again, so it is asked for again on each change.
+    property real requested: 0
     signal dragCompleted(real position)
 
     objectName: "custom-slider"
     from: slider.min
     to: slider.max
+    value: slider.requested
+    onFromChanged: slider.value = Qt.binding(() => slider.requested)
+    onToChanged: slider.value = Qt.binding(() => slider.requested)
     stepSize: 1
     snapMode: Slider.SnapAlways
     live: true

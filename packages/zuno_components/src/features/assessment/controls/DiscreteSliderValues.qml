@@ -51,7 +51,7 @@ Column {
         width: parent.width
         min: 1
         max: AssessmentSliders.discreteMaximum(discrete.values.length)
-        value: discrete.position
+        requested: discrete.position
         // Named by its question; the value's description is what it says it is set to.
         Accessible.name: (discrete.assessment && (discrete.assessment.assessmentQuestion || discrete.assessment.label))
                          || qsTr("Slider")

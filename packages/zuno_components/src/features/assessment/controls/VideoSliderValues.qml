@@ -53,7 +53,7 @@ Column {
         width: parent.width
         min: 0
         max: scrub.seconds
-        value: scrub.position
+        requested: scrub.position
         Accessible.name: qsTr("Seconds")
         onDragCompleted: position => scrub.land(position)
     }
