@@ -165,7 +165,7 @@ TEST_F(VideoViewTest, APlayerGoesWithItsViewAndComesBackWithTheNext)
     ASSERT_TRUE(ui->waitUntil([&] { return controller->videoOutput() == nullptr; }));
     EXPECT_FALSE(controller->running()) << "no view, no decoder";
     EXPECT_TRUE(controller->playing()) << "what the page asked for is kept";
-    EXPECT_EQ(controller->duration(), 0);
+    EXPECT_GT(controller->duration(), 0) << "the clip's length stays known";
 
     const int framesBefore = controller->framesShown();
     root->setProperty("second", true);
