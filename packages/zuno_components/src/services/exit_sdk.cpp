@@ -19,6 +19,16 @@ void later(F &&f)
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::forward<F>(f), Qt::QueuedConnection);
 }
 
+// One way out at a time: a second tap on a close control, or a back key pressed meanwhile,
+// would send the counters again and ask the host for a second pop, which pops the host's own
+// screen. Once the pop has been asked, a module the host kept on screen may leave again.
+struct ExitInFlight
+{
+    bool leaving = false;
+};
+const auto exitInFlightProvider = Provider<std::shared_ptr<ExitInFlight>>::keepAlive(
+    "exitInFlightProvider", [](Ref) { return std::make_shared<ExitInFlight>(); });
+
 void popModuleScreen(HostPlatform *platform)
 {
     if (!platform)
@@ -33,8 +43,12 @@ void popModuleScreen(HostPlatform *platform)
 
 void exitSDK(Container &container)
 {
+    const std::shared_ptr<ExitInFlight> exit = container.read(exitInFlightProvider);
+    if (exit->leaving)
+        return;
+    exit->leaving = true;
     const QString usage = container.read(usageDataManagerProvider).toJson();
-    later([alive = container.lifetime(), &container, usage] {
+    later([alive = container.lifetime(), &container, usage, exit] {
         if (alive.expired())
             return;
         HostPlatform *platform = nullptr;
@@ -51,9 +65,11 @@ void exitSDK(Container &container)
         if (alive.expired())
             return;
         // Queued behind what the send posted: an in-process messenger delivers the counters first.
-        later([alive, platform] {
-            if (!alive.expired())
-                popModuleScreen(platform);
+        later([alive, platform, exit] {
+            if (alive.expired())
+                return;
+            popModuleScreen(platform);
+            exit->leaving = false;
         });
     });
 }

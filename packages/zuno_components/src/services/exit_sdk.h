@@ -11,7 +11,7 @@ namespace zuno {
 // a key press): the host may destroy the module in either of them. The counters are read now;
 // "receiveResult" is sent first, and popModuleScreen is called on the turn after it, once an
 // in-process messenger has delivered the counters. Once the module is gone (its container), the
-// host is not called any more.
+// host is not called any more. A call made while an exit is on its way does nothing.
 void exitSDK(Container &container);
 
 } // namespace zuno

@@ -361,6 +361,24 @@ TEST_F(ChannelServiceTest, ExitSendsTheCountersAndPopsEvenWithoutAnAnswer)
     EXPECT_TRUE(zuno::test::waitUntil([&] { return host.popCount() == 2; }));
 }
 
+// A second way out taken while the first is on its way (a double tap on "Close", the back key
+// meanwhile) neither sends the counters again nor asks for a second pop, which would pop the
+// host's own screen; a module the host kept on screen may leave again afterwards.
+TEST_F(ChannelServiceTest, AnExitOnItsWayTakesNoSecond)
+{
+    countSomething();
+    exitSDK(container);
+    exitSDK(container);
+    ASSERT_TRUE(zuno::test::waitUntil([&] { return host.popCount() == 1; }));
+    zuno::test::processEvents();
+    EXPECT_EQ(host.popCount(), 1);
+    EXPECT_EQ(host.argumentsOf(QStringLiteral("receiveResult")).size(), 1);
+
+    exitSDK(container);
+    EXPECT_TRUE(zuno::test::waitUntil([&] { return host.popCount() == 2; }));
+    EXPECT_EQ(host.argumentsOf(QStringLiteral("receiveResult")).size(), 2);
+}
+
 // One service for the visit: exitSDK sends through the one that registered at start-up instead of
 // making (and registering) a new one each time.
 TEST_F(ChannelServiceTest, OneServiceRegistersOnceAndExitSendsThroughIt)
@@ -371,6 +389,7 @@ TEST_F(ChannelServiceTest, OneServiceRegistersOnceAndExitSendsThroughIt)
     ASSERT_EQ(send(keysMessage(QStringLiteral(R"(, "startingPage": "minis")"))), QString());
     EXPECT_EQ(keys().startingPage, QStringLiteral("minis"));
     exitSDK(container);
+    ASSERT_TRUE(zuno::test::waitUntil([&] { return host.popCount() == 1; }));
     exitSDK(container);
     EXPECT_TRUE(zuno::test::waitUntil([&] { return host.popCount() == 2; }));
     EXPECT_EQ(container.read(invokeMethodChannelProvider), started);
