@@ -39,17 +39,17 @@ class Holder : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
-    Q_PROPERTY(QVariant argument READ argument WRITE setArgument NOTIFY argumentChanged)
-    Q_PROPERTY(QVariant value READ value NOTIFY valueChanged)
-    Q_PROPERTY(QString status READ status NOTIFY statusChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
-    Q_PROPERTY(bool hasValue READ hasValue NOTIFY hasValueChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY hasErrorChanged)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged FINAL)
+    Q_PROPERTY(QVariant argument READ argument WRITE setArgument NOTIFY argumentChanged FINAL)
+    Q_PROPERTY(QVariant value READ value NOTIFY valueChanged FINAL)
+    Q_PROPERTY(QString status READ status NOTIFY statusChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged FINAL)
+    Q_PROPERTY(bool hasValue READ hasValue NOTIFY hasValueChanged FINAL)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY hasErrorChanged FINAL)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged FINAL)
     // The rows of a list of records as a list model (ListValueModel); null for other values.
-    Q_PROPERTY(zuno::ListValueModel *model READ model NOTIFY modelChanged)
+    Q_PROPERTY(zuno::ListValueModel *model READ model NOTIFY modelChanged FINAL)
 
 public:
     explicit Holder(QObject *parent = nullptr);

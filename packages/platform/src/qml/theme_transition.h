@@ -22,10 +22,10 @@ class ThemeTransition : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariant target READ target WRITE setTarget NOTIFY targetChanged)
-    Q_PROPERTY(int duration READ duration WRITE setDuration NOTIFY durationChanged)
-    Q_PROPERTY(QVariant value READ value NOTIFY valueChanged)
-    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+    Q_PROPERTY(QVariant target READ target WRITE setTarget NOTIFY targetChanged FINAL)
+    Q_PROPERTY(int duration READ duration WRITE setDuration NOTIFY durationChanged FINAL)
+    Q_PROPERTY(QVariant value READ value NOTIFY valueChanged FINAL)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged FINAL)
 
 public:
     explicit ThemeTransition(QObject *parent = nullptr);

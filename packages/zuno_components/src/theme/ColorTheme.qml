@@ -18,51 +18,50 @@ QtObject {
     readonly property ThemeTransition transition: ThemeTransition {
         target: theme.holder.hasValue ? theme.holder.value : ({})
     }
-    // Empty only while the singleton is being created, before its holder reports.
-    readonly property var values: theme.transition.value ?? ({})
-
-    readonly property color zunoBeige: theme.values.zunoBeige ?? "transparent"
-    readonly property color zunoNavy: theme.values.zunoNavy ?? "transparent"
-    readonly property color zunoBlack: theme.values.zunoBlack ?? "transparent"
-    readonly property color zunoGrey: theme.values.zunoGrey ?? "transparent"
-    readonly property color prescriptions: theme.values.prescriptions ?? "transparent"
-    readonly property color prescriptionsLight: theme.values.prescriptionsLight ?? "transparent"
-    readonly property color assessments: theme.values.assessments ?? "transparent"
-    readonly property color assessmentsLight: theme.values.assessmentsLight ?? "transparent"
-    readonly property color session: theme.values.session ?? "transparent"
-    readonly property color sessionLight: theme.values.sessionLight ?? "transparent"
-    readonly property color iconsColor: theme.values.iconsColor ?? "transparent"
-    readonly property bool hideDropShadow: theme.values.hideDropShadow ?? false
-    readonly property bool showAssessmentPreviewCloseIcon: theme.values.showAssessmentPreviewCloseIcon ?? false
-    readonly property color dashboard: theme.values.dashboard ?? "transparent"
-    readonly property color dashboardLight: theme.values.dashboardLight ?? "transparent"
-    readonly property color healthScore: theme.values.healthScore ?? "transparent"
-    readonly property color healthScoreLight: theme.values.healthScoreLight ?? "transparent"
-    readonly property color successState: theme.values.successState ?? "transparent"
-    readonly property var healthScoreBackground: theme.values.healthScoreBackground ?? null
-    readonly property var prescriptionsBackground: theme.values.prescriptionsBackground ?? null
-    readonly property var dashboardBackground: theme.values.dashboardBackground ?? null
-    readonly property var dashboardItemsBackground: theme.values.dashboardItemsBackground ?? null
-    readonly property var dashboardIconsColor: theme.values.dashboardIconsColor ?? null
-    readonly property var sliderInputColor: theme.values.sliderInputColor ?? null
-    readonly property var sliderInputBackgroundColor: theme.values.sliderInputBackgroundColor ?? null
-    readonly property var sliderInputIconColor: theme.values.sliderInputIconColor ?? null
-    readonly property var ctaButtonRadius: theme.values.ctaButtonRadius ?? null
-    readonly property var ctaButtonDeactivated: theme.values.ctaButtonDeactivated ?? null
-    readonly property var ctaButtonActivated: theme.values.ctaButtonActivated ?? null
-    readonly property var assessmentsItemsBackground: theme.values.assessmentsItemsBackground ?? null
-    readonly property var assessmentsBackground: theme.values.assessmentsBackground ?? null
-    readonly property var assessmentInputButtonActivated: theme.values.assessmentInputButtonActivated ?? null
-    readonly property var assessmentInputButtonDeactivated: theme.values.assessmentInputButtonDeactivated ?? null
-    readonly property var assessmentInputDropdownActivated: theme.values.assessmentInputDropdownActivated ?? null
-    readonly property var assessmentInputDropdownDeactivated: theme.values.assessmentInputDropdownDeactivated ?? null
-    readonly property var assessmentCompleteBackground: theme.values.assessmentCompleteBackground ?? null
-    readonly property var assessmentLabelMedium: theme.values.assessmentLabelMedium ?? null
-    readonly property var sessionsBackground: theme.values.sessionsBackground ?? null
-    readonly property var sessionsItemsBackground: theme.values.sessionsItemsBackground ?? null
-    readonly property var sessionPreviewInfoBoxBackground: theme.values.sessionPreviewInfoBoxBackground ?? null
-    readonly property var sessionWorkoutBackground: theme.values.sessionWorkoutBackground ?? null
-    readonly property var sessionWorkoutCountdown: theme.values.sessionWorkoutCountdown ?? null
+    // Each value is read from the transition through ThemeValues (typed, so compiled); until the
+    // holder reports, every one is its fallback.
+    readonly property color zunoBeige: ThemeValues.color(theme.transition.value, "zunoBeige", "transparent")
+    readonly property color zunoNavy: ThemeValues.color(theme.transition.value, "zunoNavy", "transparent")
+    readonly property color zunoBlack: ThemeValues.color(theme.transition.value, "zunoBlack", "transparent")
+    readonly property color zunoGrey: ThemeValues.color(theme.transition.value, "zunoGrey", "transparent")
+    readonly property color prescriptions: ThemeValues.color(theme.transition.value, "prescriptions", "transparent")
+    readonly property color prescriptionsLight: ThemeValues.color(theme.transition.value, "prescriptionsLight", "transparent")
+    readonly property color assessments: ThemeValues.color(theme.transition.value, "assessments", "transparent")
+    readonly property color assessmentsLight: ThemeValues.color(theme.transition.value, "assessmentsLight", "transparent")
+    readonly property color session: ThemeValues.color(theme.transition.value, "session", "transparent")
+    readonly property color sessionLight: ThemeValues.color(theme.transition.value, "sessionLight", "transparent")
+    readonly property color iconsColor: ThemeValues.color(theme.transition.value, "iconsColor", "transparent")
+    readonly property bool hideDropShadow: ThemeValues.flag(theme.transition.value, "hideDropShadow", false)
+    readonly property bool showAssessmentPreviewCloseIcon: ThemeValues.flag(theme.transition.value, "showAssessmentPreviewCloseIcon", false)
+    readonly property color dashboard: ThemeValues.color(theme.transition.value, "dashboard", "transparent")
+    readonly property color dashboardLight: ThemeValues.color(theme.transition.value, "dashboardLight", "transparent")
+    readonly property color healthScore: ThemeValues.color(theme.transition.value, "healthScore", "transparent")
+    readonly property color healthScoreLight: ThemeValues.color(theme.transition.value, "healthScoreLight", "transparent")
+    readonly property color successState: ThemeValues.color(theme.transition.value, "successState", "transparent")
+    readonly property var healthScoreBackground: ThemeValues.entry(theme.transition.value, "healthScoreBackground")
+    readonly property var prescriptionsBackground: ThemeValues.entry(theme.transition.value, "prescriptionsBackground")
+    readonly property var dashboardBackground: ThemeValues.entry(theme.transition.value, "dashboardBackground")
+    readonly property var dashboardItemsBackground: ThemeValues.entry(theme.transition.value, "dashboardItemsBackground")
+    readonly property var dashboardIconsColor: ThemeValues.entry(theme.transition.value, "dashboardIconsColor")
+    readonly property var sliderInputColor: ThemeValues.entry(theme.transition.value, "sliderInputColor")
+    readonly property var sliderInputBackgroundColor: ThemeValues.entry(theme.transition.value, "sliderInputBackgroundColor")
+    readonly property var sliderInputIconColor: ThemeValues.entry(theme.transition.value, "sliderInputIconColor")
+    readonly property var ctaButtonRadius: ThemeValues.entry(theme.transition.value, "ctaButtonRadius")
+    readonly property var ctaButtonDeactivated: ThemeValues.entry(theme.transition.value, "ctaButtonDeactivated")
+    readonly property var ctaButtonActivated: ThemeValues.entry(theme.transition.value, "ctaButtonActivated")
+    readonly property var assessmentsItemsBackground: ThemeValues.entry(theme.transition.value, "assessmentsItemsBackground")
+    readonly property var assessmentsBackground: ThemeValues.entry(theme.transition.value, "assessmentsBackground")
+    readonly property var assessmentInputButtonActivated: ThemeValues.entry(theme.transition.value, "assessmentInputButtonActivated")
+    readonly property var assessmentInputButtonDeactivated: ThemeValues.entry(theme.transition.value, "assessmentInputButtonDeactivated")
+    readonly property var assessmentInputDropdownActivated: ThemeValues.entry(theme.transition.value, "assessmentInputDropdownActivated")
+    readonly property var assessmentInputDropdownDeactivated: ThemeValues.entry(theme.transition.value, "assessmentInputDropdownDeactivated")
+    readonly property var assessmentCompleteBackground: ThemeValues.entry(theme.transition.value, "assessmentCompleteBackground")
+    readonly property var assessmentLabelMedium: ThemeValues.entry(theme.transition.value, "assessmentLabelMedium")
+    readonly property var sessionsBackground: ThemeValues.entry(theme.transition.value, "sessionsBackground")
+    readonly property var sessionsItemsBackground: ThemeValues.entry(theme.transition.value, "sessionsItemsBackground")
+    readonly property var sessionPreviewInfoBoxBackground: ThemeValues.entry(theme.transition.value, "sessionPreviewInfoBoxBackground")
+    readonly property var sessionWorkoutBackground: ThemeValues.entry(theme.transition.value, "sessionWorkoutBackground")
+    readonly property var sessionWorkoutCountdown: ThemeValues.entry(theme.transition.value, "sessionWorkoutCountdown")
 
     // `value`, or `fallback` while it is unset: the fallback of an optional colour. (Not `??`:
     // Qt 6.4's compiled bindings take the right side of `??` for a colour held in a var.)

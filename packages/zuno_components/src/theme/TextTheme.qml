@@ -11,22 +11,21 @@ QtObject {
     readonly property Holder holder: Holder {
         name: "viewTextThemeProvider"
     }
-    // Empty only while the singleton is being created, before its holder reports.
-    readonly property var fonts: theme.holder.hasValue ? theme.holder.value : ({})
-
-    readonly property font displayLarge: theme.fonts.displayLarge ?? Qt.font({})
-    readonly property font displayMedium: theme.fonts.displayMedium ?? Qt.font({})
-    readonly property font displaySmall: theme.fonts.displaySmall ?? Qt.font({})
-    readonly property font headlineLarge: theme.fonts.headlineLarge ?? Qt.font({})
-    readonly property font headlineMedium: theme.fonts.headlineMedium ?? Qt.font({})
-    readonly property font headlineSmall: theme.fonts.headlineSmall ?? Qt.font({})
-    readonly property font titleLarge: theme.fonts.titleLarge ?? Qt.font({})
-    readonly property font titleMedium: theme.fonts.titleMedium ?? Qt.font({})
-    readonly property font titleSmall: theme.fonts.titleSmall ?? Qt.font({})
-    readonly property font bodyLarge: theme.fonts.bodyLarge ?? Qt.font({})
-    readonly property font bodyMedium: theme.fonts.bodyMedium ?? Qt.font({})
-    readonly property font bodySmall: theme.fonts.bodySmall ?? Qt.font({})
-    readonly property font labelLarge: theme.fonts.labelLarge ?? Qt.font({})
-    readonly property font labelMedium: theme.fonts.labelMedium ?? Qt.font({})
-    readonly property font labelSmall: theme.fonts.labelSmall ?? Qt.font({})
+    // Read from the holder through ThemeValues (typed, so compiled); until it reports, each style
+    // is the default font.
+    readonly property font displayLarge: ThemeValues.font(theme.holder.value, "displayLarge")
+    readonly property font displayMedium: ThemeValues.font(theme.holder.value, "displayMedium")
+    readonly property font displaySmall: ThemeValues.font(theme.holder.value, "displaySmall")
+    readonly property font headlineLarge: ThemeValues.font(theme.holder.value, "headlineLarge")
+    readonly property font headlineMedium: ThemeValues.font(theme.holder.value, "headlineMedium")
+    readonly property font headlineSmall: ThemeValues.font(theme.holder.value, "headlineSmall")
+    readonly property font titleLarge: ThemeValues.font(theme.holder.value, "titleLarge")
+    readonly property font titleMedium: ThemeValues.font(theme.holder.value, "titleMedium")
+    readonly property font titleSmall: ThemeValues.font(theme.holder.value, "titleSmall")
+    readonly property font bodyLarge: ThemeValues.font(theme.holder.value, "bodyLarge")
+    readonly property font bodyMedium: ThemeValues.font(theme.holder.value, "bodyMedium")
+    readonly property font bodySmall: ThemeValues.font(theme.holder.value, "bodySmall")
+    readonly property font labelLarge: ThemeValues.font(theme.holder.value, "labelLarge")
+    readonly property font labelMedium: ThemeValues.font(theme.holder.value, "labelMedium")
+    readonly property font labelSmall: ThemeValues.font(theme.holder.value, "labelSmall")
 }

@@ -16,21 +16,21 @@ template <class M>
 QString propertyLine(const QString &name)
 {
     // Colours and switches have a value from the start; optional entries are null while unset.
-    QString type;
-    QString fallback;
+    // Typed reads (ThemeValues), so that the QML compiler compiles every one of these bindings.
     if constexpr (std::is_same_v<M, QColor>) {
-        type = QStringLiteral("color");
-        fallback = QStringLiteral("\"transparent\"");
+        return QStringLiteral("    readonly property color %1: ThemeValues.color(theme.transition.value, \"%1\", "
+                              "\"transparent\")\n")
+            .arg(name);
     } else if constexpr (std::is_same_v<M, bool>) {
-        type = QStringLiteral("bool");
-        fallback = QStringLiteral("false");
+        return QStringLiteral(
+                   "    readonly property bool %1: ThemeValues.flag(theme.transition.value, \"%1\", false)\n")
+            .arg(name);
     } else if constexpr (!std::is_same_v<typename rec::OptionalValue<M>::type, M>) {
-        type = QStringLiteral("var");
-        fallback = QStringLiteral("null");
+        return QStringLiteral("    readonly property var %1: ThemeValues.entry(theme.transition.value, \"%1\")\n")
+            .arg(name);
     } else {
         static_assert(sizeof(M) == 0, "say how this kind of theme field reaches QML");
     }
-    return QStringLiteral("    readonly property %1 %2: theme.values.%2 ?? %3\n").arg(type, name, fallback);
 }
 
 const char *const kHead = R"(pragma Singleton
@@ -53,9 +53,8 @@ QtObject {
     readonly property ThemeTransition transition: ThemeTransition {
         target: theme.holder.hasValue ? theme.holder.value : ({})
     }
-    // Empty only while the singleton is being created, before its holder reports.
-    readonly property var values: theme.transition.value ?? ({})
-
+    // Each value is read from the transition through ThemeValues (typed, so compiled); until the
+    // holder reports, every one is its fallback.
 )";
 
 const char *const kTail = R"(
