@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/health_score/data/i_health_score_repository.h"
 #include "errors/failure.h"
+#include "features/health_score/data/i_health_score_repository.h"
 
 #include <qcoro/qcorotimer.h>
 
@@ -47,6 +47,5 @@ struct FakeHealthScoreRepository final : health_score::IHealthScoreRepository
         co_return QList<health_score::UserBodyFlag>(bodyFlags); // a copy: co_return would move from the member
     }
 };
-
 
 } // namespace zuno::test

@@ -27,12 +27,9 @@ namespace {
 TEST(BodyFlagRows, TheSquareSaysWhatItsColourMeans)
 {
     const std::vector<std::tuple<const char *, const char *, const char *>> cases = {
-        {"GREEN", "#FF38BFA7", "Neck status: good"},
-        {"YELLOW", "#FFF1E643", "Neck status: fair"},
-        {"RED", "#FFF05449", "Neck status: needs attention"},
-        {"green", "#FF000000", "Neck status: not known"},
-        {"BLUE", "#FF000000", "Neck status: not known"},
-        {"", "#FF000000", "Neck status: not known"},
+        {"GREEN", "#FF38BFA7", "Neck status: good"},          {"YELLOW", "#FFF1E643", "Neck status: fair"},
+        {"RED", "#FFF05449", "Neck status: needs attention"}, {"green", "#FF000000", "Neck status: not known"},
+        {"BLUE", "#FF000000", "Neck status: not known"},      {"", "#FF000000", "Neck status: not known"},
     };
     for (const auto &[status, colour, name] : cases) {
         const QList<BodyFlagRow> rows = bodyFlagRows({{4, QString::fromLatin1(status), QStringLiteral("Neck")}});

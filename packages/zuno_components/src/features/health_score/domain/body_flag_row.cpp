@@ -25,10 +25,10 @@ QList<BodyFlagRow> bodyFlagRows(const QList<UserBodyFlag> &flags)
     rows.reserve(flags.size());
     for (qsizetype i = 0; i < flags.size(); ++i) {
         const UserBodyFlag &flag = flags.at(i);
-        rows.push_back(BodyFlagRow{
-            flag.bodySegmentId, flag.label, flagColor(flag.status),
-            QCoreApplication::translate("BodyFlagTile", "%1 status: %2").arg(flag.label, flagStatusMeaning(flag.status)),
-            i % 2 == 0});
+        rows.push_back(BodyFlagRow{flag.bodySegmentId, flag.label, flagColor(flag.status),
+                                   QCoreApplication::translate("BodyFlagTile", "%1 status: %2")
+                                       .arg(flag.label, flagStatusMeaning(flag.status)),
+                                   i % 2 == 0});
     }
     return rows;
 }
