@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace zuno;
 using zuno::test::FixtureResponse;
 using zuno::test::FixtureServer;
@@ -42,6 +44,22 @@ protected:
         ASSERT_TRUE(ui.tap(QStringLiteral("zuno Health Score")));
         ASSERT_TRUE(ui.waitForText(QStringLiteral("Body Segments"))) << shown().toStdString();
     }
+    // Every name in the window's accessible tree, as a screen reader walks it (ignored items
+    // and their own names left out, their children kept).
+    QStringList accessibleTree()
+    {
+        QStringList names;
+        std::function<void(QAccessibleInterface *, int)> walk = [&](QAccessibleInterface *iface, int depth) {
+            if (!iface || depth > 64)
+                return;
+            if (!iface->state().invisible && !iface->text(QAccessible::Name).isEmpty())
+                names << iface->text(QAccessible::Name);
+            for (int i = 0; i < iface->childCount(); ++i)
+                walk(iface->child(i), depth + 1);
+        };
+        walk(QAccessible::queryAccessibleInterface(&ui.window()), 0);
+        return names;
+    }
     QStringList segments() const { return ui.visibleTexts().filter(QRegularExpression("^Segment \\d$")); }
     QString shown() const { return ui.visibleTexts().join(QStringLiteral(" | ")); }
 
@@ -57,6 +75,11 @@ TEST_F(HealthScoreUiTest, FiveFlagsShowThreeUntilSeeAll)
     EXPECT_TRUE(ui.findByName(QStringLiteral("73 out of 100"))) << shown().toStdString();
     EXPECT_FALSE(ui.visibleTexts().contains(QStringLiteral("73")));
     EXPECT_FALSE(ui.visibleTexts().contains(QStringLiteral("/100")));
+    const QStringList tree = accessibleTree();
+    EXPECT_TRUE(tree.contains(QStringLiteral("73 out of 100"))) << tree.join(" | ").toStdString();
+    EXPECT_FALSE(tree.contains(QStringLiteral("73"))) << tree.join(" | ").toStdString();
+    EXPECT_FALSE(tree.contains(QStringLiteral("/100"))) << tree.join(" | ").toStdString();
+    EXPECT_TRUE(tree.contains(QStringLiteral("Segment 1 status: needs attention"))) << tree.join(" | ").toStdString();
     EXPECT_EQ(segments(), (QStringList{"Segment 1", "Segment 2", "Segment 3"}));
 
     ASSERT_TRUE(ui.tap(QStringLiteral("SEE ALL")));
