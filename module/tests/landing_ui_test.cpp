@@ -233,7 +233,7 @@ TEST_F(LandingUiTest, CachedImageWithoutAnAddressShowsNoImageFound)
     EXPECT_TRUE(ui.waitForText("No image found"));
 }
 
-// QML's actions run in the container of the scope they are called in: a tile inside a scope that
+// A controller acts in the container of the scope it is declared in: a tile inside a scope that
 // gives the navigator a value of its own opens its page on that navigator.
 TEST_F(LandingUiTest, ActionsRespectTheScopeTheyAreCalledIn)
 {
@@ -245,8 +245,9 @@ TEST_F(LandingUiTest, ActionsRespectTheScopeTheyAreCalledIn)
     ASSERT_TRUE(ui.loadData("import QtQuick\nimport Zuno\nimport Zuno.Platform\n"
                             "HolderScope { required property var inner; overrides: ({ navigatorProvider: inner })\n"
                             "  width: 375; height: 812\n"
-                            "  HealthDashboardTile { width: 300; tile: ({ itemKey: \"assessments\", icon: \"\",\n"
-                            "    title: \"Scoped tile\", text: \"\" }) } }",
+                            "  HealthDashboardController { id: controller }\n"
+                            "  HealthDashboardTile { id: tile; width: 300; itemKey: \"assessments\"; icon: \"\"\n"
+                            "    title: \"Scoped tile\"; text: \"\"; onTap: controller.openTile(tile.itemKey) } }",
                             {{QStringLiteral("inner"), QVariant::fromValue(static_cast<QObject *>(&inner))}},
                             QUrl("qrc:/qt/qml/Zuno/ScopedTileTest.qml")))
         << ui.errors().toStdString();

@@ -17,6 +17,8 @@ Item {
     property real shadowX: 0
     property real shadowY: 3
     property real shadowBlur: 2 * heading.shadowY
+    // Off where an item around it names what it shows for a screen reader.
+    property bool readAloud: true
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
@@ -38,5 +40,7 @@ Item {
         id: label
         width: heading.width
         wrapMode: Text.WordWrap
+        Accessible.ignored: !heading.readAloud
+        Accessible.name: heading.readAloud ? label.text : ""
     }
 }

@@ -1,9 +1,7 @@
 #include "root/views.h"
 
 #include "common_controls/video/video_holders.h"
-#include "features/dashboard/provider/dashboard_tiles.h"
 #include "features/exercise_audio/provider/exercise_audio_holders.h"
-#include "features/health_score/domain/health_score_holders.h"
 #include "features/prescriptions/provider/prescriptions_holders.h"
 #include "features/workout/pregenerated/pregenerated_holders.h"
 #include "features/workout/provider/workout_holders.h"
@@ -54,9 +52,7 @@ void registerViews()
         holders.add(viewColorThemeProvider);
         holders.add(viewTextThemeProvider);
         holders.add(viewAppThemeProvider);
-        holders.add(dashboardTilesProvider);
         workout::registerPregeneratedHolders();
-        health_score::registerHealthScoreHolders();
         registerPrescriptionsHolders();
         registerExerciseAudioHolders();
         registerVideoHolders();

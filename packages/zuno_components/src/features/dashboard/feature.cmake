@@ -1,1 +1,2 @@
 zuno_component(feature_dashboard DIR features/dashboard DEPS zuno_persistence zuno_routing)
+qt_extract_metatypes(zuno_feature_dashboard)

@@ -1,1 +1,2 @@
 zuno_component(feature_health_score DIR features/health_score DEPS zuno_services)
+qt_extract_metatypes(zuno_feature_health_score)

@@ -1,3 +1,4 @@
+#include "fake_health_score_repository.h"
 #include "features/health_score/data/health_score_repository_provider.h"
 #include "features/health_score/domain/health_score_controller.h"
 #include "persistence/module_keys.h"
@@ -11,22 +12,12 @@
 
 using namespace zuno;
 using namespace zuno::health_score;
+using zuno::test::FakeHealthScoreRepository;
+using zuno::test::flag;
+using zuno::test::flags;
 using zuno::test::waitUntil;
 
 namespace {
-
-UserBodyFlag flag(qint64 id, const char *status = "GREEN")
-{
-    return UserBodyFlag{id, QString::fromLatin1(status), QStringLiteral("Segment %1").arg(id)};
-}
-
-QList<UserBodyFlag> flags(int n)
-{
-    QList<UserBodyFlag> out;
-    for (int i = 1; i <= n; ++i)
-        out.push_back(flag(i));
-    return out;
-}
 
 TEST(HealthScoreRules, FlagColours)
 {
@@ -51,29 +42,6 @@ TEST(HealthScoreRules, ShortListAndSeeAll)
         EXPECT_EQ(offersSeeAll(c.total), c.seeAll) << c.total;
     }
 }
-
-struct FakeRepository final : IHealthScoreRepository
-{
-    qint64 score = 73;
-    QList<UserBodyFlag> bodyFlags = flags(5);
-    bool failFlags = false;
-    QStringList calls;
-
-    QCoro::Task<qint64> getUserHealthScore(const QString &userId) override
-    {
-        calls.push_back(QStringLiteral("score ") + userId);
-        co_await QCoro::sleepFor(std::chrono::milliseconds(2));
-        co_return score;
-    }
-    QCoro::Task<QList<UserBodyFlag>> getUserBodyFlags(const QString &userId) override
-    {
-        calls.push_back(QStringLiteral("flags ") + userId);
-        co_await QCoro::sleepFor(std::chrono::milliseconds(2));
-        if (failFlags)
-            throw GeneralFailure(QStringLiteral("Error getUserBodyFlags"));
-        co_return QList<UserBodyFlag>(bodyFlags); // a copy: co_return would move from the member
-    }
-};
 
 class HealthScoreControllerTest : public ::testing::Test
 {
@@ -103,7 +71,7 @@ protected:
         return container.read(healthScoreControllerProvider.notifier());
     }
 
-    std::shared_ptr<FakeRepository> repository = std::make_shared<FakeRepository>();
+    std::shared_ptr<FakeHealthScoreRepository> repository = std::make_shared<FakeHealthScoreRepository>();
     Container container;
     Subscription page;
 };

@@ -2,20 +2,22 @@ import QtQuick
 import Zuno
 
 // A feature tile of the dashboard: the icon in a white circle, the title and the text, in a
-// rounded container that opens the tile's page.
+// rounded container that says when it is tapped.
 RoundedContainer {
     id: container
 
-    // A DashboardTile: itemKey, icon, title, text.
-    property var tile: ({})
+    // A row of HealthDashboardController.tiles; a tap is the page's to act on (`tap`).
+    required property string itemKey
+    required property string icon
+    required property string title
+    required property string text
 
     implicitHeight: content.implicitHeight + 2 * 16
     color: ColorTheme.orElse(ColorTheme.dashboardItemsBackground, "white")
     borderRadius: ColorTheme.kMediumBorderRadiusCircular
     tappable: true
-    accessibleName: container.tile.title ?? ""
-    accessibleDescription: container.tile.text ?? ""
-    onTap: LandingActions.openTile(container.tile.itemKey)
+    accessibleName: container.title
+    accessibleDescription: container.text
 
     Row {
         id: content
@@ -47,7 +49,7 @@ RoundedContainer {
                 anchors.centerIn: parent
                 width: 26
                 height: 26
-                source: container.tile.icon ?? ""
+                source: container.icon
                 color: ColorTheme.dashboardIconsColor
             }
         }
@@ -62,7 +64,7 @@ RoundedContainer {
                 textStyle: TextTheme.headlineSmall
                 color: ColorTheme.zunoNavy
                 wrapMode: Text.WordWrap
-                text: container.tile.title ?? ""
+                text: container.title
             }
 
             ZunoText {
@@ -72,7 +74,7 @@ RoundedContainer {
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                text: container.tile.text ?? ""
+                text: container.text
             }
         }
     }

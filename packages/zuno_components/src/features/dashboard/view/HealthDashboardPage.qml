@@ -6,7 +6,7 @@ import Zuno
 import Zuno.Platform
 
 // The movement health dashboard: the title row with the module's close button and the feature
-// tiles the configuration chooses (dashboardTilesProvider), over a sheet from 200 below the top.
+// tiles the configuration chooses (HealthDashboardController), over a sheet from 200 below the top.
 ZunoScaffold {
     id: page
 
@@ -18,9 +18,8 @@ ZunoScaffold {
     heightTop: 200
     contentTopPadding: 64
 
-    Holder {
-        id: tiles
-        name: "dashboardTilesProvider"
+    HealthDashboardController {
+        id: controller
     }
 
     Flickable {
@@ -63,12 +62,12 @@ ZunoScaffold {
             }
 
             Repeater {
-                model: tiles.model
+                model: controller.tiles
 
                 delegate: HealthDashboardTile {
-                    required property var record
+                    id: tile
                     width: column.width
-                    tile: record
+                    onTap: controller.openTile(tile.itemKey)
                 }
             }
         }

@@ -12,6 +12,10 @@ Rectangle {
 
     color: AppTheme.scaffoldBackground
 
+    DirectoryController {
+        id: controller
+    }
+
     Flickable {
         id: scroller
         y: appBar.height
@@ -33,7 +37,7 @@ Rectangle {
                 title: qsTr("Assessments")
                 accent: ColorTheme.assessments
                 thumbnail: "assets/assessments_thumbnail.png"
-                itemKey: "assessments"
+                onTap: controller.openAssessments()
             }
 
             Item {
@@ -46,7 +50,7 @@ Rectangle {
                 title: qsTr("Prescriptions")
                 accent: ColorTheme.prescriptions
                 thumbnail: "assets/prescriptions_thumbnail.png"
-                itemKey: "prescriptions"
+                onTap: controller.openPrescriptions()
             }
         }
     }
@@ -94,7 +98,8 @@ Rectangle {
         property string title
         property color accent
         property url thumbnail
-        property string itemKey
+
+        signal tap
 
         width: parent ? parent.width : 0
         spacing: 4
@@ -122,7 +127,7 @@ Rectangle {
             accessibleName: qsTr("Open %1").arg(section.title)
             highlight: section.accent
             thumbnail: section.thumbnail
-            onTap: LandingActions.openTile(section.itemKey)
+            onTap: section.tap()
         }
     }
 }

@@ -1,16 +1,16 @@
 import QtQuick
 import Zuno
 
-// One body segment: its label and, at the right, its status square (white shadow above, grey
-// shadow below), on zunoBeige when `beige`.
+// One body segment (a row of HealthScorePageController.flags): its label and, at the right, its
+// status square (white shadow above, grey shadow below), on zunoBeige when `beige`.
 RoundedContainer {
     id: tile
 
-    property string label
-    property bool beige: false
-    property color flagColor: "black"
-    // The server's status word; a screen reader hears it, since the square shows it by colour only.
-    property string status
+    required property string label
+    required property bool beige
+    required property color flagColor
+    // What the square's colour means, for a screen reader ("Neck status: good").
+    required property string flagName
 
     implicitHeight: Math.max(name.implicitHeight, 26) + 2 * 16
     borderRadius: ColorTheme.kSmallBorderRadiusCircular
@@ -63,7 +63,7 @@ RoundedContainer {
             radius: 5
             color: tile.flagColor
             Accessible.role: Accessible.Graphic
-            Accessible.name: qsTr("%1 status: %2").arg(tile.label).arg(tile.status === "" ? qsTr("unknown") : tile.status.toLowerCase())
+            Accessible.name: tile.flagName
         }
     }
 }

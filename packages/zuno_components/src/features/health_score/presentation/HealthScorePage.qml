@@ -4,7 +4,7 @@ import QtQuick
 import Zuno
 import Zuno.Platform
 
-// The movement health score (healthScoreControllerProvider): loading, the error screen, or the
+// The movement health score (HealthScorePageController): loading, the error screen, or the
 // score and the body-segment flags.
 Item {
     id: page
@@ -12,34 +12,29 @@ Item {
     // What a screen reader says when the page arrives.
     NavigatorRoute.title: qsTr("Health Score")
 
-    Holder {
-        id: healthScore
-        name: "healthScoreControllerProvider"
+    HealthScorePageController {
+        id: controller
     }
 
-    readonly property string shows: healthScore.hasError ? "error"
-                                  : healthScore.loading || !healthScore.hasValue ? "loading" : "content"
-
     BoundLoader {
-        active: page.shows === "loading"
+        active: controller.phase === PagePhase.Loading
         HealthScoreScreenLoading {
             anchors.fill: parent
         }
     }
 
     BoundLoader {
-        active: page.shows === "error"
+        active: controller.phase === PagePhase.Error
         ErrorScreen {
             anchors.fill: parent
         }
     }
 
     BoundLoader {
-        active: page.shows === "content"
+        active: controller.phase === PagePhase.Content
         HealthScoreScreenContent {
             anchors.fill: parent
-            healthScoreState: healthScore.value
-            controller: healthScore
+            controller: controller
         }
     }
 }

@@ -9,26 +9,16 @@ import Zuno.Platform
 StackScaffold {
     id: screen
 
-    // A HealthScoreState: score, userBodyFlags, totalBodyFlags.
-    property var healthScoreState: ({})
-    // The Holder of healthScoreControllerProvider: setList and the drawing rules.
-    property Holder controller
-    property bool seeAll: false
+    // The page's controller: the score, the shown flags and the SEE ALL switch.
+    required property HealthScorePageController controller
 
-    readonly property int score: screen.healthScoreState.score ?? 0
-    readonly property int totalBodyFlags: screen.healthScoreState.totalBodyFlags ?? 0
-    readonly property bool offersSeeAll: screen.controller
-        ? screen.controller.invoke("offersSeeAll", [screen.totalBodyFlags]) : false
+    readonly property bool seeAll: screen.controller.seeAll
+    readonly property int score: screen.controller.score
 
     backgroundColor: ColorTheme.healthScoreLight
     foregroundColor: ColorTheme.orElse(ColorTheme.healthScoreBackground, "white")
     heightTop: 200
     showPoweredBy: false
-
-    function toggleSeeAll() {
-        screen.seeAll = !screen.seeAll;
-        screen.controller.invoke("setList", [screen.seeAll]);
-    }
 
     Flickable {
         id: scroller
@@ -124,6 +114,16 @@ StackScaffold {
                     textStyle: TextTheme.labelMedium
                     color: ColorTheme.zunoNavy
                     text: qsTr("/100")
+                    Accessible.ignored: true
+                    Accessible.name: ""
+                }
+
+                // The score and its scale as one text for a screen reader, not "73" then "/100".
+                Item {
+                    objectName: "scoreCard"
+                    anchors.fill: parent
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTr("%1 out of 100").arg(screen.score)
                 }
             }
 
@@ -149,9 +149,9 @@ StackScaffold {
                     id: seeAllButton
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: screen.offersSeeAll
+                    visible: screen.controller.offersSeeAll
                     expanded: screen.seeAll
-                    onClicked: screen.toggleSeeAll()
+                    onClicked: screen.controller.toggleSeeAll()
                 }
             }
 
@@ -162,20 +162,10 @@ StackScaffold {
 
                 Repeater {
                     // Row by row: SEE ALL adds the rows past the third, the first three stay.
-                    model: RowList {
-                        rows: screen.healthScoreState.userBodyFlags ?? []
-                        keyField: "bodySegmentId"
-                    }
+                    model: screen.controller.flags
 
                     delegate: BodyFlagTile {
-                        required property var record
-                        required property int index
                         width: parent.width
-                        label: record.label ?? ""
-                        beige: index % 2 === 0
-                        status: record.status ?? ""
-                        flagColor: screen.controller
-                            ? screen.controller.invoke("flagColor", [record.status ?? ""]) : "black"
                     }
                 }
             }

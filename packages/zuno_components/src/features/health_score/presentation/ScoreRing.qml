@@ -76,6 +76,8 @@ Item {
         textStyle: ring.compact ? TextTheme.displaySmall : TextTheme.displayLarge
         color: ColorTheme.zunoNavy
         shadowY: 1
+        // The card reads the score with its scale.
+        readAloud: false
         text: String(ring.score)
     }
 }

@@ -1,0 +1,2 @@
+zuno_component(feature_directory DIR features/directory DEPS zuno_feature_dashboard)
+qt_extract_metatypes(zuno_feature_directory)

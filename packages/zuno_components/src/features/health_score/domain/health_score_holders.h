@@ -1,8 +1,0 @@
-#pragma once
-
-namespace zuno::health_score {
-
-// Makes the health score page's holders and operations known to the views.
-void registerHealthScoreHolders();
-
-} // namespace zuno::health_score
