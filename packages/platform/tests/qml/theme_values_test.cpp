@@ -14,8 +14,12 @@ namespace {
 // is not a theme breaks a read.
 TEST(ThemeValues, ReadsEntriesOfMapsAndScriptObjectsWithFallbacks)
 {
-    const QVariantMap map{{"primary", QColor(1, 2, 3)},  {"hide", true},          {"radius", 8.5},
-                          {"label", QStringLiteral("8")}, {"unset", QVariant()},   {"off", false},
+    const QVariantMap map{{"primary", QColor(1, 2, 3)},
+                          {"hide", true},
+                          {"radius", 8.5},
+                          {"label", QStringLiteral("8")},
+                          {"unset", QVariant()},
+                          {"off", false},
                           {"font", QFont(QStringLiteral("Lato"), 12)}};
     QJSEngine engine;
     const QVariant script = QVariant::fromValue(engine.toScriptValue(map));
