@@ -5,7 +5,6 @@
 #include "features/exercise_audio/provider/exercise_audio_holders.h"
 #include "features/health_score/domain/health_score_holders.h"
 #include "features/prescriptions/provider/prescriptions_holders.h"
-#include "features/workout/pregenerated/pregenerated_holders.h"
 #include "features/workout/provider/workout_holders.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
@@ -55,7 +54,6 @@ void registerViews()
         holders.add(viewTextThemeProvider);
         holders.add(viewAppThemeProvider);
         holders.add(dashboardTilesProvider);
-        workout::registerPregeneratedHolders();
         health_score::registerHealthScoreHolders();
         registerPrescriptionsHolders();
         registerExerciseAudioHolders();

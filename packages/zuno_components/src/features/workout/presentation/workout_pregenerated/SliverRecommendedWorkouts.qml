@@ -9,7 +9,7 @@ import Zuno.Platform
 Column {
     id: sliver
 
-    property var recommendedWorkouts: []
+    required property SessionsController controller
 
     ZunoText {
         x: 16
@@ -35,23 +35,11 @@ Column {
         columnSpacing: 8
 
         Repeater {
-            model: RowList {
-                rows: sliver.recommendedWorkouts
-            }
+            model: sliver.controller.recommended
 
-            delegate: HolderScope {
-                id: scope
-                required property var record
-                overrides: ({
-                        "currentMiniWorkoutProvider": scope.record
-                    })
+            delegate: WorkoutRecommendedItem {
                 width: items.cell
-                height: item.implicitHeight
-
-                WorkoutRecommendedItem {
-                    id: item
-                    width: scope.width
-                }
+                onOpened: templateId => sliver.controller.open(templateId)
             }
         }
     }

@@ -9,7 +9,7 @@ import Zuno.Platform
 Item {
     id: sliver
 
-    property var workouts: []
+    required property SessionsController controller
 
     implicitHeight: grid.implicitHeight
 
@@ -19,27 +19,15 @@ Item {
         // As many as fit with some 20 to spare at each side (two on a 375-wide phone), and no more
         // than there are templates, so a short grid is centred too.
         columns: Math.max(1, Math.min(ContentWidth.columns(sliver.width - 40, 160, grid.columnSpacing, 1),
-                                      sliver.workouts.length))
+                                      sliver.controller.workouts.count))
         rowSpacing: 24
         columnSpacing: 8
 
         Repeater {
-            model: RowList {
-                rows: sliver.workouts
-            }
+            model: sliver.controller.workouts
 
-            delegate: HolderScope {
-                id: scope
-                required property var record
-                overrides: ({
-                        "currentMiniWorkoutProvider": scope.record
-                    })
-                width: item.implicitWidth
-                height: item.implicitHeight
-
-                WorkoutItem {
-                    id: item
-                }
+            delegate: WorkoutItem {
+                onOpened: templateId => sliver.controller.open(templateId)
             }
         }
     }
