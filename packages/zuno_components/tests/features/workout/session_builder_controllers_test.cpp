@@ -257,10 +257,9 @@ TEST_F(SessionBuilderControllersTest, TheOverviewShowsTheWorkoutAndStartsItOnEve
     EXPECT_EQ(navigator.depth(), 2) << "positions outside the workout open nothing";
     details->showExercise(0, 1);
     ASSERT_EQ(navigator.depth(), 3);
-    EXPECT_EQ(navigator.top(),
-              ZunoDialog::route(QStringLiteral("ExerciseVideoDialog"),
-                                {{QStringLiteral("name"), QStringLiteral("Bird Dog")},
-                                 {QStringLiteral("videoUrl"), QStringLiteral("https://v/2.mp4")}}));
+    EXPECT_EQ(navigator.top(), ZunoDialog::route(QStringLiteral("ExerciseVideoDialog"),
+                                                 {{QStringLiteral("name"), QStringLiteral("Bird Dog")},
+                                                  {QStringLiteral("videoUrl"), QStringLiteral("https://v/2.mp4")}}));
     details->startSession();
     EXPECT_EQ(navigator.depth(), 3) << "not from under the dialog";
     navigator.pop();

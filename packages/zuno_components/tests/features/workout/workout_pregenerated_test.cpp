@@ -300,11 +300,27 @@ TEST_F(SessionsControllerTest, EachFormShowsItsListsAsRows)
         QStringList recommendedNames, categoryNames, workoutNames;
     };
     const std::vector<Case> cases = {
-        {"no category", std::nullopt, {tmpl(1, {"strength"})}, SessionsController::Grid, {"T1"}, {}, {"T1", "T2", "T3"}},
-        {"categories", Json::parse(R"([{"name": "Strength", "tags": ["strength"]}, {"name": "Mobility", "tags": ["stretch"]}])"),
-         {tmpl(1, {"strength"})}, SessionsController::Recommended, {"T1"}, {"Strength", "Mobility"}, {}},
-        {"nothing matches, nothing recommended", Json::parse(R"([{"name": "X", "tags": ["x"]}])"), {},
-         SessionsController::Empty, {}, {}, {}},
+        {"no category",
+         std::nullopt,
+         {tmpl(1, {"strength"})},
+         SessionsController::Grid,
+         {"T1"},
+         {},
+         {"T1", "T2", "T3"}},
+        {"categories",
+         Json::parse(R"([{"name": "Strength", "tags": ["strength"]}, {"name": "Mobility", "tags": ["stretch"]}])"),
+         {tmpl(1, {"strength"})},
+         SessionsController::Recommended,
+         {"T1"},
+         {"Strength", "Mobility"},
+         {}},
+        {"nothing matches, nothing recommended",
+         Json::parse(R"([{"name": "X", "tags": ["x"]}])"),
+         {},
+         SessionsController::Empty,
+         {},
+         {},
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

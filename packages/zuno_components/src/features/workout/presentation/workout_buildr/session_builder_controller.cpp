@@ -69,8 +69,8 @@ void SessionBuilderController::subscribe()
     if (!c)
         return;
     tilesSubscription_ = c->listen(
-        sessionBuilderTilesProvider,
-        [this](const AsyncValue<QList<SessionBuilderTile>> &value) { apply(value); }, true);
+        sessionBuilderTilesProvider, [this](const AsyncValue<QList<SessionBuilderTile>> &value) { apply(value); },
+        true);
     validSubscription_ = c->listen(
         validWorkoutBuildrProvider,
         [this](bool valid) {

@@ -60,7 +60,7 @@ void SessionsController::apply(const AsyncValue<WorkoutPregeneratedState> &value
 {
     // A reload shows the loading view until the new lists are there.
     const WorkoutPregeneratedState *state = value.valueOrNull();
-    const PagePhase::Phase phase = value.hasError()                    ? PagePhase::Error
+    const PagePhase::Phase phase = value.hasError()                        ? PagePhase::Error
                                    : value.isLoading() || state == nullptr ? PagePhase::Loading
                                                                            : PagePhase::Content;
     if (phase == PagePhase::Content) {
