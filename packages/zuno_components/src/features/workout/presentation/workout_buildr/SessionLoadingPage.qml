@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
 import Zuno
-import Zuno.Platform
 
 // Waits for the generated workout (SessionLoadingController): "building your session", then the
 // overview in its place, or the failure text with "GO BACK" (which leaves the module when this is
