@@ -12,10 +12,12 @@ SessionCard sessionCard(const WorkoutTemplate &workout)
     card.imageUrl = workout.linkToImage;
     card.durationText = QCoreApplication::translate("WorkoutRecommendedItem", "%1 min").arg(workout.duration);
     card.description = workout.description;
-    card.accessibleName = workout.description.isEmpty()
-                              ? QCoreApplication::translate("SessionsPage", "%1, %2").arg(card.name, card.durationText)
-                              : QCoreApplication::translate("SessionsPage", "%1, %2, %3")
-                                    .arg(card.name, card.durationText, card.description);
+    card.accessibleName =
+        workout.description.isEmpty()
+            ? QCoreApplication::translate("SessionsPage", "%1, %2", "a session card: title, duration")
+                  .arg(card.name, card.durationText)
+            : QCoreApplication::translate("SessionsPage", "%1, %2, %3", "a session card: title, duration, description")
+                  .arg(card.name, card.durationText, card.description);
     return card;
 }
 
