@@ -266,6 +266,8 @@ TEST_F(SessionBuilderControllersTest, TheOverviewShowsTheWorkoutAndStartsItOnEve
 
     for (int press = 1; press <= 2; ++press) {
         details->startSession();
+        details->startSession(); // a second tap as the session page comes in
+        EXPECT_EQ(navigator.depth(), 3) << "one session page";
         EXPECT_EQ(navigator.top(), SessionExercisesPage::route());
         EXPECT_EQ(container.read(usageDataManagerProvider).workoutsStarted, press);
         navigator.pop();
