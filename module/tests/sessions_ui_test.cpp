@@ -5,6 +5,8 @@
 #include "support/fixture_server.h"
 #include "support/qt_printers.h"
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
 using namespace zuno;
@@ -21,6 +23,22 @@ const char *templateB = R"({"id": 2, "name": "Core Blast", "num_exercises": 6, "
     "duration": 15, "tags": ["stretch", "core"], "description": "Core work."})";
 const char *templateC = R"({"id": 3, "name": "Plank Party", "num_exercises": 4, "modality": "Strength",
     "duration": 10, "tags": ["core"], "description": "Planks."})";
+
+// What a screen reader says for each card: its title, duration and description, once.
+const QString kMorningMobility = QStringLiteral("Morning Mobility, 20 min, Loosen up.");
+const QString kCoreBlast = QStringLiteral("Core Blast, 15 min, Core work.");
+const QString kPlankParty = QStringLiteral("Plank Party, 10 min, Planks.");
+
+// Every name in the accessible tree below `node`, as a screen reader walks it.
+void collectNames(QAccessibleInterface *node, QStringList &names)
+{
+    if (!node)
+        return;
+    if (!node->text(QAccessible::Name).isEmpty())
+        names << node->text(QAccessible::Name);
+    for (int i = 0; i < node->childCount(); ++i)
+        collectNames(node->child(i), names);
+}
 
 class SessionsUiTest : public ModuleUiTest
 {
@@ -40,6 +58,21 @@ protected:
                       .arg(server.baseUrl(), extra));
     }
     QString shown() const { return ui.visibleTexts().join(QStringLiteral(" | ")); }
+    // The card no longer moves: the heading above it has its height (its shadow is drawn a
+    // moment after the texts), so a tap lands where the card is.
+    bool staysPut(const QString &name)
+    {
+        QPointF last(-1, -1);
+        return ui.waitUntil([&] {
+            QQuickItem *card = ui.findByName(name);
+            const QPointF at = card ? card->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
+            const bool still = card && at == last;
+            last = at;
+            if (!still)
+                ui.waitUntil([] { return false; }, std::chrono::milliseconds(100));
+            return still;
+        });
+    }
 
     FixtureServer server;
 };
@@ -49,9 +82,9 @@ TEST_F(SessionsUiTest, WithoutCategoriesTheGridShowsEveryTemplate)
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     serve(templateA, std::string(templateA) + "," + templateB);
     open();
-    ASSERT_TRUE(ui.waitForText(QStringLiteral("Core Blast"))) << shown().toStdString();
+    ASSERT_TRUE(ui.waitForText(kCoreBlast)) << shown().toStdString();
     EXPECT_TRUE(ui.findByName(QStringLiteral("Your Sessions")));
-    EXPECT_TRUE(ui.findByName(QStringLiteral("Morning Mobility")));
+    EXPECT_TRUE(ui.findByName(kMorningMobility));
     EXPECT_FALSE(ui.findByName(QStringLiteral("Recommended for you")));
 
     // Two requests, the recommended one first.
@@ -71,12 +104,35 @@ TEST_F(SessionsUiTest, CategoriesShowTheRecommendedListAndTheMatchingRows)
     ASSERT_TRUE(ui.waitForText(QStringLiteral("Recommended for you"))) << shown().toStdString();
     EXPECT_TRUE(ui.findByName(QStringLiteral("Strength")));
     EXPECT_TRUE(ui.findByName(QStringLiteral("Mobility")));
-    // The recommended item is one button: a screen reader hears its duration and description with it.
-    const auto recommended = ui.findAllByName(QStringLiteral("Morning Mobility"));
-    ASSERT_FALSE(recommended.isEmpty());
-    EXPECT_EQ(recommended.front()->property("accessibleDescription").toString(), QStringLiteral("20 min. Loosen up."));
-    EXPECT_TRUE(ui.findByName(QStringLiteral("Core Blast")));
-    EXPECT_FALSE(ui.findByName(QStringLiteral("Plank Party"))) << "in no row: " << shown().toStdString();
+    EXPECT_TRUE(ui.findByName(kMorningMobility));
+    EXPECT_TRUE(ui.findByName(kCoreBlast));
+    EXPECT_FALSE(ui.waitForText(kPlankParty, std::chrono::milliseconds(200))) << "in no row: " << shown().toStdString();
+}
+
+// A screen reader walking the tree meets each session once, as one button that says its title,
+// duration and description: in the recommended list, a category row and the grid alike.
+TEST_F(SessionsUiTest, EachSessionIsReadOnceWithItsDurationAndDescription)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    serve(templateA, std::string(templateA) + "," + templateB + "," + templateC);
+    for (const QString &categories :
+         {QStringLiteral(R"(, "workout_categories": [{"name": "Core", "tags": ["core"]}])"), QString()}) {
+        SCOPED_TRACE(categories.isEmpty() ? "grid" : "recommended and a row");
+        configure(QStringLiteral(R"({"apiKey": "k", "userId": "u1", "theme": {}, "startingPage": "directory"})"));
+        open(categories);
+        ASSERT_TRUE(ui.waitForText(kMorningMobility)) << shown().toStdString();
+        ASSERT_TRUE(ui.waitForText(kCoreBlast)) << shown().toStdString();
+        QStringList names;
+        collectNames(QAccessible::queryAccessibleInterface(&ui.window()), names);
+        for (const QString &card : {kMorningMobility, kCoreBlast}) {
+            const QString title = card.section(QLatin1Char(','), 0, 0);
+            const QStringList saying = names.filter(title);
+            EXPECT_EQ(saying, QStringList{card}) << names.join(QStringLiteral(" | ")).toStdString();
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(ui.findByName(card));
+            ASSERT_TRUE(button);
+            EXPECT_EQ(button->role(), QAccessible::Button);
+        }
+    }
 }
 
 TEST_F(SessionsUiTest, NothingToShowShowsTheEmptyState)
@@ -92,8 +148,9 @@ TEST_F(SessionsUiTest, TappingASessionSelectsItAndOpensTheLoadingPage)
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     serve(templateB, std::string(templateA) + "," + templateB);
     open(QStringLiteral(R"(, "workout_categories": [{"name": "Strength", "tags": ["strength"]}])"));
-    ASSERT_TRUE(ui.waitForText(QStringLiteral("Morning Mobility"))) << shown().toStdString();
-    for (const auto &[name, id] : std::vector<std::pair<QString, qint64>>{{"Core Blast", 2}, {"Morning Mobility", 1}}) {
+    ASSERT_TRUE(ui.waitForText(kMorningMobility)) << shown().toStdString();
+    for (const auto &[name, id] : std::vector<std::pair<QString, qint64>>{{kCoreBlast, 2}, {kMorningMobility, 1}}) {
+        ASSERT_TRUE(staysPut(name)) << name.toStdString();
         ASSERT_TRUE(ui.tap(name)) << name.toStdString() << ": " << shown().toStdString();
         ASSERT_TRUE(ui.waitUntil([&] { return runtime->navigator().depth() == 2; }));
         EXPECT_EQ(runtime->navigator().top(), SessionLoadingPage::route());
@@ -128,12 +185,12 @@ TEST_F(SessionsUiTest, TheGridTakesAsManyColumnsAsTheWidthHolds)
         ui.window().resize(c.window);
         configure(QStringLiteral(R"({"apiKey": "k", "userId": "u1", "theme": {}, "startingPage": "directory"})"));
         open();
-        ASSERT_TRUE(ui.waitForText(QStringLiteral("Plank Party"))) << shown().toStdString();
+        ASSERT_TRUE(ui.waitForText(kPlankParty)) << shown().toStdString();
         ui.waitUntil([] { return false; }, std::chrono::milliseconds(100));
         QList<QRectF> tiles;
-        for (const char *name : {"Morning Mobility", "Core Blast", "Plank Party"}) {
-            QQuickItem *tile = ui.findByName(QString::fromLatin1(name));
-            ASSERT_TRUE(tile) << name;
+        for (const QString &name : {kMorningMobility, kCoreBlast, kPlankParty}) {
+            QQuickItem *tile = ui.findByName(name);
+            ASSERT_TRUE(tile) << name.toStdString();
             tiles << tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
         }
         const int beside = static_cast<int>(std::count_if(

@@ -567,6 +567,13 @@ Health Dashboard</source>
     </message>
 </context>
 <context>
+    <name>RoundedCachedImage</name>
+    <message>
+        <source>No image found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SeeAllButton</name>
     <message>
         <source>SEE LESS</source>
@@ -704,6 +711,16 @@ Health Dashboard</source>
         <source>Your Sessions</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a session card: title, duration</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>a session card: title, duration, description</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SliverRecommendedWorkouts</name>
@@ -758,10 +775,6 @@ Health Dashboard</source>
 </context>
 <context>
     <name>WorkoutRecommendedItem</name>
-    <message>
-        <source>%1 min. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>%1 min</source>
         <translation type="unfinished"></translation>

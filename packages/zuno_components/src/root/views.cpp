@@ -3,7 +3,6 @@
 #include "common_controls/video/video_holders.h"
 #include "features/exercise_audio/provider/exercise_audio_holders.h"
 #include "features/prescriptions/provider/prescriptions_holders.h"
-#include "features/workout/pregenerated/pregenerated_holders.h"
 #include "features/workout/provider/workout_holders.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
@@ -52,7 +51,6 @@ void registerViews()
         holders.add(viewColorThemeProvider);
         holders.add(viewTextThemeProvider);
         holders.add(viewAppThemeProvider);
-        workout::registerPregeneratedHolders();
         registerPrescriptionsHolders();
         registerExerciseAudioHolders();
         registerVideoHolders();

@@ -1,6 +1,7 @@
 #include "features/workout/data/workout_repository_provider.h"
-#include "features/workout/pregenerated/pregenerated_holders.h"
 #include "features/workout/pregenerated/workout_pregenerated_controller.h"
+#include "features/workout/presentation/workout_pregenerated/session_cards.h"
+#include "features/workout/presentation/workout_pregenerated/sessions_controller.h"
 #include "navigation/navigator_provider.h"
 #include "persistence/module_keys.h"
 #include "persistence/selected_workout_id.h"
@@ -123,16 +124,6 @@ TEST(WorkoutPregeneratedRules, ConfiguredCategoriesRead)
         EXPECT_THROW(readConfiguredCategories(Json::parse(bad)), std::exception) << bad;
 }
 
-TEST(WorkoutPregeneratedRules, TemplateComesBackFromItsQmlForm)
-{
-    WorkoutTemplate t = tmpl(9007199254740993, {"core", "mobility"}, QString());
-    t.equipmentNeeded = {3, 4};
-    t.description = QStringLiteral("d");
-    t.numExercises = 5;
-    EXPECT_EQ(workoutTemplateFromQml(toQml(t)), t);
-    EXPECT_THROW(workoutTemplateFromQml(QVariant(QStringLiteral("x"))), QmlArgumentError);
-}
-
 // ---- the controller, over a repository that answers from lists --------------------------------
 
 struct FakeRepository final : IWorkoutRepository
@@ -212,7 +203,7 @@ TEST_F(WorkoutPregeneratedControllerTest, RecommendedThenAllOneAfterTheOther)
     EXPECT_EQ(idsOf(state.valueOrNull()->recommendedWorkouts), (QList<qint64>{1}));
     EXPECT_EQ(idsOf(state.valueOrNull()->workouts), (QList<qint64>{1, 2, 3})) << "no category: every template";
     EXPECT_TRUE(state.valueOrNull()->categoriesWithWorkouts.isEmpty());
-    EXPECT_EQ(container.read(pregeneratedContentKindProvider), QStringLiteral("grid"));
+    EXPECT_EQ(pregeneratedContentKind(*state.valueOrNull()), PregeneratedContentKind::grid);
 }
 
 TEST_F(WorkoutPregeneratedControllerTest, ConfiguredCategoriesEmptyTheFullList)
@@ -227,7 +218,7 @@ TEST_F(WorkoutPregeneratedControllerTest, ConfiguredCategoriesEmptyTheFullList)
     ASSERT_EQ(value.categoriesWithWorkouts.size(), 2);
     EXPECT_EQ(idsOf(value.categoriesWithWorkouts[0].workoutTemplates), (QList<qint64>{1}));
     EXPECT_EQ(idsOf(value.categoriesWithWorkouts[1].workoutTemplates), (QList<qint64>{2}));
-    EXPECT_EQ(container.read(pregeneratedContentKindProvider), QStringLiteral("recommended"));
+    EXPECT_EQ(pregeneratedContentKind(value), PregeneratedContentKind::recommended);
 
     // Categories that match nothing and nothing recommended: the empty state.
     repository->recommended = {};
@@ -235,7 +226,6 @@ TEST_F(WorkoutPregeneratedControllerTest, ConfiguredCategoriesEmptyTheFullList)
     const auto empty = settled();
     ASSERT_TRUE(empty.hasValue());
     EXPECT_EQ(*empty.valueOrNull(), WorkoutPregeneratedState{});
-    EXPECT_EQ(container.read(pregeneratedContentKindProvider), QStringLiteral("empty"));
 }
 
 TEST_F(WorkoutPregeneratedControllerTest, NewUserRequestsAgainAndFailuresEndInTheErrorState)
@@ -273,11 +263,155 @@ TEST_F(WorkoutPregeneratedControllerTest, OpeningAnItemSelectsItsTemplateAndPush
     }
 }
 
-TEST_F(WorkoutPregeneratedControllerTest, CurrentItemHasNoValueOutsideAScope)
+// ---- the page's controller ------------------------------------------------------------------
+
+class SessionsControllerTest : public WorkoutPregeneratedControllerTest
 {
-    EXPECT_ANY_THROW(container.read(currentMiniWorkoutProvider));
-    Container scope(container, {currentMiniWorkoutProvider.overrideWithValue(tmpl(7, {}))});
-    EXPECT_EQ(scope.read(currentMiniWorkoutProvider).id, 7);
+protected:
+    std::unique_ptr<SessionsController> startPage()
+    {
+        auto controller = std::make_unique<SessionsController>();
+        controller->start(container, &navigator, navigator.topRouteId());
+        return controller;
+    }
+    // The model's rows, one field of each.
+    static QStringList column(ListValueModel *model, const char *field)
+    {
+        QStringList out;
+        for (int row = 0; row < model->count(); ++row)
+            out << model->get(row).value(QLatin1String(field)).toString();
+        return out;
+    }
+    bool settles(SessionsController &controller)
+    {
+        return waitUntil([&] { return controller.phase() != PagePhase::Loading; });
+    }
+};
+
+TEST_F(SessionsControllerTest, EachFormShowsItsListsAsRows)
+{
+    repository->all[1].description = QStringLiteral("Core work.");
+    struct Case
+    {
+        const char *what;
+        std::optional<Json> categories;
+        QList<WorkoutTemplate> recommended;
+        SessionsController::Kind kind;
+        QStringList recommendedNames, categoryNames, workoutNames;
+    };
+    const std::vector<Case> cases = {
+        {"no category",
+         std::nullopt,
+         {tmpl(1, {"strength"})},
+         SessionsController::Grid,
+         {"T1"},
+         {},
+         {"T1", "T2", "T3"}},
+        {"categories",
+         Json::parse(R"([{"name": "Strength", "tags": ["strength"]}, {"name": "Mobility", "tags": ["stretch"]}])"),
+         {tmpl(1, {"strength"})},
+         SessionsController::Recommended,
+         {"T1"},
+         {"Strength", "Mobility"},
+         {}},
+        {"nothing matches, nothing recommended",
+         Json::parse(R"([{"name": "X", "tags": ["x"]}])"),
+         {},
+         SessionsController::Empty,
+         {},
+         {},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        repository->recommended = c.recommended;
+        configure(QStringLiteral("u1"), c.categories);
+        const auto controller = startPage();
+        EXPECT_EQ(controller->phase(), PagePhase::Loading);
+        ASSERT_TRUE(settles(*controller));
+        EXPECT_EQ(controller->phase(), PagePhase::Content);
+        EXPECT_EQ(controller->kind(), c.kind);
+        EXPECT_EQ(column(controller->recommended(), "name"), c.recommendedNames);
+        EXPECT_EQ(column(controller->categories(), "name"), c.categoryNames);
+        EXPECT_EQ(column(controller->workouts(), "name"), c.workoutNames);
+    }
+    // A category row holds its sessions as cards, each with one name for a screen reader.
+    const auto controller = startPage();
+    configure(QStringLiteral("u1"), Json::parse(R"([{"name": "Mobility", "tags": ["stretch"]}])"));
+    ASSERT_TRUE(waitUntil([&] { return controller->categories()->count() == 1; }));
+    const QVariantList sessions = controller->categories()->get(0).value(QStringLiteral("sessions")).toList();
+    ASSERT_EQ(sessions.size(), 1);
+    EXPECT_EQ(sessions[0].toMap().value(QStringLiteral("templateId")).toLongLong(), 2);
+    EXPECT_EQ(sessions[0].toMap().value(QStringLiteral("accessibleName")).toString(),
+              QStringLiteral("T2, 20 min, Core work."));
+}
+
+TEST_F(SessionsControllerTest, AFailedRequestIsTheErrorPhaseAndANewUserLoadsAgain)
+{
+    repository->fail = true;
+    configure(QStringLiteral("u1"), std::nullopt);
+    const auto controller = startPage();
+    ASSERT_TRUE(settles(*controller));
+    EXPECT_EQ(controller->phase(), PagePhase::Error);
+
+    repository->fail = false;
+    configure(QStringLiteral("u2"), std::nullopt);
+    EXPECT_EQ(controller->phase(), PagePhase::Loading) << "a reload shows the loading view";
+    ASSERT_TRUE(settles(*controller));
+    EXPECT_EQ(controller->phase(), PagePhase::Content);
+    EXPECT_EQ(column(controller->workouts(), "name"), (QStringList{"T1", "T2", "T3"}));
+}
+
+// The page goes while its lists are asked for: the holder goes with it, and the answer that
+// arrives later touches nothing.
+TEST_F(SessionsControllerTest, LeavingWhileTheListsLoadDropsThem)
+{
+    configure(QStringLiteral("u1"), std::nullopt);
+    auto controller = startPage();
+    ASSERT_TRUE(waitUntil([&] { return repository->inFlight == 1; }));
+    controller.reset();
+    container.flush();
+    EXPECT_TRUE(waitUntil([&] { return repository->inFlight == 0; }));
+    zuno::test::processEvents();
+    EXPECT_FALSE(container.exists(workoutPregeneratedControllerProvider));
+}
+
+TEST_F(SessionsControllerTest, ATapOpensAListedTemplateOnceFromTheTopPage)
+{
+    configure(QStringLiteral("u1"), std::nullopt);
+    const auto controller = startPage();
+    ASSERT_TRUE(settles(*controller));
+
+    for (const double notListed : {99.0, 1.5, -1.0}) {
+        controller->open(notListed);
+        EXPECT_EQ(navigator.depth(), 1) << notListed;
+    }
+    EXPECT_EQ(container.read(selectedWorkoutIdProvider), std::nullopt);
+
+    for (int time = 0; time < 2; ++time) {
+        controller->open(2);
+        controller->open(3); // a second tap as the loading page comes in
+        EXPECT_EQ(navigator.depth(), 2);
+        EXPECT_EQ(navigator.top(), SessionLoadingPage::route());
+        EXPECT_EQ(container.read(selectedWorkoutIdProvider), std::optional<qint64>(2));
+        navigator.pop();
+        container.read(selectedWorkoutIdProvider.notifier())->set(std::nullopt);
+    }
+}
+
+TEST(SessionCards, OneNameSaysTitleDurationAndDescriptionOnce)
+{
+    WorkoutTemplate t = tmpl(4, {});
+    t.name = QStringLiteral("Core Blast");
+    t.duration = 15;
+    t.linkToImage = QString();
+    t.description = QStringLiteral("Core work.");
+    const SessionCard card = sessionCard(t);
+    EXPECT_EQ(card, (SessionCard{4, "Core Blast", "", "15 min", "Core work.", "Core Blast, 15 min, Core work."}));
+    t.description.clear();
+    EXPECT_EQ(sessionCard(t).accessibleName, QStringLiteral("Core Blast, 15 min")) << "no empty part";
+    t.name = QStringLiteral("50%1 off");
+    EXPECT_EQ(sessionCard(t).accessibleName, QStringLiteral("50%1 off, 15 min")) << "a name is no placeholder";
 }
 
 } // namespace

@@ -27,22 +27,6 @@ QCoro::Task<WorkoutPregeneratedState> WorkoutPregeneratedController::build()
     co_return state;
 }
 
-QString pregeneratedContentKindText(const AsyncValue<WorkoutPregeneratedState> &state)
-{
-    const WorkoutPregeneratedState *value = state.valueOrNull();
-    if (!value)
-        return {};
-    switch (pregeneratedContentKind(*value)) {
-    case PregeneratedContentKind::empty:
-        return QStringLiteral("empty");
-    case PregeneratedContentKind::grid:
-        return QStringLiteral("grid");
-    case PregeneratedContentKind::recommended:
-        return QStringLiteral("recommended");
-    }
-    return {};
-}
-
 void openMiniWorkout(Container &container, qint64 templateId)
 {
     container.read(selectedWorkoutIdProvider.notifier())->set(templateId);

@@ -19,13 +19,6 @@ void buildSession(Container &container)
         navigator->push(SessionLoadingPage::route());
 }
 
-void showSessionOverview(Container &container)
-{
-    Navigator *navigator = container.read(navigatorProvider);
-    if (navigator && navigator->top() == SessionLoadingPage::route())
-        navigator->pushReplacement(SessionDetailsPage::route());
-}
-
 void startWorkoutSession(Container &container)
 {
     container.read(usageDataManagerProvider.notifier())->incrementWorkoutsStarted();

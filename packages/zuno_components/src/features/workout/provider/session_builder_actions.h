@@ -11,10 +11,6 @@ namespace zuno::workout {
 // not allow a build.
 void buildSession(Container &container);
 
-// The loading page, once the workout is there: the overview takes its place, so Back from the
-// overview skips it. Only while the loading page is the top route.
-void showSessionOverview(Container &container);
-
 // "Get Started": counts a started workout and opens the session page on top; every press counts.
 void startWorkoutSession(Container &container);
 

@@ -11,21 +11,20 @@ ExpandedTile {
     id: questionTile
 
     required property int index
-    required property var entry
-    readonly property var question: questionTile.entry.question
+    required property SessionBuilderTileItem tile
 
-    signal answerTapped(var answerId)
+    signal answerTapped(double answerId)
 
-    objectName: "question-" + questionTile.question.id
-    enabled: questionTile.entry.unlocked
-    titleText: questionTile.question.type
-    accessibleDescription: questionTile.entry.accessibleDescription
+    objectName: "question-" + questionTile.tile.questionId
+    enabled: questionTile.tile.unlocked
+    titleText: questionTile.tile.type
+    accessibleDescription: questionTile.tile.accessibleDescription
 
     leading: TintedIcon {
         width: 26
         height: 26
         opacity: questionTile.enabled ? 1 : 0.5
-        source: questionTile.question.icon
+        source: questionTile.tile.icon
         color: ColorTheme.iconsColor
     }
 
@@ -36,7 +35,7 @@ ExpandedTile {
         ZunoText {
             textStyle: TextTheme.titleLarge
             color: ColorTheme.zunoNavy
-            text: questionTile.question.type
+            text: questionTile.tile.type
             Accessible.ignored: true
         }
 
@@ -45,7 +44,7 @@ ExpandedTile {
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WordWrap
             textStyle: TextTheme.bodyMedium
-            text: questionTile.question.answersSelected
+            text: questionTile.tile.answersSelected
             Accessible.ignored: true
         }
     }
@@ -56,7 +55,7 @@ ExpandedTile {
 
         IconStatus {
             size: 25
-            visible: questionTile.question.answersSelected !== ""
+            visible: questionTile.tile.answered
         }
     }
 
@@ -73,7 +72,7 @@ ExpandedTile {
             width: parent.width
             wrapMode: Text.WordWrap
             textStyle: TextTheme.bodyMedium
-            text: questionTile.question.question
+            text: questionTile.tile.prompt
         }
 
         Flow {
@@ -81,19 +80,19 @@ ExpandedTile {
             width: parent.width
             spacing: 8
 
-            // By count: a change of one answer updates the buttons in place.
+            // Row by row: a change of one answer updates the buttons in place.
             Repeater {
-                model: questionTile.question.answers.length
+                model: questionTile.tile.answers
 
                 delegate: CustomRectableButton {
                     id: answer
-                    required property int index
-                    readonly property var modelData: questionTile.question.answers[answer.index]
-                    buttonWidth: Math.min(questionTile.entry.answerWidth, answers.width)
-                    buttonHeight: questionTile.entry.answerHeight
-                    text: answer.modelData.description
-                    selected: answer.modelData.selected
-                    onTap: questionTile.answerTapped(answer.modelData.id)
+                    required property double answerId
+                    required property string description
+                    required selected
+                    buttonWidth: Math.min(questionTile.tile.answerWidth, answers.width)
+                    buttonHeight: questionTile.tile.answerHeight
+                    text: answer.description
+                    onTap: questionTile.answerTapped(answer.answerId)
                 }
             }
         }

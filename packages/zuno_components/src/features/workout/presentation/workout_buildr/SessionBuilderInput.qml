@@ -2,22 +2,13 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zuno
-import Zuno.Platform
 
 // The question list: the shared tile list with one tile per question (at most one open), the
 // tiles unlocking in order, and "BUILD SESSION" docked below while enough answers are chosen.
 ZunoScaffold {
     id: input
 
-    required property var tiles
-    // A new key makes a new list: every tile closed.
-    property int currentKey: 0
-    readonly property Holder questions: Holder {
-        name: "buildrSessionInputControllerProvider"
-    }
-    readonly property Holder valid: Holder {
-        name: "validWorkoutBuildrProvider"
-    }
+    required property SessionBuilderController controller
 
     backgroundColor: ColorTheme.sessionLight
     foregroundColor: ColorTheme.sessionsBackground
@@ -36,7 +27,7 @@ ZunoScaffold {
 
         Column {
             id: column
-            objectName: "list-questions-" + input.currentKey
+            objectName: "list-questions-" + input.controller.listKey
             anchors.horizontalCenter: parent.horizontalCenter
             y: 91
             // The tiles keep 16 from the sides themselves.
@@ -59,20 +50,19 @@ ZunoScaffold {
             }
 
             // The list reads its item count once: it is made with the questions, and again for
-            // each new key.
+            // each new key (a build closes every tile).
             Repeater {
-                model: input.tiles.length > 0 ? [input.currentKey] : []
+                model: input.controller.tileCount > 0 ? [input.controller.listKey] : []
 
                 delegate: ExpandedTileList {
                     width: column.width
                     height: contentHeight
                     interactive: false
-                    itemCount: input.tiles.length
+                    itemCount: input.controller.tileCount
                     itemBuilder: QuestionTile {
                         id: questionTile
-                        entry: input.tiles[questionTile.index]
-                        onAnswerTapped: answerId => input.questions.invoke("toggleAnswer",
-                            [questionTile.question.id, answerId, questionTile.question.multipleChoice])
+                        tile: input.controller.tile(questionTile.index)
+                        onAnswerTapped: answerId => input.controller.toggleAnswer(questionTile.tile.questionId, answerId)
                     }
                 }
             }
@@ -92,10 +82,7 @@ ZunoScaffold {
         anchors.bottomMargin: 16
         text: qsTr("BUILD SESSION")
         backgroundColor: ColorTheme.session
-        enabled: input.valid.hasValue && input.valid.value === true
-        onClicked: {
-            input.currentKey += 1;
-            input.questions.invoke("buildSession");
-        }
+        enabled: input.controller.canBuild
+        onClicked: input.controller.build()
     }
 }

@@ -2,30 +2,31 @@ import QtQuick
 import Zuno
 import Zuno.Platform
 
-// The session builder: the loading skeleton, the error page, or the four question tiles.
+// The session builder (SessionBuilderController): the loading skeleton, the error page, or the
+// four question tiles.
 Item {
     id: page
 
     // What a screen reader says when the page arrives.
     NavigatorRoute.title: qsTr("Session Builder")
 
-    readonly property Holder questionTiles: Holder {
-        name: "sessionBuilderTilesProvider"
+    SessionBuilderController {
+        id: controller
     }
 
     SessionBuilderLoading {
         anchors.fill: parent
-        visible: page.questionTiles.loading
+        visible: controller.phase === PagePhase.Loading
     }
 
     ErrorScreen {
         anchors.fill: parent
-        visible: page.questionTiles.hasError
+        visible: controller.phase === PagePhase.Error
     }
 
     SessionBuilderInput {
         anchors.fill: parent
-        visible: page.questionTiles.hasValue && !page.questionTiles.hasError
-        tiles: page.questionTiles.hasValue ? page.questionTiles.value : []
+        visible: controller.phase === PagePhase.Content
+        controller: controller
     }
 }

@@ -6,33 +6,29 @@ import Zuno
 import Zuno.Platform
 
 // The overview of the generated workout: its name, four information boxes, its description, its
-// blocks with their exercises, and "Get Started".
+// blocks with their exercises, and "Get Started" (SessionDetailsController).
 ZunoScaffold {
     id: page
 
-    readonly property Holder generation: Holder {
-        name: "buildrSessionLoadingControllerProvider"
+    SessionDetailsController {
+        id: controller
     }
-    readonly property Holder summary: Holder {
-        name: "sessionOverviewProvider"
-    }
-    readonly property var overview: page.summary.hasValue && !page.summary.hasError ? page.summary.value : null
+    readonly property bool shown: controller.phase === PagePhase.Content
 
     backgroundColor: ColorTheme.sessionLight
     foregroundColor: ColorTheme.sessionsBackground
     heightTop: 200
 
-
     ErrorScreen {
         anchors.fill: parent
-        visible: page.summary.hasError
+        visible: controller.phase === PagePhase.Error
     }
 
     Flickable {
         id: scroller
         objectName: "overviewScroll"
         anchors.fill: parent
-        visible: page.overview !== null
+        visible: page.shown
         contentWidth: width
         // Room below the last exercise for the docked "Get Started" and its margins.
         contentHeight: column.y + column.height + start.height + 2 * start.anchors.bottomMargin
@@ -53,7 +49,7 @@ ZunoScaffold {
                 textStyle: TextTheme.labelMedium
                 color: ColorTheme.zunoNavy
                 shadowY: 1
-                text: page.overview ? page.overview.areaOfBody : ""
+                text: controller.areaOfBody
             }
 
             ZunoText {
@@ -63,7 +59,7 @@ ZunoScaffold {
                 wrapMode: Text.WordWrap
                 textStyle: TextTheme.headlineMedium
                 color: ColorTheme.zunoNavy
-                text: page.overview ? page.overview.name : ""
+                text: controller.name
             }
 
             GridLayout {
@@ -74,19 +70,19 @@ ZunoScaffold {
 
                 InfoBox {
                     asset: "assets/clock_icon.svg"
-                    label: page.overview ? page.overview.duration : ""
+                    label: controller.durationText
                 }
                 InfoBox {
                     asset: "assets/stat_icon.svg"
-                    label: page.overview ? page.overview.exercises : ""
+                    label: controller.exercisesText
                 }
                 InfoBox {
                     asset: "assets/type_icon.svg"
-                    label: page.overview ? page.overview.modality : ""
+                    label: controller.modality
                 }
                 InfoBox {
                     asset: "assets/weight_icon.svg"
-                    label: page.overview ? page.overview.equipment : ""
+                    label: controller.equipment
                 }
             }
 
@@ -95,35 +91,40 @@ ZunoScaffold {
                 wrapMode: Text.WordWrap
                 textStyle: TextTheme.bodyMedium
                 color: ColorTheme.zunoGrey
-                text: page.overview ? page.overview.description : ""
+                text: controller.description
             }
 
             Repeater {
-                model: page.overview ? page.overview.blocks : []
+                model: controller.blocks
 
                 delegate: Column {
                     id: block
-                    required property var modelData
+                    required property int index
+                    required property string blockName
+                    required property var exercises
                     width: column.width
                     spacing: 8
 
                     ZunoText {
                         textStyle: TextTheme.labelMedium
                         color: ColorTheme.zunoNavy
-                        text: block.modelData.blockName
+                        text: block.blockName
                     }
 
                     Repeater {
-                        model: block.modelData.exercises
+                        model: RowList {
+                            rows: block.exercises
+                            keyField: ""
+                        }
 
                         delegate: ListItemExercise {
                             id: exercise
-                            required property var modelData
+                            required property int index
+                            required property string name
+                            required imageUrl
                             width: block.width
-                            title: exercise.modelData.name
-                            imageUrl: exercise.modelData.imageUrl
-                            onPressed: page.generation.invoke("showExerciseVideo",
-                                [exercise.modelData.name, exercise.modelData.videoUrl])
+                            title: exercise.name
+                            onPressed: controller.showExercise(block.index, exercise.index)
                         }
                     }
                 }
@@ -143,8 +144,8 @@ ZunoScaffold {
         anchors.bottomMargin: 16
         text: qsTr("Get Started")
         backgroundColor: ColorTheme.orElse(ColorTheme.ctaButtonActivated, ColorTheme.session)
-        enabled: page.overview !== null
-        onClicked: page.generation.invoke("startSession")
+        enabled: page.shown
+        onClicked: controller.startSession()
     }
 
     component InfoBox: Rectangle {

@@ -1,34 +1,24 @@
 import QtQuick
 import QtQuick.Shapes
 import Zuno
-import Zuno.Platform
 
-// Waits for the generated workout: "building your session", then the overview in its place, or
-// the failure text with "GO BACK" (which leaves the module when this is its first page).
+// Waits for the generated workout (SessionLoadingController): "building your session", then the
+// overview in its place, or the failure text with "GO BACK" (which leaves the module when this is
+// its first page).
 Rectangle {
     id: page
 
-    readonly property bool couldPopWhenDrawn: NavigatorRoute.index > 0
-
     color: "white"
 
-    Holder {
-        id: generation
-        name: "buildrSessionLoadingControllerProvider"
-        onStatusChanged: page.showOverviewWhenReady()
-        Component.onCompleted: page.showOverviewWhenReady()
-    }
-
-    function showOverviewWhenReady() {
-        if (generation.status === "data")
-            generation.invoke("showOverview");
+    SessionLoadingController {
+        id: controller
     }
 
     Column {
         anchors.centerIn: parent
         width: parent.width - 48
         spacing: 48
-        visible: !generation.hasError
+        visible: controller.stage !== SessionLoadingController.Failed
 
         ShadowedHeading {
             width: parent.width
@@ -78,7 +68,7 @@ Rectangle {
         anchors.centerIn: parent
         width: parent.width - 48
         spacing: 24
-        visible: generation.hasError
+        visible: controller.stage === SessionLoadingController.Failed
 
         ZunoText {
             width: parent.width
@@ -91,7 +81,7 @@ Rectangle {
         FilledButton {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("GO BACK")
-            onClicked: ModuleActions.back(page.couldPopWhenDrawn)
+            onClicked: controller.goBack()
         }
     }
 }

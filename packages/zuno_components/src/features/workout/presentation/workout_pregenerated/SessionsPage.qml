@@ -4,47 +4,36 @@ import QtQuick
 import Zuno
 import Zuno.Platform
 
-// "Your Sessions": the ready-made sessions (workoutPregeneratedControllerProvider), loading, the
-// error screen, or the content.
+// "Your Sessions" (SessionsController): loading, the error screen, or the content.
 Item {
     id: page
 
     // What a screen reader says when the page arrives.
     NavigatorRoute.title: qsTr("Your Sessions")
 
-    Holder {
-        id: sessions
-        name: "workoutPregeneratedControllerProvider"
+    SessionsController {
+        id: controller
     }
-
-    Holder {
-        id: kindHolder
-        name: "pregeneratedContentKindProvider"
-    }
-
-    readonly property string shows: sessions.hasError ? "error"
-                                  : sessions.loading || !sessions.hasValue ? "loading" : "content"
 
     BoundLoader {
-        active: page.shows === "loading"
+        active: controller.phase === PagePhase.Loading
         WorkoutPregeneratedLoading {
             anchors.fill: parent
         }
     }
 
     BoundLoader {
-        active: page.shows === "error"
+        active: controller.phase === PagePhase.Error
         ErrorScreen {
             anchors.fill: parent
         }
     }
 
     BoundLoader {
-        active: page.shows === "content"
+        active: controller.phase === PagePhase.Content
         WorkoutPregeneratedContent {
             anchors.fill: parent
-            workoutPregeneratedState: sessions.value
-            contentKind: kindHolder.hasValue ? kindHolder.value : ""
+            controller: controller
         }
     }
 }

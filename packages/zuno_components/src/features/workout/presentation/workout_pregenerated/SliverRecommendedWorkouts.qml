@@ -2,14 +2,13 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zuno
-import Zuno.Platform
 
 // "Recommended for you" (shown even when the list is empty) and one WorkoutRecommendedItem per
 // template, 8 apart, 16 from the sides; side by side where the width has room.
 Column {
     id: sliver
 
-    property var recommendedWorkouts: []
+    required property SessionsController controller
 
     ZunoText {
         x: 16
@@ -35,23 +34,11 @@ Column {
         columnSpacing: 8
 
         Repeater {
-            model: RowList {
-                rows: sliver.recommendedWorkouts
-            }
+            model: sliver.controller.recommended
 
-            delegate: HolderScope {
-                id: scope
-                required property var record
-                overrides: ({
-                        "currentMiniWorkoutProvider": scope.record
-                    })
+            delegate: WorkoutRecommendedItem {
                 width: items.cell
-                height: item.implicitHeight
-
-                WorkoutRecommendedItem {
-                    id: item
-                    width: scope.width
-                }
+                onOpened: templateId => sliver.controller.open(templateId)
             }
         }
     }

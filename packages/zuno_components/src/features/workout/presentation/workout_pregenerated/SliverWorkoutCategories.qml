@@ -9,21 +9,20 @@ import Zuno.Platform
 Column {
     id: sliver
 
-    property var categoriesWithWorkouts: []
+    required property SessionsController controller
 
     topPadding: 32
     bottomPadding: 32
     spacing: 24
 
     Repeater {
-        model: RowList {
-            rows: sliver.categoriesWithWorkouts
-            keyField: "name"
-        }
+        model: sliver.controller.categories
 
         delegate: Column {
             id: row
-            required property var record
+            required property string name
+            // Its SessionCard rows.
+            required property var sessions
             x: 16
             width: sliver.width - 32
             spacing: 16
@@ -31,7 +30,7 @@ Column {
             ZunoText {
                 textStyle: TextTheme.labelMedium
                 color: ColorTheme.zunoBlack
-                text: row.record.name ?? ""
+                text: row.name
             }
 
             ListView {
@@ -43,21 +42,12 @@ Column {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: RowList {
-                    rows: row.record.workoutTemplates ?? []
+                    rows: row.sessions
+                    keyField: "templateId"
                 }
 
-                delegate: HolderScope {
-                    id: scope
-                    required property var record
-                    overrides: ({
-                            "currentMiniWorkoutProvider": scope.record
-                        })
-                    width: item.implicitWidth
-                    height: item.implicitHeight
-
-                    WorkoutItem {
-                        id: item
-                    }
+                delegate: WorkoutItem {
+                    onOpened: templateId => sliver.controller.open(templateId)
                 }
             }
         }

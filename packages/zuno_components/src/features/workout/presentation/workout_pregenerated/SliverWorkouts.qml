@@ -2,14 +2,13 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zuno
-import Zuno.Platform
 
 // Every template in two columns, 24 apart downwards and 8 sideways, 24 from the sides; on a
 // tablet as many columns as fit, centred (one where two do not fit, on the narrowest phones).
 Item {
     id: sliver
 
-    property var workouts: []
+    required property SessionsController controller
 
     implicitHeight: grid.implicitHeight
 
@@ -19,27 +18,15 @@ Item {
         // As many as fit with some 20 to spare at each side (two on a 375-wide phone), and no more
         // than there are templates, so a short grid is centred too.
         columns: Math.max(1, Math.min(ContentWidth.columns(sliver.width - 40, 160, grid.columnSpacing, 1),
-                                      sliver.workouts.length))
+                                      sliver.controller.workouts.count))
         rowSpacing: 24
         columnSpacing: 8
 
         Repeater {
-            model: RowList {
-                rows: sliver.workouts
-            }
+            model: sliver.controller.workouts
 
-            delegate: HolderScope {
-                id: scope
-                required property var record
-                overrides: ({
-                        "currentMiniWorkoutProvider": scope.record
-                    })
-                width: item.implicitWidth
-                height: item.implicitHeight
-
-                WorkoutItem {
-                    id: item
-                }
+            delegate: WorkoutItem {
+                onOpened: templateId => sliver.controller.open(templateId)
             }
         }
     }

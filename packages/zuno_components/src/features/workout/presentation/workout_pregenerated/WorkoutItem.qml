@@ -1,18 +1,17 @@
 import QtQuick
 import Zuno
-import Zuno.Platform
 
-// A session in a category row or the grid: its picture in a 160 × 160 tappable box and its name
-// below. The template comes from the scope the item is built in (currentMiniWorkoutProvider).
+// A session in a category row or the grid (a SessionCard row): its picture in a 160 × 160
+// tappable box and its name below. A screen reader hears the card once, by its one name.
 Column {
     id: item
 
-    readonly property var workout: current.hasValue ? current.value : ({})
+    required property double templateId
+    required property string name
+    required property string imageUrl
+    required property string accessibleName
 
-    Holder {
-        id: current
-        name: "currentMiniWorkoutProvider"
-    }
+    signal opened(double templateId)
 
     width: 160
     spacing: 8
@@ -22,13 +21,13 @@ Column {
         height: 160
         color: ColorTheme.orElse(ColorTheme.sessionsItemsBackground, "white")
         tappable: true
-        accessibleName: item.workout.name ?? ""
-        onTap: current.invoke("open")
+        accessibleName: item.accessibleName
+        onTap: item.opened(item.templateId)
 
         RoundedCachedImage {
             anchors.fill: parent
             radius: ColorTheme.kMediumBorderRadiusCircular
-            imageUrl: item.workout.linkToImage ?? ""
+            imageUrl: item.imageUrl
         }
     }
 
@@ -38,6 +37,8 @@ Column {
         textStyle: TextTheme.bodyMedium
         color: ColorTheme.zunoBlack
         wrapMode: Text.WordWrap
-        text: item.workout.name ?? ""
+        text: item.name
+        // Said with the card's name.
+        Accessible.ignored: true
     }
 }

@@ -8,10 +8,7 @@ import Zuno
 StackScaffold {
     id: screen
 
-    // A WorkoutPregeneratedState: recommendedWorkouts, categoriesWithWorkouts, workouts.
-    property var workoutPregeneratedState: ({})
-    // "empty", "grid" or "recommended" (pregeneratedContentKindProvider).
-    property string contentKind: ""
+    required property SessionsController controller
 
     backgroundColor: ColorTheme.sessionLight
     foregroundColor: ColorTheme.orElse(ColorTheme.sessionsBackground, "white")
@@ -46,9 +43,9 @@ StackScaffold {
                 height: 40
             }
 
-            // One of these, by the content kind.
+            // One of these, by the content's kind.
             BoundLoader {
-                active: screen.contentKind === "empty"
+                active: screen.controller.kind === SessionsController.Empty
 
                 Column {
                     width: column.width
@@ -71,28 +68,28 @@ StackScaffold {
             }
 
             BoundLoader {
-                active: screen.contentKind === "grid"
+                active: screen.controller.kind === SessionsController.Grid
 
                 SliverWorkouts {
                     width: column.width
-                    workouts: screen.workoutPregeneratedState.workouts ?? []
+                    controller: screen.controller
                 }
             }
 
             BoundLoader {
-                active: screen.contentKind === "recommended"
+                active: screen.controller.kind === SessionsController.Recommended
 
                 Column {
                     width: column.width
 
                     SliverRecommendedWorkouts {
                         width: parent.width
-                        recommendedWorkouts: screen.workoutPregeneratedState.recommendedWorkouts ?? []
+                        controller: screen.controller
                     }
 
                     SliverWorkoutCategories {
                         width: parent.width
-                        categoriesWithWorkouts: screen.workoutPregeneratedState.categoriesWithWorkouts ?? []
+                        controller: screen.controller
                     }
                 }
             }

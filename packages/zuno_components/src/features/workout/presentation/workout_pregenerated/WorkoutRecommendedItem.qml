@@ -1,25 +1,24 @@
 import QtQuick
 import Zuno
-import Zuno.Platform
 
-// A recommended session: its picture, name, duration and description in one tappable row. The
-// template comes from the scope the item is built in (currentMiniWorkoutProvider).
+// A recommended session (a SessionCard row): its picture, name, duration and description in one
+// tappable row, which a screen reader hears once, by its one name.
 RoundedContainer {
     id: item
 
-    readonly property var workout: current.hasValue ? current.value : ({})
+    required property double templateId
+    required property string name
+    required property string imageUrl
+    required property string durationText
+    required property string description
+    required accessibleName
 
-    Holder {
-        id: current
-        name: "currentMiniWorkoutProvider"
-    }
+    signal opened(double templateId)
 
     implicitHeight: Math.max(72, texts.implicitHeight) + 2 * 16
     color: ColorTheme.orElse(ColorTheme.sessionsItemsBackground, "white")
     tappable: true
-    accessibleName: item.workout.name ?? ""
-    accessibleDescription: qsTr("%1 min. %2").arg(item.workout.duration ?? 0).arg(item.workout.description ?? "")
-    onTap: current.invoke("open")
+    onTap: item.opened(item.templateId)
 
     Row {
         x: 16
@@ -31,7 +30,7 @@ RoundedContainer {
             width: 72
             height: 72
             radius: ColorTheme.kSmallBorderRadiusCircular
-            imageUrl: item.workout.linkToImage ?? ""
+            imageUrl: item.imageUrl
         }
 
         Column {
@@ -41,24 +40,26 @@ RoundedContainer {
 
             Item {
                 width: parent.width
-                height: Math.max(name.implicitHeight, duration.implicitHeight)
+                height: Math.max(nameText.implicitHeight, durationLabel.implicitHeight)
 
                 ZunoText {
-                    id: name
-                    width: Math.min(180, parent.width - duration.implicitWidth - 8)
+                    id: nameText
+                    width: Math.min(180, parent.width - durationLabel.implicitWidth - 8)
                     textStyle: TextTheme.titleSmall
                     color: ColorTheme.zunoNavy
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    text: item.workout.name ?? ""
+                    text: item.name
+                    Accessible.ignored: true
                 }
 
                 ZunoText {
-                    id: duration
+                    id: durationLabel
                     anchors.right: parent.right
                     textStyle: TextTheme.labelSmall
                     color: ColorTheme.session
-                    text: qsTr("%1 min").arg(item.workout.duration ?? 0)
+                    text: item.durationText
+                    Accessible.ignored: true
                 }
             }
 
@@ -69,7 +70,8 @@ RoundedContainer {
                 maximumLineCount: 3
                 wrapMode: Text.WordWrap
                 elide: Text.ElideRight
-                text: item.workout.description ?? ""
+                text: item.description
+                Accessible.ignored: true
             }
         }
     }

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "features/workout/provider/session_builder_tiles.h"
+#include "qml/list_value_model.h"
+#include "qml/page_context.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace zuno::workout {
+
+// An answer button of a builder tile.
+struct BuilderAnswer
+{
+    qint64 answerId = 0;
+    QString description;
+    bool selected = false;
+
+    bool operator==(const BuilderAnswer &) const = default;
+
+    static const auto &fields()
+    {
+        using Self = BuilderAnswer;
+        static const auto f = std::tuple{
+            ZUNO_FIELD("answerId", answerId, rec::required),
+            ZUNO_FIELD("description", description, rec::required),
+            ZUNO_FIELD("selected", selected, rec::required),
+        };
+        return f;
+    }
+    static constexpr std::string_view recordName = "BuilderAnswer";
+    static constexpr std::string_view rowKey = "answerId";
+};
+
+// One question tile of the builder as the tile draws it; the answers change row by row, so the
+// buttons keep their place (and their focus) when one is picked.
+class SessionBuilderTileItem : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(double questionId READ questionId NOTIFY changed)
+    Q_PROPERTY(QString type READ type NOTIFY changed)
+    Q_PROPERTY(QString icon READ icon NOTIFY changed)
+    Q_PROPERTY(QString prompt READ prompt NOTIFY changed)
+    Q_PROPERTY(QString answersSelected READ answersSelected NOTIFY changed)
+    Q_PROPERTY(bool answered READ answered NOTIFY changed)
+    Q_PROPERTY(bool unlocked READ unlocked NOTIFY changed)
+    Q_PROPERTY(double answerWidth READ answerWidth NOTIFY changed)
+    Q_PROPERTY(double answerHeight READ answerHeight NOTIFY changed)
+    Q_PROPERTY(QString accessibleDescription READ accessibleDescription NOTIFY changed)
+    Q_PROPERTY(zuno::ListValueModel *answers READ answers CONSTANT)
+
+public:
+    explicit SessionBuilderTileItem(QObject *parent = nullptr);
+
+    double questionId() const { return double(tile_.question.id); }
+    QString type() const { return tile_.question.type; }
+    QString icon() const { return tile_.question.icon; }
+    QString prompt() const { return tile_.question.question; }
+    QString answersSelected() const { return tile_.question.answersSelected; }
+    bool answered() const { return !tile_.question.answersSelected.isEmpty(); }
+    bool unlocked() const { return tile_.unlocked; }
+    double answerWidth() const { return double(tile_.answerWidth); }
+    double answerHeight() const { return double(tile_.answerHeight); }
+    QString accessibleDescription() const { return tile_.accessibleDescription; }
+    ListValueModel *answers() { return &answers_; }
+
+    const SessionBuilderTile &tile() const { return tile_; }
+    void show(const SessionBuilderTile &tile);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    SessionBuilderTile tile_;
+    ListValueModel answers_;
+};
+
+// The session builder page (QML type SessionBuilderController): the questions' phase, one tile
+// per question, whether "BUILD SESSION" may be pressed, and what its taps do.
+//
+//   SessionBuilderController { id: controller }
+//   SessionBuilderLoading { visible: controller.phase === PagePhase.Loading }
+//   QuestionTile { tile: controller.tile(index); onAnswerTapped: id => controller.toggleAnswer(tile.questionId, id) }
+//
+// The question holder lives while the controller does.
+class SessionBuilderController : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged)
+    Q_PROPERTY(int tileCount READ tileCount NOTIFY tileCountChanged)
+    Q_PROPERTY(bool canBuild READ canBuild NOTIFY canBuildChanged)
+    // A new key closes every tile (a new list); each build makes one.
+    Q_PROPERTY(int listKey READ listKey NOTIFY listKeyChanged)
+
+public:
+    explicit SessionBuilderController(QObject *parent = nullptr);
+    ~SessionBuilderController() override;
+
+    PagePhase::Phase phase() const { return phase_; }
+    int tileCount() const { return int(tiles_.size()); }
+    bool canBuild() const { return canBuild_; }
+    int listKey() const { return listKey_; }
+
+    // The tile of question `index`; null outside the tiles. The controller owns it.
+    Q_INVOKABLE zuno::workout::SessionBuilderTileItem *tile(int index) const;
+
+    // A tap on an answer of an unlocked question: on a single-choice question the answer flips
+    // and the others clear, on the multiple-choice one only the answer flips.
+    Q_INVOKABLE void toggleAnswer(double questionId, double answerId);
+    // "BUILD SESSION": every tile closes, the workout is built from the answers (the selected
+    // template is dropped) and the loading page opens on top. Only while the questions are
+    // shown, the answers allow a build and this page is on top.
+    Q_INVOKABLE void build();
+
+    // Runs on `container` as page `routeId` of `navigator` (tests; QML finds its own).
+    void start(Container &container, Navigator *navigator, int routeId);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void phaseChanged();
+    void tileCountChanged();
+    void canBuildChanged();
+    void listKeyChanged();
+
+private:
+    void subscribe();
+    void apply(const AsyncValue<QList<SessionBuilderTile>> &value);
+
+    PageContext context_;
+    PagePhase::Phase phase_ = PagePhase::Loading;
+    std::vector<SessionBuilderTileItem *> tiles_;
+    bool canBuild_ = false;
+    int listKey_ = 0;
+    Subscription tilesSubscription_;
+    Subscription validSubscription_;
+};
+
+} // namespace zuno::workout
