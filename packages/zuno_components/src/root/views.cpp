@@ -2,7 +2,6 @@
 
 #include "common_controls/video/video_holders.h"
 #include "features/dashboard/provider/dashboard_tiles.h"
-#include "features/exercise_audio/provider/exercise_audio_holders.h"
 #include "features/health_score/domain/health_score_holders.h"
 #include "features/prescriptions/provider/prescriptions_holders.h"
 #include "features/workout/pregenerated/pregenerated_holders.h"
@@ -58,7 +57,6 @@ void registerViews()
         workout::registerPregeneratedHolders();
         health_score::registerHealthScoreHolders();
         registerPrescriptionsHolders();
-        registerExerciseAudioHolders();
         registerVideoHolders();
         workout::registerWorkoutHolders();
         loadFonts();
