@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Zuno
-import Zuno.Platform
 
 // The frame of the phase and pause screens: back, the caption over the count-down, forward, and
 // below them the screen's own panel; the footer at the bottom.

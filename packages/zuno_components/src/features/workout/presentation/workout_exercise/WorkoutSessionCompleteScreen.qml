@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zuno
-import Zuno.Platform
 
 // The end of the session: the workout's name, "Complete", and four result cards.
 Rectangle {

@@ -115,9 +115,7 @@ void SessionScreenController::back()
 
 void SessionScreenController::previousTwice()
 {
-    // Not on the first move: there is no move before it (sessionPreviousExercise checks too).
-    if (screen_.firstMove)
-        return;
+    // Nothing on the first move: sessionPreviousExercise keeps that rule.
     act(&sessionPreviousExercise);
 }
 
