@@ -54,7 +54,9 @@ TEST(AudioSettingsSheetController, EachSwitchInvertsItsKindsSettingOnly)
 
     // The settings outlive their sheets: one run of the module.
     prescription.setAudioName();
-    { AudioSettingsSheetController closing; }
+    {
+        AudioSettingsSheetController closing;
+    }
     EXPECT_FALSE(container.read(prescriptionAudioSettingsControllerProvider).audioName);
 }
 

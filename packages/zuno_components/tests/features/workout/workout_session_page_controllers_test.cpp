@@ -77,17 +77,18 @@ struct Lookup
 struct SessionFixture
 {
     explicit SessionFixture(Workout w = threeMoves())
-        : container({buildrSessionLoadingControllerProvider.overrideWith([w] { return std::make_shared<FixedWorkout>(w); }),
-                     audioPlayerFactoryProvider.overrideWithValue(RecordingAudioPlayer::factory(audio)),
-                     navigatorProvider.overrideWithValue(&navigator),
-                     cachedFileProvider.overrideWith([l = lookup](const QString &) {
-                         return [l](Ref) -> QCoro::Task<std::optional<CachedFile>> {
-                             co_await l.gate->wait();
-                             if (*l.fails)
-                                 throw std::runtime_error("the cache cannot be read");
-                             co_return std::nullopt;
-                         };
-                     })})
+        : container(
+              {buildrSessionLoadingControllerProvider.overrideWith([w] { return std::make_shared<FixedWorkout>(w); }),
+               audioPlayerFactoryProvider.overrideWithValue(RecordingAudioPlayer::factory(audio)),
+               navigatorProvider.overrideWithValue(&navigator),
+               cachedFileProvider.overrideWith([l = lookup](const QString &) {
+                   return [l](Ref) -> QCoro::Task<std::optional<CachedFile>> {
+                       co_await l.gate->wait();
+                       if (*l.fails)
+                           throw std::runtime_error("the cache cannot be read");
+                       co_return std::nullopt;
+                   };
+               })})
     {
         navigator.push(SessionDetailsPage::route());
         navigator.push(SessionExercisesPage::route());

@@ -8,10 +8,6 @@
 
 namespace zuno::workout {
 
-namespace {
-const char *const kExerciseContext = "WorkoutSessionShowExerciseScreenContent";
-} // namespace
-
 SessionScreenController::SessionScreenController(QObject *parent)
     : QObject(parent), cards_({QByteArrayLiteral("title"), QByteArrayLiteral("value"), QByteArrayLiteral("icon")})
 {}
@@ -51,8 +47,11 @@ void SessionScreenController::subscribe()
         return;
     // The texts of the state this screen shows; none for a state already gone.
     SessionScreen screen;
-    if (const auto session = c->read(workoutSessionControllerProvider.notifier()); session->serial() == serial_)
+    exercise_ = false;
+    if (const auto session = c->read(workoutSessionControllerProvider.notifier()); session->serial() == serial_) {
         screen = sessionScreen(session->state(), serial_);
+        exercise_ = session->state().get<ShowExercise>() != nullptr;
+    }
     screen_ = screen;
     QVariantList rows;
     QStringList keys;
@@ -70,21 +69,21 @@ void SessionScreenController::subscribe()
         c->listen(sessionCountdownProvider(serial_), [this](const SessionCountdownState &state) { apply(state); });
     apply(c->read(sessionCountdownProvider(serial_)));
     // A screen reader hears the move as it starts, and its last seconds (apply), not every second.
-    if (screen_.kind == QLatin1String("showExercise"))
-        Announcer::instance()->say(
-            QCoreApplication::translate(kExerciseContext, "%1, %2").arg(screen_.name, screen_.moveCounter));
+    if (exercise_)
+        Announcer::instance()->say(QCoreApplication::translate("WorkoutSessionShowExerciseScreenContent", "%1, %2")
+                                       .arg(screen_.name, screen_.moveCounter));
 }
 
 void SessionScreenController::apply(const SessionCountdownState &state)
 {
     if (state == countdown_)
         return;
-    const bool lastSeconds =
-        state.secondsLeft == 3 && countdown_.secondsLeft != 3 && screen_.kind == QLatin1String("showExercise");
+    const bool lastSeconds = exercise_ && state.secondsLeft == 3 && countdown_.secondsLeft != 3;
     countdown_ = state;
     Q_EMIT countdownChanged();
     if (lastSeconds)
-        Announcer::instance()->say(QCoreApplication::translate(kExerciseContext, "%n seconds left", "", 3));
+        Announcer::instance()->say(QCoreApplication::translate("WorkoutSessionShowExerciseScreenContent",
+                                                               "%n seconds left", "", int(state.secondsLeft)));
 }
 
 std::shared_ptr<SessionCountdown> SessionScreenController::countdown()

@@ -116,6 +116,7 @@ private:
     bool started_ = false;
     qint64 serial_ = 0;
     SessionScreen screen_;
+    bool exercise_ = false; // the exercise screen announces its move and its last seconds
     SessionCountdownState countdown_;
     ListValueModel cards_;
     Subscription subscription_;
