@@ -21,10 +21,10 @@ class AudioSettingsSheetController : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged)
-    Q_PROPERTY(bool audioName READ audioName NOTIFY settingsChanged)
-    Q_PROPERTY(bool timingCues READ timingCues NOTIFY settingsChanged)
-    Q_PROPERTY(bool formTips READ formTips NOTIFY settingsChanged)
+    Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged FINAL)
+    Q_PROPERTY(bool audioName READ audioName NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(bool timingCues READ timingCues NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(bool formTips READ formTips NOTIFY settingsChanged FINAL)
 
 public:
     enum Kind { Workout, Prescription };

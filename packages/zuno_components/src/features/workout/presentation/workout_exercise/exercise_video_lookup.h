@@ -24,11 +24,11 @@ class ExerciseVideoLookup : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // The session state whose exercise's video is looked up.
-    Q_PROPERTY(int serial READ serial WRITE setSerial NOTIFY serialChanged)
-    Q_PROPERTY(QString url READ url NOTIFY serialChanged)
-    Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY answered)
+    Q_PROPERTY(int serial READ serial WRITE setSerial NOTIFY serialChanged FINAL)
+    Q_PROPERTY(QString url READ url NOTIFY serialChanged FINAL)
+    Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY answered FINAL)
     // The cached copy as VideoController.cachedFile takes it ({url, path, size}), or null.
-    Q_PROPERTY(QVariant file READ file NOTIFY answered)
+    Q_PROPERTY(QVariant file READ file NOTIFY answered FINAL)
 
 public:
     explicit ExerciseVideoLookup(QObject *parent = nullptr);

@@ -24,10 +24,10 @@ class SessionExercisesController : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(Kind kind READ kind NOTIFY screenChanged)
-    Q_PROPERTY(int serial READ serial NOTIFY screenChanged)
+    Q_PROPERTY(Kind kind READ kind NOTIFY screenChanged FINAL)
+    Q_PROPERTY(int serial READ serial NOTIFY screenChanged FINAL)
     // The session guards its leaving while it plays: the system back key asks first.
-    Q_PROPERTY(bool handlesBack READ handlesBack NOTIFY screenChanged)
+    Q_PROPERTY(bool handlesBack READ handlesBack NOTIFY screenChanged FINAL)
 
 public:
     enum Kind { Loading, Error, ShowPhase, ComingUp, ShowExercise, SessionComplete };

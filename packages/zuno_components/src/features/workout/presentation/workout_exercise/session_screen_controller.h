@@ -26,28 +26,28 @@ class SessionScreenController : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(int serial READ serial WRITE setSerial NOTIFY serialChanged)
+    Q_PROPERTY(int serial READ serial WRITE setSerial NOTIFY serialChanged FINAL)
     // "STARTING IN", "GET READY", "TAKE A REST"
-    Q_PROPERTY(QString caption READ caption NOTIFY screenChanged)
+    Q_PROPERTY(QString caption READ caption NOTIFY screenChanged FINAL)
     // "Phase 1 / 3", "Next Exercise", the workout's name
-    Q_PROPERTY(QString title READ title NOTIFY screenChanged)
+    Q_PROPERTY(QString title READ title NOTIFY screenChanged FINAL)
     // The block's or the exercise's name, "Complete"
-    Q_PROPERTY(QString name READ name NOTIFY screenChanged)
-    Q_PROPERTY(QString blockName READ blockName NOTIFY screenChanged)
+    Q_PROPERTY(QString name READ name NOTIFY screenChanged FINAL)
+    Q_PROPERTY(QString blockName READ blockName NOTIFY screenChanged FINAL)
     // "Move 2 of 6", "Last move"
-    Q_PROPERTY(QString moveCounter READ moveCounter NOTIFY screenChanged)
-    Q_PROPERTY(QString modality READ modality NOTIFY screenChanged)
-    Q_PROPERTY(QStringList cues READ cues NOTIFY screenChanged)
-    Q_PROPERTY(QString videoUrl READ videoUrl NOTIFY screenChanged)
+    Q_PROPERTY(QString moveCounter READ moveCounter NOTIFY screenChanged FINAL)
+    Q_PROPERTY(QString modality READ modality NOTIFY screenChanged FINAL)
+    Q_PROPERTY(QStringList cues READ cues NOTIFY screenChanged FINAL)
+    Q_PROPERTY(QString videoUrl READ videoUrl NOTIFY screenChanged FINAL)
     // The completion screen's result cards: rows of title, value and icon.
-    Q_PROPERTY(QAbstractListModel *cards READ cards CONSTANT)
-    Q_PROPERTY(QString countdownText READ countdownText NOTIFY countdownChanged)
-    Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY countdownChanged)
-    Q_PROPERTY(bool running READ running NOTIFY countdownChanged)
-    Q_PROPERTY(bool showCues READ showCues NOTIFY countdownChanged)
+    Q_PROPERTY(QAbstractListModel *cards READ cards CONSTANT FINAL)
+    Q_PROPERTY(QString countdownText READ countdownText NOTIFY countdownChanged FINAL)
+    Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY countdownChanged FINAL)
+    Q_PROPERTY(bool running READ running NOTIFY countdownChanged FINAL)
+    Q_PROPERTY(bool showCues READ showCues NOTIFY countdownChanged FINAL)
     // What the exercise's video is asked to do; each restart sends it back to its start.
-    Q_PROPERTY(bool videoPlaying READ videoPlaying NOTIFY countdownChanged)
-    Q_PROPERTY(int restarts READ restarts NOTIFY countdownChanged)
+    Q_PROPERTY(bool videoPlaying READ videoPlaying NOTIFY countdownChanged FINAL)
+    Q_PROPERTY(int restarts READ restarts NOTIFY countdownChanged FINAL)
 
 public:
     explicit SessionScreenController(QObject *parent = nullptr);
