@@ -56,8 +56,11 @@ TEST(RoundedCropTest, ASmallPictureKeepsItsPixels)
 TEST(RoundedCropTest, WithoutABoxOrARadiusThePictureIsAsItIs)
 {
     const QImage picture = stripes(30, 20);
-    for (const auto &[box, radius] : {std::pair{QSize(0, 10), 4.0}, {QSize(10, 0), 4.0}, {QSize(10, 10), 0.0},
-                                      {QSize(10, 10), -3.0}, {QSize(10, 10), std::nan("")}})
+    for (const auto &[box, radius] : {std::pair{QSize(0, 10), 4.0},
+                                      {QSize(10, 0), 4.0},
+                                      {QSize(10, 10), 0.0},
+                                      {QSize(10, 10), -3.0},
+                                      {QSize(10, 10), std::nan("")}})
         EXPECT_EQ(roundedCrop(picture, box, radius), picture) << box.width() << "x" << box.height() << " " << radius;
     EXPECT_TRUE(roundedCrop(QImage(), QSize(10, 10), 4).isNull());
 }
@@ -73,8 +76,8 @@ TEST(ImageIdTest, TheAddressAndItsRadius)
         double radius;
     };
     const Case cases[] = {
-        {"", 0},           {"?radius=24", 24},   {"?radius=2.5", 2.5}, {"?radius=-4", 0}, {"?radius=nan", 0},
-        {"?radius=x", 0},  {"?radius=", 0},      {"?size=9", 0},       {"?radius=1e9", 4096},
+        {"", 0},          {"?radius=24", 24}, {"?radius=2.5", 2.5}, {"?radius=-4", 0},     {"?radius=nan", 0},
+        {"?radius=x", 0}, {"?radius=", 0},    {"?size=9", 0},       {"?radius=1e9", 4096},
     };
     for (const Case &c : cases) {
         const ImageRequest request = parseImageId(address + c.options);
