@@ -1,9 +1,7 @@
 #include "root/views.h"
 
 #include "common_controls/video/video_holders.h"
-#include "features/exercise_audio/provider/exercise_audio_holders.h"
 #include "features/prescriptions/provider/prescriptions_holders.h"
-#include "features/workout/provider/workout_holders.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
 #include "qml/holder_registry.h"
@@ -52,9 +50,7 @@ void registerViews()
         holders.add(viewTextThemeProvider);
         holders.add(viewAppThemeProvider);
         registerPrescriptionsHolders();
-        registerExerciseAudioHolders();
         registerVideoHolders();
-        workout::registerWorkoutHolders();
         loadFonts();
         return true;
     }();

@@ -1,1 +1,2 @@
 zuno_component(feature_exercise_audio DIR features/exercise_audio DEPS zuno_platform)
+qt_extract_metatypes(zuno_feature_exercise_audio)

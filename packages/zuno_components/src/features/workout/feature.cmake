@@ -1,2 +1,2 @@
-zuno_component(feature_workout DIR features/workout DEPS zuno_services zuno_feature_exercise_audio zuno_routing zuno_utils)
+zuno_component(feature_workout DIR features/workout DEPS zuno_services zuno_feature_exercise_audio zuno_routing zuno_utils zuno_video)
 qt_extract_metatypes(zuno_feature_workout)

@@ -1,8 +1,9 @@
 import QtQuick
+import Zuno
 
 // The workout exercise screen's audio settings sheet.
 AudioSettingsSheet {
-    holderName: "audioSettingsControllerProvider"
+    kind: AudioSettingsSheetController.Workout
     intro: qsTr("Select the types of audio you\u2019d like to hear during each exercise.")
     confirmText: qsTr("Confirm")
 }

@@ -3,12 +3,12 @@ import Zuno
 import Zuno.Platform
 
 // The body of both audio settings sheets: the title, the intro, the three switches of the
-// settings holder `holderName`, and the confirm button. Each switch redraws from its own field;
-// a tap inverts it. Confirm closes the sheet (the player below then plays again).
+// workout's or the prescription player's settings (`kind`), and the confirm button. Each switch
+// redraws from its own field; a tap inverts it. Confirm closes the sheet (the player below then plays again).
 Column {
     id: sheet
 
-    property string holderName
+    property int kind: AudioSettingsSheetController.Workout
     property string intro
     property string confirmText
 
@@ -16,9 +16,9 @@ Column {
     topPadding: 40
     bottomPadding: 32
 
-    Holder {
+    AudioSettingsSheetController {
         id: settings
-        name: sheet.holderName
+        kind: sheet.kind
     }
 
     ZunoText {
@@ -56,24 +56,24 @@ Column {
             width: parent.width
             title: qsTr("Exercise Name")
             subtitle: qsTr("Exercise name at beginning of set")
-            value: settings.hasValue && settings.value.audioName
-            onChanged: settings.invoke("setAudioName")
+            value: settings.audioName
+            onChanged: settings.setAudioName()
         }
 
         CircleCheckboxListTile {
             width: parent.width
             title: qsTr("Timing Cues")
             subtitle: qsTr("Countdowns and half-way notifications")
-            value: settings.hasValue && settings.value.timingCues
-            onChanged: settings.invoke("setTimingCues")
+            value: settings.timingCues
+            onChanged: settings.setTimingCues()
         }
 
         CircleCheckboxListTile {
             width: parent.width
             title: qsTr("Form Tips")
             subtitle: qsTr("Guidance on setting up each exercise ")
-            value: settings.hasValue && settings.value.formTips
-            onChanged: settings.invoke("setFormTips")
+            value: settings.formTips
+            onChanged: settings.setFormTips()
         }
     }
 

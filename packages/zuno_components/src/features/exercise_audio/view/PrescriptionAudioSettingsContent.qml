@@ -1,8 +1,9 @@
 import QtQuick
+import Zuno
 
 // The prescription player's audio settings sheet.
 AudioSettingsSheet {
-    holderName: "prescriptionAudioSettingsControllerProvider"
+    kind: AudioSettingsSheetController.Prescription
     intro: qsTr("Select the types of audio you'd like to hear during each exercise.")
     confirmText: qsTr("CONFIRM")
 }

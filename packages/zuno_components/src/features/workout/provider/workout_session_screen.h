@@ -82,10 +82,4 @@ struct SessionScreen
 
 SessionScreen sessionScreen(const WorkoutSessionState &state, qint64 serial);
 
-inline const auto workoutSessionScreenProvider =
-    Provider<SessionScreen>::autoDispose("workoutSessionScreenProvider", [](Ref ref) {
-        const WorkoutSessionState state = ref.watch(workoutSessionControllerProvider);
-        return sessionScreen(state, ref.read(workoutSessionControllerProvider.notifier())->serial());
-    });
-
 } // namespace zuno::workout

@@ -8,38 +8,54 @@ import Zuno.Platform
 Item {
     id: page
 
-    readonly property var screenFiles: ({
-            "showPhase": "WorkoutSessionShowPhaseScreen.qml",
-            "comingUp": "WorkoutSessionComingUpScreen.qml",
-            "showExercise": "WorkoutSessionShowExerciseScreen.qml",
-            "sessionComplete": "WorkoutSessionCompleteScreen.qml"
-        })
-    readonly property Holder screen: Holder {
-        name: "workoutSessionScreenProvider"
+    SessionExercisesController {
+        id: session
     }
 
     // The session guards its leaving: the system back key asks first.
-    NavigatorRoute.handlesBack: page.screen.hasValue && !page.screen.hasError
-    NavigatorRoute.onBackRequested: page.screen.invoke("systemBack", [page.screen.value.serial])
+    NavigatorRoute.handlesBack: session.handlesBack
+    NavigatorRoute.onBackRequested: session.systemBack()
 
     ErrorScreen {
         anchors.fill: parent
-        visible: page.screen.hasError
+        visible: session.kind === SessionExercisesController.Error
     }
 
-    // One delegate per state on show: a new serial makes a new screen (timer, player, sound).
+    // One screen per state on show: a new serial makes a new screen (timer, player, sound).
     Repeater {
-        model: page.screen.hasValue && !page.screen.hasError ? [page.screen.value] : []
-
-        delegate: Loader {
-            id: current
-            required property var modelData
+        model: session.kind === SessionExercisesController.ShowPhase ? [session.serial] : []
+        delegate: WorkoutSessionShowPhaseScreen {
+            required property int modelData
             width: page.width
             height: page.height
-            Component.onCompleted: current.setSource(Qt.resolvedUrl(page.screenFiles[current.modelData.kind]), {
-                "screen": current.modelData,
-                "actions": page.screen
-            })
+            serial: modelData
+        }
+    }
+    Repeater {
+        model: session.kind === SessionExercisesController.ComingUp ? [session.serial] : []
+        delegate: WorkoutSessionComingUpScreen {
+            required property int modelData
+            width: page.width
+            height: page.height
+            serial: modelData
+        }
+    }
+    Repeater {
+        model: session.kind === SessionExercisesController.ShowExercise ? [session.serial] : []
+        delegate: WorkoutSessionShowExerciseScreen {
+            required property int modelData
+            width: page.width
+            height: page.height
+            serial: modelData
+        }
+    }
+    Repeater {
+        model: session.kind === SessionExercisesController.SessionComplete ? [session.serial] : []
+        delegate: WorkoutSessionCompleteScreen {
+            required property int modelData
+            width: page.width
+            height: page.height
+            serial: modelData
         }
     }
 }

@@ -1,20 +1,18 @@
 import QtQuick
 import QtQuick.Layouts
 import Zuno
-import Zuno.Platform
 
 // The frame of the phase and pause screens: back, the caption over the count-down, forward, and
 // below them the screen's own panel; the footer at the bottom.
 Rectangle {
     id: frame
 
-    required property var screen
-    required property Holder actions
+    required property int serial
     default property alias content: panel.data
 
-    readonly property Holder countdown: Holder {
-        name: "sessionCountdownProvider"
-        argument: frame.screen.serial
+    // The screen's texts, its count-down and its controls.
+    readonly property SessionScreenController screen: SessionScreenController {
+        serial: frame.serial
     }
 
     color: ColorTheme.orElse(ColorTheme.sessionWorkoutBackground, ColorTheme.zunoBeige)
@@ -29,7 +27,7 @@ Rectangle {
         RoundedButton {
             iconSource: "assets/icon_arrow_back.svg"
             text: qsTr("Back")
-            onClicked: frame.actions.invoke("back", [frame.screen.serial])
+            onClicked: frame.screen.back()
         }
 
         Column {
@@ -50,14 +48,14 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 textStyle: TextTheme.displayMedium
                 color: ColorTheme.orElse(ColorTheme.sessionWorkoutCountdown, ColorTheme.session)
-                text: frame.countdown.hasValue ? frame.countdown.value.text : ""
+                text: frame.screen.countdownText
             }
         }
 
         RoundedButton {
             iconSource: "assets/icon_arrow_next.svg"
             text: qsTr("Next")
-            onClicked: frame.actions.invoke("forward", [frame.screen.serial])
+            onClicked: frame.screen.forward()
         }
     }
 

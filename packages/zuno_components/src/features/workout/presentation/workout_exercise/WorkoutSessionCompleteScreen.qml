@@ -3,18 +3,16 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zuno
-import Zuno.Platform
 
 // The end of the session: the workout's name, "Complete", and four result cards.
 Rectangle {
     id: screen
 
-    required property var screen
-    required property Holder actions
-    // The screen's holder plays the completion sound once, and stops it in the background.
-    readonly property Holder sound: Holder {
-        name: "sessionCountdownProvider"
-        argument: screen.screen.serial
+    required property int serial
+    // The screen's texts and cards; it plays the completion sound once, and stops it in the
+    // background.
+    readonly property SessionScreenController screen: SessionScreenController {
+        serial: screen.serial
     }
 
     color: ColorTheme.orElse(ColorTheme.sessionWorkoutBackground, ColorTheme.zunoBeige)
@@ -30,7 +28,7 @@ Rectangle {
             anchors.right: parent.right
             iconSource: "assets/icon_close.svg"
             text: qsTr("Close")
-            onClicked: screen.actions.invoke("close", [screen.screen.serial])
+            onClicked: screen.screen.close()
         }
 
         RoundedContainer {
@@ -69,7 +67,9 @@ Rectangle {
 
             delegate: RoundedContainer {
                 id: card
-                required property var modelData
+                required property string title
+                required property string value
+                required property string icon
                 width: parent.width
                 height: 72
                 color: ColorTheme.orElse(ColorTheme.sessionsItemsBackground, "white")
@@ -83,7 +83,7 @@ Rectangle {
                     TintedIcon {
                         Layout.preferredWidth: 24
                         Layout.preferredHeight: 24
-                        source: card.modelData.icon
+                        source: card.icon
                         color: ColorTheme.iconsColor
                     }
 
@@ -92,14 +92,14 @@ Rectangle {
                         Layout.preferredWidth: 3
                         textStyle: TextTheme.titleLarge
                         color: ColorTheme.zunoNavy
-                        text: card.modelData.title
+                        text: card.title
                     }
 
                     ZunoText {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 2
                         textStyle: TextTheme.bodyMedium
-                        text: card.modelData.value
+                        text: card.value
                     }
 
                     IconStatus {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuno
 import Zuno.Platform
@@ -8,40 +10,32 @@ import Zuno.Platform
 Item {
     id: outer
 
-    required property var screen
-    required property Holder actions
-    readonly property Holder cachedVideo: Holder {
-        name: "cachedFileProvider"
-        argument: outer.screen.videoUrl
+    required property int serial
+
+    ExerciseVideoLookup {
+        id: lookup
+        serial: outer.serial
     }
-    readonly property bool lookedUp: outer.cachedVideo.hasValue && !outer.cachedVideo.loading
-                                     && !outer.cachedVideo.hasError
 
-    onLookedUpChanged: content.make()
+    BoundLoader {
+        active: lookup.phase === PagePhase.Content
 
-    Loader {
-        id: content
-        anchors.fill: parent
-        // Made once: a later change of the lookup leaves the running exercise as it is.
-        function make() {
-            if (outer.lookedUp && content.status === Loader.Null)
-                content.setSource("WorkoutSessionShowExerciseScreenContent.qml", {
-                    "screen": outer.screen,
-                    "actions": outer.actions,
-                    "file": outer.cachedVideo.value
-                });
+        WorkoutSessionShowExerciseScreenContent {
+            width: outer.width
+            height: outer.height
+            serial: outer.serial
+            file: lookup.file
         }
-        Component.onCompleted: content.make()
     }
 
     Rectangle {
         anchors.fill: parent
         color: "white"
-        visible: content.status === Loader.Null && !outer.cachedVideo.hasError
+        visible: lookup.phase === PagePhase.Loading
     }
 
     ErrorScreen {
         anchors.fill: parent
-        visible: outer.cachedVideo.hasError
+        visible: lookup.phase === PagePhase.Error
     }
 }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Zuno
-import Zuno.Platform
 
 // The exercise: its name, its count-down of duration + 1 s with the spoken name and tips and the
 // half-way and count-down sounds, its video, and either its cues or the move counter with the
@@ -10,25 +9,15 @@ import Zuno.Platform
 ZunoScaffold {
     id: screen
 
-    required property var screen
-    required property Holder actions
+    required property int serial
     required property var file
-    readonly property Holder countdown: Holder {
-        name: "sessionCountdownProvider"
-        argument: screen.screen.serial
+    // The exercise's texts, its count-down, cues, video state and controls.
+    readonly property SessionScreenController screen: SessionScreenController {
+        serial: screen.serial
     }
-    readonly property bool showCues: screen.countdown.hasValue && screen.countdown.value.showCues
-    readonly property bool running: screen.countdown.hasValue && screen.countdown.value.running
-    readonly property var playback: screen.countdown.hasValue ? screen.countdown.value : null
 
     backgroundColor: "white"
     heightTop: 200
-
-    // A screen reader hears the move as it starts and the last seconds, not every second.
-    readonly property int secondsLeft: screen.playback !== null ? screen.playback.secondsLeft : -1
-    onSecondsLeftChanged: if (screen.secondsLeft === 3)
-        Announcer.say(qsTr("%n seconds left", "", screen.secondsLeft))
-    Component.onCompleted: Announcer.say(qsTr("%1, %2").arg(screen.screen.name).arg(screen.screen.moveCounter))
 
     RowLayout {
         id: bar
@@ -41,7 +30,7 @@ ZunoScaffold {
             Layout.alignment: Qt.AlignTop
             iconSource: "assets/icon_arrow_back.svg"
             text: qsTr("Back")
-            onClicked: screen.actions.invoke("askToLeave", [screen.screen.serial])
+            onClicked: screen.screen.askToLeave()
         }
 
         ZunoText {
@@ -58,19 +47,19 @@ ZunoScaffold {
             RoundedButton {
                 iconSource: "assets/icon_sound.svg"
                 text: qsTr("Sound")
-                onClicked: screen.countdown.invoke("openSettings")
+                onClicked: screen.screen.openSettings()
             }
 
             RoundedButton {
-                iconSource: screen.showCues ? "assets/clock_icon.svg" : "assets/icon_info.svg"
+                iconSource: screen.screen.showCues ? "assets/clock_icon.svg" : "assets/icon_info.svg"
                 text: qsTr("Cues")
                 // Checked while the cues show, so a screen reader hears what the icon shows; the
                 // state is the count-down's, so the binding is put back after each toggle.
                 checkable: true
-                checked: screen.showCues
+                checked: screen.screen.showCues
                 onClicked: {
-                    screen.countdown.invoke("toggleCues");
-                    checked = Qt.binding(() => screen.showCues);
+                    screen.screen.toggleCues();
+                    checked = Qt.binding(() => screen.screen.showCues);
                 }
             }
         }
@@ -100,13 +89,13 @@ ZunoScaffold {
             id: countdown
             objectName: "countdown"
             Layout.fillWidth: true
-            Layout.preferredHeight: screen.showCues ? 0 : implicitHeight
+            Layout.preferredHeight: screen.screen.showCues ? 0 : implicitHeight
             visible: Layout.preferredHeight > 0
             clip: true
             horizontalAlignment: Text.AlignHCenter
             textStyle: TextTheme.displayMedium
             color: ColorTheme.orElse(ColorTheme.sessionWorkoutCountdown, ColorTheme.session)
-            text: screen.countdown.hasValue ? screen.countdown.value.text : ""
+            text: screen.screen.countdownText
 
             Behavior on Layout.preferredHeight {
                 NumberAnimation {
@@ -133,13 +122,13 @@ ZunoScaffold {
             Binding {
                 target: video.item
                 property: "playing"
-                value: screen.playback !== null && screen.playback.videoPlaying
+                value: screen.screen.videoPlaying
                 when: video.item !== null
             }
             Binding {
                 target: video.item
                 property: "restarts"
-                value: screen.playback !== null ? screen.playback.restarts : 0
+                value: screen.screen.restarts
                 when: video.item !== null
             }
             Connections {
@@ -147,7 +136,7 @@ ZunoScaffold {
                 ignoreUnknownSignals: true
                 // Ready: timer, video and audio play (again).
                 function onReady() {
-                    screen.countdown.invoke("videoReady");
+                    screen.screen.videoReady();
                 }
             }
         }
@@ -158,7 +147,7 @@ ZunoScaffold {
 
         InstructionsList {
             Layout.fillWidth: true
-            opacity: screen.showCues ? 1 : 0
+            opacity: screen.screen.showCues ? 1 : 0
             visible: opacity > 0
             instructions: screen.screen.cues
             indicatorColor: ColorTheme.session
@@ -174,7 +163,7 @@ ZunoScaffold {
             id: controls
             Layout.fillWidth: true
             spacing: 12
-            opacity: screen.showCues ? 0 : 1
+            opacity: screen.screen.showCues ? 0 : 1
             visible: opacity > 0
 
             Behavior on opacity {
@@ -206,12 +195,11 @@ ZunoScaffold {
             // Previous (tap: start over; double tap: the move before), play or pause, next.
             VideoPlayerControls {
                 width: parent.width
-                isPlaying: screen.running
-                onTapPrevious: screen.countdown.invoke("restart")
-                onDoubleTapPrevious: if (!screen.screen.firstMove)
-                    screen.actions.invoke("previousExercise", [screen.screen.serial])
-                onTapPlay: screen.countdown.invoke("playPause")
-                onTapForward: screen.actions.invoke("forward", [screen.screen.serial])
+                isPlaying: screen.screen.running
+                onTapPrevious: screen.screen.previous()
+                onDoubleTapPrevious: screen.screen.previousTwice()
+                onTapPlay: screen.screen.playPause()
+                onTapForward: screen.screen.forward()
             }
         }
     }
