@@ -29,8 +29,8 @@ LifecycleState lifecycleStateOf(Qt::ApplicationState state);
 class AppLifecycle : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString state READ stateName NOTIFY stateChanged)
-    Q_PROPERTY(bool foreground READ foreground NOTIFY foregroundChanged)
+    Q_PROPERTY(QString state READ stateName NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool foreground READ foreground NOTIFY foregroundChanged FINAL)
 
 public:
     // One per application: follows the running QGuiApplication (made anew for a new one).

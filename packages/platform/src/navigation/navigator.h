@@ -59,13 +59,13 @@ struct PendingRouteResult
 class Navigator : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(QString key READ key NOTIFY keyChanged)
-    Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
-    Q_PROPERTY(int topRouteId READ topRouteId NOTIFY topChanged)
-    Q_PROPERTY(QString topName READ topName NOTIFY topChanged)
+    Q_PROPERTY(QString key READ key NOTIFY keyChanged FINAL)
+    Q_PROPERTY(int depth READ depth NOTIFY stackChanged FINAL)
+    Q_PROPERTY(int topRouteId READ topRouteId NOTIFY topChanged FINAL)
+    Q_PROPERTY(QString topName READ topName NOTIFY topChanged FINAL)
     // Routes below this index are covered by a page or full-screen dialog above them.
-    Q_PROPERTY(int firstVisibleIndex READ firstVisibleIndex NOTIFY stackChanged)
-    Q_PROPERTY(bool leaveAnimations READ leaveAnimations WRITE setLeaveAnimations NOTIFY leaveAnimationsChanged)
+    Q_PROPERTY(int firstVisibleIndex READ firstVisibleIndex NOTIFY stackChanged FINAL)
+    Q_PROPERTY(bool leaveAnimations READ leaveAnimations WRITE setLeaveAnimations NOTIFY leaveAnimationsChanged FINAL)
 
 public:
     enum Role {

@@ -21,8 +21,8 @@ class AccessibleStateAttached : public QObject
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(bool expandable READ expandable WRITE setExpandable NOTIFY changed)
-    Q_PROPERTY(bool expanded READ expanded WRITE setExpanded NOTIFY changed)
+    Q_PROPERTY(bool expandable READ expandable WRITE setExpandable NOTIFY changed FINAL)
+    Q_PROPERTY(bool expanded READ expanded WRITE setExpanded NOTIFY changed FINAL)
 
 public:
     explicit AccessibleStateAttached(QObject *attachee) : QObject(attachee) {}

@@ -17,7 +17,7 @@ class KeyboardFocus : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
+    Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged FINAL)
 
 public:
     static KeyboardFocus *instance();

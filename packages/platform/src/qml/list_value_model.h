@@ -27,7 +27,7 @@ class ListValueModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 
 public:
     explicit ListValueModel(QList<QByteArray> roles, QObject *parent = nullptr);
@@ -77,8 +77,8 @@ class RowList : public ListValueModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList rows READ rows WRITE setRows NOTIFY rowsChanged)
-    Q_PROPERTY(QString keyField READ keyField WRITE setKeyField NOTIFY keyFieldChanged)
+    Q_PROPERTY(QVariantList rows READ rows WRITE setRows NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(QString keyField READ keyField WRITE setKeyField NOTIFY keyFieldChanged FINAL)
 
 public:
     explicit RowList(QObject *parent = nullptr);

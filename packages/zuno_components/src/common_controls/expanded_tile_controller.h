@@ -10,7 +10,7 @@ class ExpandedTileController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool isExpanded READ isExpanded NOTIFY changed)
+    Q_PROPERTY(bool isExpanded READ isExpanded NOTIFY changed FINAL)
 
 public:
     explicit ExpandedTileController(QObject *parent = nullptr) : QObject(parent) {}

@@ -16,8 +16,8 @@ class ExpandedTileListState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int itemCount READ itemCount WRITE setItemCount NOTIFY itemCountChanged)
-    Q_PROPERTY(int openedCount READ openedCount NOTIFY openedChanged)
+    Q_PROPERTY(int itemCount READ itemCount WRITE setItemCount NOTIFY itemCountChanged FINAL)
+    Q_PROPERTY(int openedCount READ openedCount NOTIFY openedChanged FINAL)
 
 public:
     explicit ExpandedTileListState(QObject *parent = nullptr);

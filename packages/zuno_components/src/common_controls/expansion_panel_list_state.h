@@ -15,8 +15,8 @@ class ExpansionPanelListState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool hasOpenPanel READ hasOpenPanel NOTIFY openPanelChanged)
-    Q_PROPERTY(double openPanelValue READ openPanelValue NOTIFY openPanelChanged)
+    Q_PROPERTY(bool hasOpenPanel READ hasOpenPanel NOTIFY openPanelChanged FINAL)
+    Q_PROPERTY(double openPanelValue READ openPanelValue NOTIFY openPanelChanged FINAL)
 
 public:
     explicit ExpansionPanelListState(QObject *parent = nullptr) : QObject(parent) {}

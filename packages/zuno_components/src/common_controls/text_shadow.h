@@ -20,14 +20,14 @@ class TextShadow : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
-    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY changed)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
-    Q_PROPERTY(qreal blur READ blur WRITE setBlur NOTIFY changed)
-    Q_PROPERTY(qreal textWidth READ textWidth WRITE setTextWidth NOTIFY changed)
-    Q_PROPERTY(int horizontalAlignment READ horizontalAlignment WRITE setHorizontalAlignment NOTIFY changed)
-    Q_PROPERTY(int wrapMode READ wrapMode WRITE setWrapMode NOTIFY changed)
-    Q_PROPERTY(int reach READ reach NOTIFY changed)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed FINAL)
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY changed FINAL)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed FINAL)
+    Q_PROPERTY(qreal blur READ blur WRITE setBlur NOTIFY changed FINAL)
+    Q_PROPERTY(qreal textWidth READ textWidth WRITE setTextWidth NOTIFY changed FINAL)
+    Q_PROPERTY(int horizontalAlignment READ horizontalAlignment WRITE setHorizontalAlignment NOTIFY changed FINAL)
+    Q_PROPERTY(int wrapMode READ wrapMode WRITE setWrapMode NOTIFY changed FINAL)
+    Q_PROPERTY(int reach READ reach NOTIFY changed FINAL)
 
 public:
     explicit TextShadow(QQuickItem *parent = nullptr);

@@ -25,10 +25,10 @@ class AssessmentPageController : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(double assessmentId READ assessmentId WRITE setAssessmentId NOTIFY assessmentIdChanged)
-    Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged)
+    Q_PROPERTY(double assessmentId READ assessmentId WRITE setAssessmentId NOTIFY assessmentIdChanged FINAL)
+    Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
     // The assessment's record, for the content and its controls.
-    Q_PROPERTY(QVariantMap assessment READ assessment NOTIFY assessmentChanged)
+    Q_PROPERTY(QVariantMap assessment READ assessment NOTIFY assessmentChanged FINAL)
 
 public:
     explicit AssessmentPageController(QObject *parent = nullptr);
@@ -73,18 +73,18 @@ class AssessmentContentController : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // The assessment's record (its map, as the page holds it); null while there is none.
-    Q_PROPERTY(QVariant assessment READ assessment WRITE setAssessment NOTIFY assessmentChanged)
-    Q_PROPERTY(bool hasCustomAction READ hasCustomAction WRITE setHasCustomAction NOTIFY hasCustomActionChanged)
-    Q_PROPERTY(QString title READ title NOTIFY viewChanged)
+    Q_PROPERTY(QVariant assessment READ assessment WRITE setAssessment NOTIFY assessmentChanged FINAL)
+    Q_PROPERTY(bool hasCustomAction READ hasCustomAction WRITE setHasCustomAction NOTIFY hasCustomActionChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY viewChanged FINAL)
     // The question's runs ({text, isSide}), the side words drawn in the side style.
-    Q_PROPERTY(QVariantList question READ question NOTIFY viewChanged)
-    Q_PROPERTY(QString directions READ directions NOTIFY viewChanged)
-    Q_PROPERTY(QString actionText READ actionText NOTIFY viewChanged)
-    Q_PROPERTY(QString inputKey READ inputKey NOTIFY viewChanged)
-    Q_PROPERTY(QString inputControl READ inputControl NOTIFY viewChanged)
-    Q_PROPERTY(bool showAction READ showAction NOTIFY viewChanged)
-    Q_PROPERTY(bool inProgress READ inProgress NOTIFY viewChanged)
-    Q_PROPERTY(Status status READ status NOTIFY viewChanged)
+    Q_PROPERTY(QVariantList question READ question NOTIFY viewChanged FINAL)
+    Q_PROPERTY(QString directions READ directions NOTIFY viewChanged FINAL)
+    Q_PROPERTY(QString actionText READ actionText NOTIFY viewChanged FINAL)
+    Q_PROPERTY(QString inputKey READ inputKey NOTIFY viewChanged FINAL)
+    Q_PROPERTY(QString inputControl READ inputControl NOTIFY viewChanged FINAL)
+    Q_PROPERTY(bool showAction READ showAction NOTIFY viewChanged FINAL)
+    Q_PROPERTY(bool inProgress READ inProgress NOTIFY viewChanged FINAL)
+    Q_PROPERTY(Status status READ status NOTIFY viewChanged FINAL)
 
 public:
     enum class Status { Initial, InProgress, Success, Failure };
@@ -158,8 +158,8 @@ class NextAssessmentController : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(double assessmentId READ assessmentId WRITE setAssessmentId NOTIFY assessmentIdChanged)
-    Q_PROPERTY(bool available READ available NOTIFY availableChanged)
+    Q_PROPERTY(double assessmentId READ assessmentId WRITE setAssessmentId NOTIFY assessmentIdChanged FINAL)
+    Q_PROPERTY(bool available READ available NOTIFY availableChanged FINAL)
 
 public:
     explicit NextAssessmentController(QObject *parent = nullptr);

@@ -20,18 +20,18 @@ class AssessmentSeriesController : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(double serieId READ serieId WRITE setSerieId NOTIFY serieIdChanged)
-    Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged)
-    Q_PROPERTY(QString counter READ counter NOTIFY viewChanged)
+    Q_PROPERTY(double serieId READ serieId WRITE setSerieId NOTIFY serieIdChanged FINAL)
+    Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
+    Q_PROPERTY(QString counter READ counter NOTIFY viewChanged FINAL)
     // The current question's assessment record, for its input control.
-    Q_PROPERTY(QVariantMap assessment READ assessment NOTIFY viewChanged)
-    Q_PROPERTY(QString question READ question NOTIFY viewChanged)
-    Q_PROPERTY(QString inputKey READ inputKey NOTIFY viewChanged)
-    Q_PROPERTY(QString inputControl READ inputControl NOTIFY viewChanged)
-    Q_PROPERTY(QString selectedValue READ selectedValue NOTIFY viewChanged)
-    Q_PROPERTY(QString actionText READ actionText NOTIFY viewChanged)
-    Q_PROPERTY(bool showAction READ showAction NOTIFY viewChanged)
-    Q_PROPERTY(bool inProgress READ inProgress NOTIFY viewChanged)
+    Q_PROPERTY(QVariantMap assessment READ assessment NOTIFY viewChanged FINAL)
+    Q_PROPERTY(QString question READ question NOTIFY viewChanged FINAL)
+    Q_PROPERTY(QString inputKey READ inputKey NOTIFY viewChanged FINAL)
+    Q_PROPERTY(QString inputControl READ inputControl NOTIFY viewChanged FINAL)
+    Q_PROPERTY(QString selectedValue READ selectedValue NOTIFY viewChanged FINAL)
+    Q_PROPERTY(QString actionText READ actionText NOTIFY viewChanged FINAL)
+    Q_PROPERTY(bool showAction READ showAction NOTIFY viewChanged FINAL)
+    Q_PROPERTY(bool inProgress READ inProgress NOTIFY viewChanged FINAL)
 
 public:
     explicit AssessmentSeriesController(QObject *parent = nullptr);

@@ -22,11 +22,11 @@ class AssessmentsController : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged)
-    Q_PROPERTY(QString counterText READ counterText NOTIFY counterTextChanged)
+    Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
+    Q_PROPERTY(QString counterText READ counterText NOTIFY counterTextChanged FINAL)
     // Rows of AssessmentListRow: key, kind ("heading", "tile", "gap"), text, description,
     // imageUrl, isComplete, category, tile.
-    Q_PROPERTY(QAbstractListModel *rows READ rows CONSTANT)
+    Q_PROPERTY(QAbstractListModel *rows READ rows CONSTANT FINAL)
 
 public:
     explicit AssessmentsController(QObject *parent = nullptr);

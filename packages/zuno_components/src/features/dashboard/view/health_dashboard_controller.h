@@ -20,7 +20,7 @@ class HealthDashboardController : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // Rows of DashboardTile: itemKey, icon, title, text.
-    Q_PROPERTY(QAbstractListModel *tiles READ tiles CONSTANT)
+    Q_PROPERTY(QAbstractListModel *tiles READ tiles CONSTANT FINAL)
 
 public:
     explicit HealthDashboardController(QObject *parent = nullptr);

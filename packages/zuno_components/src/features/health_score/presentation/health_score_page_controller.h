@@ -22,12 +22,12 @@ class HealthScorePageController : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged)
-    Q_PROPERTY(int score READ score NOTIFY scoreChanged)
-    Q_PROPERTY(bool offersSeeAll READ offersSeeAll NOTIFY offersSeeAllChanged)
-    Q_PROPERTY(bool seeAll READ seeAll NOTIFY seeAllChanged)
+    Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
+    Q_PROPERTY(int score READ score NOTIFY scoreChanged FINAL)
+    Q_PROPERTY(bool offersSeeAll READ offersSeeAll NOTIFY offersSeeAllChanged FINAL)
+    Q_PROPERTY(bool seeAll READ seeAll NOTIFY seeAllChanged FINAL)
     // Rows of BodyFlagRow: bodySegmentId, label, flagColor, flagName, beige.
-    Q_PROPERTY(QAbstractListModel *flags READ flags CONSTANT)
+    Q_PROPERTY(QAbstractListModel *flags READ flags CONSTANT FINAL)
 
 public:
     explicit HealthScorePageController(QObject *parent = nullptr);

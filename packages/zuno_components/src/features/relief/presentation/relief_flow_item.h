@@ -29,15 +29,15 @@ class ReliefFlowItem : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     // Doubles: the ids are 64-bit; a number that is no exact id shows the error step.
-    Q_PROPERTY(double reliefId READ reliefId WRITE setReliefId NOTIFY reliefIdChanged)
-    Q_PROPERTY(Kind kind READ kind NOTIFY stepChanged)
+    Q_PROPERTY(double reliefId READ reliefId WRITE setReliefId NOTIFY reliefIdChanged FINAL)
+    Q_PROPERTY(Kind kind READ kind NOTIFY stepChanged FINAL)
     // The assessment or prescribed exercise of an assessment or exercise step.
-    Q_PROPERTY(double stepId READ stepId NOTIFY stepChanged)
-    Q_PROPERTY(Content content READ content NOTIFY contentChanged)
+    Q_PROPERTY(double stepId READ stepId NOTIFY stepChanged FINAL)
+    Q_PROPERTY(Content content READ content NOTIFY contentChanged FINAL)
     // The step's assessment as the assessment content takes it (asked once, without a side), and
     // the step's exercise as the exercise player takes it; empty on other steps.
-    Q_PROPERTY(QVariantMap assessment READ assessment NOTIFY contentChanged)
-    Q_PROPERTY(QVariantMap prescribedExercise READ prescribedExercise NOTIFY contentChanged)
+    Q_PROPERTY(QVariantMap assessment READ assessment NOTIFY contentChanged FINAL)
+    Q_PROPERTY(QVariantMap prescribedExercise READ prescribedExercise NOTIFY contentChanged FINAL)
 
 public:
     enum Kind { Loading, Error, Success, Assessment, Prescription, Infographic };

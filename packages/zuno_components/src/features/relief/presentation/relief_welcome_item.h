@@ -21,9 +21,9 @@ class ReliefWelcomeItem : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     // A double: the ids are 64-bit; a number that is no exact id opens nothing.
-    Q_PROPERTY(double reliefId READ reliefId WRITE setReliefId NOTIFY setupChanged)
+    Q_PROPERTY(double reliefId READ reliefId WRITE setReliefId NOTIFY setupChanged FINAL)
     // The welcome page's route: the flow opens only from the top (0: not known, no check).
-    Q_PROPERTY(int routeId READ routeId WRITE setRouteId NOTIFY setupChanged)
+    Q_PROPERTY(int routeId READ routeId WRITE setRouteId NOTIFY setupChanged FINAL)
 
 public:
     explicit ReliefWelcomeItem(QObject *parent = nullptr);

@@ -40,17 +40,17 @@ struct BuilderAnswer
 class SessionBuilderTileItem : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(double questionId READ questionId NOTIFY changed)
-    Q_PROPERTY(QString type READ type NOTIFY changed)
-    Q_PROPERTY(QString icon READ icon NOTIFY changed)
-    Q_PROPERTY(QString prompt READ prompt NOTIFY changed)
-    Q_PROPERTY(QString answersSelected READ answersSelected NOTIFY changed)
-    Q_PROPERTY(bool answered READ answered NOTIFY changed)
-    Q_PROPERTY(bool unlocked READ unlocked NOTIFY changed)
-    Q_PROPERTY(double answerWidth READ answerWidth NOTIFY changed)
-    Q_PROPERTY(double answerHeight READ answerHeight NOTIFY changed)
-    Q_PROPERTY(QString accessibleDescription READ accessibleDescription NOTIFY changed)
-    Q_PROPERTY(zuno::ListValueModel *answers READ answers CONSTANT)
+    Q_PROPERTY(double questionId READ questionId NOTIFY changed FINAL)
+    Q_PROPERTY(QString type READ type NOTIFY changed FINAL)
+    Q_PROPERTY(QString icon READ icon NOTIFY changed FINAL)
+    Q_PROPERTY(QString prompt READ prompt NOTIFY changed FINAL)
+    Q_PROPERTY(QString answersSelected READ answersSelected NOTIFY changed FINAL)
+    Q_PROPERTY(bool answered READ answered NOTIFY changed FINAL)
+    Q_PROPERTY(bool unlocked READ unlocked NOTIFY changed FINAL)
+    Q_PROPERTY(double answerWidth READ answerWidth NOTIFY changed FINAL)
+    Q_PROPERTY(double answerHeight READ answerHeight NOTIFY changed FINAL)
+    Q_PROPERTY(QString accessibleDescription READ accessibleDescription NOTIFY changed FINAL)
+    Q_PROPERTY(zuno::ListValueModel *answers READ answers CONSTANT FINAL)
 
 public:
     explicit SessionBuilderTileItem(QObject *parent = nullptr);
@@ -90,11 +90,11 @@ class SessionBuilderController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged)
-    Q_PROPERTY(int tileCount READ tileCount NOTIFY tileCountChanged)
-    Q_PROPERTY(bool canBuild READ canBuild NOTIFY canBuildChanged)
+    Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
+    Q_PROPERTY(int tileCount READ tileCount NOTIFY tileCountChanged FINAL)
+    Q_PROPERTY(bool canBuild READ canBuild NOTIFY canBuildChanged FINAL)
     // A new key closes every tile (a new list); each build makes one.
-    Q_PROPERTY(int listKey READ listKey NOTIFY listKeyChanged)
+    Q_PROPERTY(int listKey READ listKey NOTIFY listKeyChanged FINAL)
 
 public:
     explicit SessionBuilderController(QObject *parent = nullptr);

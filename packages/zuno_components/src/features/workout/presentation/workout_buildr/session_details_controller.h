@@ -23,15 +23,15 @@ class SessionDetailsController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged)
-    Q_PROPERTY(QString areaOfBody READ areaOfBody NOTIFY overviewChanged)
-    Q_PROPERTY(QString name READ name NOTIFY overviewChanged)
-    Q_PROPERTY(QString durationText READ durationText NOTIFY overviewChanged)
-    Q_PROPERTY(QString exercisesText READ exercisesText NOTIFY overviewChanged)
-    Q_PROPERTY(QString modality READ modality NOTIFY overviewChanged)
-    Q_PROPERTY(QString equipment READ equipment NOTIFY overviewChanged)
-    Q_PROPERTY(QString description READ description NOTIFY overviewChanged)
-    Q_PROPERTY(zuno::ListValueModel *blocks READ blocks CONSTANT)
+    Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
+    Q_PROPERTY(QString areaOfBody READ areaOfBody NOTIFY overviewChanged FINAL)
+    Q_PROPERTY(QString name READ name NOTIFY overviewChanged FINAL)
+    Q_PROPERTY(QString durationText READ durationText NOTIFY overviewChanged FINAL)
+    Q_PROPERTY(QString exercisesText READ exercisesText NOTIFY overviewChanged FINAL)
+    Q_PROPERTY(QString modality READ modality NOTIFY overviewChanged FINAL)
+    Q_PROPERTY(QString equipment READ equipment NOTIFY overviewChanged FINAL)
+    Q_PROPERTY(QString description READ description NOTIFY overviewChanged FINAL)
+    Q_PROPERTY(zuno::ListValueModel *blocks READ blocks CONSTANT FINAL)
 
 public:
     explicit SessionDetailsController(QObject *parent = nullptr);

@@ -23,7 +23,7 @@ class SessionLoadingController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(Stage stage READ stage NOTIFY stageChanged)
+    Q_PROPERTY(Stage stage READ stage NOTIFY stageChanged FINAL)
 
 public:
     enum Stage { Building, Failed, Ready };

@@ -23,11 +23,11 @@ class SessionsController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged)
-    Q_PROPERTY(Kind kind READ kind NOTIFY kindChanged)
-    Q_PROPERTY(zuno::ListValueModel *recommended READ recommended CONSTANT)
-    Q_PROPERTY(zuno::ListValueModel *categories READ categories CONSTANT)
-    Q_PROPERTY(zuno::ListValueModel *workouts READ workouts CONSTANT)
+    Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
+    Q_PROPERTY(Kind kind READ kind NOTIFY kindChanged FINAL)
+    Q_PROPERTY(zuno::ListValueModel *recommended READ recommended CONSTANT FINAL)
+    Q_PROPERTY(zuno::ListValueModel *categories READ categories CONSTANT FINAL)
+    Q_PROPERTY(zuno::ListValueModel *workouts READ workouts CONSTANT FINAL)
 
 public:
     // Nothing at all ("You don’t have any sessions yet!"); every template (no category
