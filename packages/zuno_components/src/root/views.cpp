@@ -4,7 +4,6 @@
 #include "features/dashboard/provider/dashboard_tiles.h"
 #include "features/exercise_audio/provider/exercise_audio_holders.h"
 #include "features/health_score/domain/health_score_holders.h"
-#include "features/prescriptions/provider/prescriptions_holders.h"
 #include "features/workout/pregenerated/pregenerated_holders.h"
 #include "features/workout/provider/workout_holders.h"
 #include "persistence/module_keys.h"
@@ -57,7 +56,6 @@ void registerViews()
         holders.add(dashboardTilesProvider);
         workout::registerPregeneratedHolders();
         health_score::registerHealthScoreHolders();
-        registerPrescriptionsHolders();
         registerExerciseAudioHolders();
         registerVideoHolders();
         workout::registerWorkoutHolders();

@@ -9,7 +9,6 @@ void registerVideoHolders()
 {
     auto &holders = HolderRegistry::instance();
     holders.addFamily(cachedFileProvider, [](const QVariant &url) { return fromQml<QString>(url); });
-    holders.addFamily(videoPlayerNotifierProvider, [](const QVariant &url) { return fromQml<QString>(url); });
 }
 
 } // namespace zuno

@@ -2,8 +2,7 @@
 
 namespace zuno {
 
-// Registers the video holders for QML (cachedFileProvider, videoPlayerNotifierProvider; both
-// take the clip's URL as their argument).
+// Registers cachedFileProvider for the views that still name it (its argument: the clip's URL).
 void registerVideoHolders();
 
 } // namespace zuno

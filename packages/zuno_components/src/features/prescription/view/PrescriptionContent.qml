@@ -21,12 +21,6 @@ Item {
     // Attached to the content itself: the route of the page that holds the player.
     readonly property int routeId: NavigatorRoute.routeId
 
-    // A screen reader hears the exercise as it opens and the last seconds, not every second.
-    readonly property int secondsLeft: player.secondsLeft
-    onSecondsLeftChanged: if (content.secondsLeft === 3 && player.running)
-        Announcer.say(qsTr("%n seconds left", "", content.secondsLeft))
-    Component.onCompleted: Announcer.say(content.prescribedExercise.name ?? "")
-
     VideoController {
         id: video
         url: content.prescribedExercise.exerciseVideo ?? ""

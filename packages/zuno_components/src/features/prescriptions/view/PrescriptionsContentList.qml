@@ -8,12 +8,13 @@ import Zuno
 Item {
     id: page
 
-    // The sections of prescriptionSectionsProvider as a model, one row per section: {title,
-    // tiles: [{title, imageUrl, index, prescribedExerciseId}]}.
-    property var bodySegmentExercises: null
+    // The sections as a model, one row per section: {title, tiles: [{title, imageUrl, index,
+    // prescribedExerciseId}]}.
+    property QtObject bodySegmentExercises: null
     property bool empty: true
 
-    signal open(int index, double prescribedExerciseId)
+    // A tap on the tile at `index`, its place in the flattened list.
+    signal open(int index)
 
     ZunoScaffold {
         anchors.fill: parent
@@ -104,7 +105,7 @@ Item {
                                     y: 6
                                     title: modelData.title
                                     imageUrl: modelData.imageUrl
-                                    onTap: page.open(modelData.index, modelData.prescribedExerciseId)
+                                    onTap: page.open(modelData.index)
                                 }
                             }
                         }
