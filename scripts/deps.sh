@@ -13,7 +13,6 @@ build_packages=(
   qml6-module-qtquick-shapes qml6-module-qtquick-window qml6-module-qtquick-templates
   qml6-module-qt-labs-qmlmodels
   qt6-svg-dev libqt6svg6
-  qt6-5compat-dev qml6-module-qt5compat-graphicaleffects
   qt6-multimedia-dev qml6-module-qtmultimedia libqt6multimedia6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   qcoro-qt6-dev nlohmann-json3-dev libcpp-httplib-dev libssl-dev

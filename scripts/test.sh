@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the C++ formatting, builds the dev preset (Debug, sanitizers)
-# and runs every test, then gives each fuzz target a short run (ZUNO_FUZZ_SECONDS each, 0 skips
+# Installs what is missing, checks the C++ formatting, builds the dev preset (Debug, sanitizers),
+# lints the QML and runs every test, then gives each fuzz target a short run (ZUNO_FUZZ_SECONDS each, 0 skips
 # them; scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 ./scripts/check_format.sh
 cmake --preset dev
 cmake --build --preset dev -j "$(nproc)"
+# The QML linter over every QML module: a warning fails the run.
+cmake --build --preset dev --target all_qmllint
 
 if [ -z "${DISPLAY:-}" ]; then
   # UI tests need an X display; give them a virtual one.

@@ -1,5 +1,7 @@
 #include "cache/cached_image_provider.h"
 
+#include "cache/rounded_crop.h"
+
 #include <QCoreApplication>
 #include <QCoroFuture>
 #include <QImageReader>
@@ -103,7 +105,8 @@ struct Decoded
 };
 
 // Runs on the decoding pool; a picture that went away meanwhile is not decoded.
-Decoded decode(const QString &path, const QSize &requested, std::shared_ptr<const std::atomic<bool>> cancelled)
+Decoded decode(const QString &path, const QSize &requested, double radius,
+               std::shared_ptr<const std::atomic<bool>> cancelled)
 {
     if (cancelled->load())
         return {{}, QStringLiteral("The image is no longer needed")};
@@ -116,12 +119,14 @@ Decoded decode(const QString &path, const QSize &requested, std::shared_ptr<cons
     Decoded out{reader.read(), {}};
     if (out.image.isNull())
         out.error = QStringLiteral("The image could not be decoded");
+    else if (radius > 0)
+        out.image = roundedCrop(out.image, requested, radius);
     return out;
 }
 
 // The download runs on the GUI thread, like every use of the cache; the file stays leased while
 // it is decoded off it.
-QCoro::Task<void> load(QSize requested, QPointer<CachedImageResponse> response)
+QCoro::Task<void> load(QSize requested, double radius, QPointer<CachedImageResponse> response)
 {
     Decoded result;
     auto cache = response->cache();
@@ -139,8 +144,8 @@ QCoro::Task<void> load(QSize requested, QPointer<CachedImageResponse> response)
             if (response)
                 response->setFetching(false);
             if (!cancelled->load())
-                result =
-                    co_await QtConcurrent::run(&imageDecodingPool(), decode, lease.file().path, requested, cancelled);
+                result = co_await QtConcurrent::run(&imageDecodingPool(), decode, lease.file().path, requested, radius,
+                                                    cancelled);
         } catch (...) {
             result.error = QStringLiteral("The image could not be downloaded");
         }
@@ -178,6 +183,24 @@ QSize decodeSize(const QSize &original, const QSize &requested)
                  std::max(1, int(std::lround(original.height() * scale))));
 }
 
+ImageRequest parseImageId(const QString &id)
+{
+    // The address is percent-encoded, so its own '?' never appears as one.
+    const qsizetype options = id.indexOf(QLatin1Char('?'));
+    ImageRequest request{QUrl(QUrl::fromPercentEncoding(id.left(options).toUtf8())), 0.0};
+    if (options < 0)
+        return request;
+    const QString prefix = QStringLiteral("radius=");
+    const QString option = id.mid(options + 1);
+    if (option.startsWith(prefix)) {
+        bool ok = false;
+        const double radius = option.mid(prefix.size()).toDouble(&ok);
+        if (ok && std::isfinite(radius) && radius > 0)
+            request.radius = std::min(radius, 4096.0);
+    }
+    return request;
+}
+
 CachedImageProvider::CachedImageProvider(std::shared_ptr<DownloadCache> cache) : cache_(std::move(cache)) {}
 
 QQuickImageResponse *CachedImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
@@ -185,16 +208,17 @@ QQuickImageResponse *CachedImageProvider::requestImageResponse(const QString &id
     // Qt's image loader calls this on its own reader thread. The response moves to the GUI thread,
     // so the load runs there and the response is deleted there; the loader only reads it after
     // finished().
-    auto *response = new CachedImageResponse(cache_, QUrl(QUrl::fromPercentEncoding(id.toUtf8())));
+    const ImageRequest request = parseImageId(id);
+    auto *response = new CachedImageResponse(cache_, request.url);
     QThread *gui = QCoreApplication::instance()->thread();
     if (response->thread() != gui)
         response->moveToThread(gui);
     QPointer<CachedImageResponse> guard(response);
     QMetaObject::invokeMethod(
         response,
-        [requestedSize, guard] {
+        [requestedSize, radius = request.radius, guard] {
             if (guard)
-                load(requestedSize, guard);
+                load(requestedSize, radius, guard);
         },
         Qt::QueuedConnection);
     return response;

@@ -4,6 +4,7 @@
 
 #include <QQuickAsyncImageProvider>
 #include <QThreadPool>
+#include <QUrl>
 
 #include <memory>
 
@@ -18,6 +19,16 @@ namespace zuno {
 // The size to decode to: just enough to cover the requested bounds (a dimension of 0 or less is
 // unbounded), keeping the aspect ratio; never scaled up.
 QSize decodeSize(const QSize &original, const QSize &requested);
+
+// An image id: the percent-encoded URL, then options after a '?': "radius=R" cuts the corners
+// at R pixels of the requested size (see roundedCrop). Anything else is ignored.
+//   Image { source: "image://zunocache/" + encodeURIComponent(url) + "?radius=24" }
+struct ImageRequest
+{
+    QUrl url;
+    double radius = 0.0;
+};
+ImageRequest parseImageId(const QString &id);
 
 // The threads that decode pictures (two); a test holds them to act while a decode waits.
 QThreadPool &imageDecodingPool();

@@ -3,12 +3,14 @@ import QtQuick.Controls.Material
 import Zuno
 
 // A network picture through the download cache, fitted by `fit`: a spinner while it loads, an
-// error mark when it fails, and EmptyImage when there is no address.
+// error mark when it fails, and EmptyImage when there is no address. A `radius` rounds its
+// corners (the picture is cropped to the item's shape when it is decoded, so it is drawn as it is).
 Item {
     id: picture
 
     property string imageUrl
     property int fit: Image.PreserveAspectCrop
+    property real radius: 0
 
     implicitWidth: 200
     implicitHeight: 150
@@ -26,6 +28,7 @@ Item {
         // decode every picture at its largest).
         source: picture.imageUrl === "" || width <= 0 || height <= 0 ? ""
                 : "image://zunocache/" + encodeURIComponent(picture.imageUrl)
+                  + (picture.radius > 0 ? "?radius=" + Math.round(picture.radius * Screen.devicePixelRatio) : "")
         sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
         sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
         fillMode: picture.fit

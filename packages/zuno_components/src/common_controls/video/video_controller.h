@@ -46,8 +46,9 @@ class VideoController : public QObject
     Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY changed)
     Q_PROPERTY(bool audible READ audible WRITE setAudible NOTIFY changed)
     Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY changed)
-    Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
-    Q_PROPERTY(qint64 duration READ duration NOTIFY changed)
+    // In milliseconds; QML sees them as its own numbers.
+    Q_PROPERTY(double position READ position NOTIFY positionChanged)
+    Q_PROPERTY(double duration READ duration NOTIFY changed)
     Q_PROPERTY(bool pageShown READ pageShown WRITE setPageShown NOTIFY changed)
     Q_PROPERTY(int framesShown READ framesShown NOTIFY framesShownChanged)
     Q_PROPERTY(QObject *videoOutput READ videoOutput WRITE setVideoOutput NOTIFY videoOutputChanged)

@@ -1,6 +1,5 @@
 import QtQuick
 import Zuno
-import Zuno.Platform
 
 // One assessment answered on screen (AssessmentContentController keeps its answer state): the
 // label, the question with the side being answered, the input control and the confirm button.
@@ -28,6 +27,9 @@ ZunoScaffold {
         onCustomAction: values => assessmentContent.customAction(values)
     }
 
+    // The scaffold makes the bar in this file's context, where `answer` resolves; qmllint cannot
+    // follow a component into the item that makes it.
+    // qmllint disable unqualified
     appBar: Component {
         AssessmentAppBar {
             title: answer.title
@@ -57,6 +59,7 @@ ZunoScaffold {
                 runs: answer.question
             }
         }
+        // qmllint enable unqualified
         onPicked: value => answer.addAnswer(value)
         onConfirmed: answer.confirm()
     }

@@ -30,6 +30,9 @@ Item {
         heightTop: 72
         contentTopPadding: 80
 
+        // The scaffold makes the bar (and the input its question) in this file's context, where
+        // `series` resolves; qmllint cannot follow a component into the item that makes it.
+        // qmllint disable unqualified
         appBar: Component {
             AssessmentAppBar {
                 title: series.counter
@@ -67,6 +70,7 @@ Item {
                     text: series.question
                 }
             }
+            // qmllint enable unqualified
             onPicked: value => series.addAnswer(value)
             onConfirmed: series.confirm()
         }

@@ -34,6 +34,9 @@ ZunoScaffold {
         cacheBuffer: 400
         reuseItems: true
 
+        // The list makes its header and rows in this file's context, where `list` and `scaffold`
+        // resolve; qmllint cannot follow a component into the item that makes it.
+        // qmllint disable unqualified
         header: Column {
             x: 24
             width: list.width - 48
@@ -113,6 +116,7 @@ ZunoScaffold {
                     }
                 }
             }
+            // qmllint enable unqualified
 
             DelegateChoice {
                 roleValue: "gap"

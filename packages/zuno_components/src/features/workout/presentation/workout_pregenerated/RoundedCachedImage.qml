@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Zuno
 
 // A cached picture clipped to rounded corners of `radius`, or the empty-image placeholder when
@@ -21,17 +20,9 @@ Item {
     }
 
     CachedImage {
-        id: picture
         anchors.fill: parent
         visible: rounded.imageUrl !== ""
         imageUrl: rounded.imageUrl
-        layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: picture.width
-                height: picture.height
-                radius: rounded.radius
-            }
-        }
+        radius: rounded.radius
     }
 }
