@@ -23,7 +23,7 @@ Item {
 
     VideoController {
         id: video
-        url: content.prescribedExercise.exerciseVideo ?? ""
+        url: player.videoUrl
         cachedFile: content.file
         looping: true
         // Until it is ready the count-down stands at the full duration and nothing plays.
@@ -130,7 +130,7 @@ Item {
                         width: parent.width
                         height: Math.min(implicitHeight, 270)
                         clip: true
-                        instructions: (content.prescribedExercise.exerciseCues ?? []).map(cue => cue.label)
+                        instructions: player.cues
                         indicatorColor: ColorTheme.prescriptions
                         opacity: player.showCues ? 1 : 0
                         visible: opacity > 0
@@ -204,7 +204,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     textStyle: TextTheme.headlineMedium
-                    text: content.prescribedExercise.name ?? ""
+                    text: player.name
                 }
             }
         }

@@ -40,7 +40,20 @@ PrescriptionPlayerItem::~PrescriptionPlayerItem() = default;
 void PrescriptionPlayerItem::setPrescribedExercise(const QVariantMap &value)
 {
     prescribedExercise_ = value;
+    try {
+        shown_ = recordFromQml<api::PrescribedExercise>(value);
+    } catch (const std::exception &) {
+        shown_ = {}; // componentComplete reports what was wrong
+    }
     Q_EMIT setupChanged();
+}
+
+QStringList PrescriptionPlayerItem::cues() const
+{
+    QStringList labels;
+    for (const api::ExerciseCue &cue : shown_.exerciseCues)
+        labels << cue.label;
+    return labels;
 }
 
 void PrescriptionPlayerItem::setIndex(int index)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
@@ -35,6 +36,11 @@ class PrescriptionPlayerItem : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool hasCustomAction READ hasCustomAction WRITE setHasCustomAction NOTIFY setupChanged)
     Q_PROPERTY(int routeId READ routeId WRITE setRouteId NOTIFY setupChanged)
     Q_PROPERTY(QObject *video READ video WRITE setVideo NOTIFY setupChanged)
+    // What the page shows of the exercise, read from the record given; empty when it is no
+    // exercise.
+    Q_PROPERTY(QString name READ name NOTIFY setupChanged)
+    Q_PROPERTY(QString videoUrl READ videoUrl NOTIFY setupChanged)
+    Q_PROPERTY(QStringList cues READ cues NOTIFY setupChanged)
     Q_PROPERTY(QString countdownText READ countdownText NOTIFY changed)
     Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY changed)
     Q_PROPERTY(bool running READ running NOTIFY changed)
@@ -55,6 +61,10 @@ public:
     void setRouteId(int id);
     QObject *video() const { return video_; }
     void setVideo(QObject *video);
+
+    QString name() const { return shown_.name; }
+    QString videoUrl() const { return shown_.exerciseVideo; }
+    QStringList cues() const;
 
     QString countdownText() const;
     int secondsLeft() const;
@@ -86,6 +96,7 @@ private:
     Container *container();
 
     QVariantMap prescribedExercise_;
+    api::PrescribedExercise shown_;
     int index_ = -1;
     bool hasCustomAction_ = false;
     int routeId_ = 0;
