@@ -1,7 +1,5 @@
 #include "root/views.h"
 
-#include "common_controls/video/video_holders.h"
-#include "features/prescriptions/provider/prescriptions_holders.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
 #include "qml/holder_registry.h"
@@ -49,8 +47,6 @@ void registerViews()
         holders.add(viewColorThemeProvider);
         holders.add(viewTextThemeProvider);
         holders.add(viewAppThemeProvider);
-        registerPrescriptionsHolders();
-        registerVideoHolders();
         loadFonts();
         return true;
     }();

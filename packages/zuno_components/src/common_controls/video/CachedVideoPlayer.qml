@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuno
 import Zuno.Platform
@@ -9,46 +11,41 @@ Item {
     objectName: "cachedVideoPlayer"
 
     property string url
-    readonly property bool ready: cached.hasValue && !cached.loading && !cached.hasError
 
     implicitWidth: 300
-    implicitHeight: view.ready ? content.implicitHeight : cached.hasError ? failed.implicitHeight
-                                                                               : waiting.implicitHeight
+    implicitHeight: cached.phase === PagePhase.Content ? (player.count > 0 ? player.itemAt(0).implicitHeight : 0)
+                                                       : cached.phase === PagePhase.Error ? failed.implicitHeight
+                                                                                          : waiting.implicitHeight
 
-    Holder {
+    CachedFileLookup {
         id: cached
-        name: "cachedFileProvider"
-        argument: view.url
+        url: view.url
     }
 
     VideoLoading {
         id: waiting
         width: view.width
-        visible: !view.ready && !cached.hasError
+        visible: cached.phase === PagePhase.Loading
     }
 
     ZunoText {
         id: failed
         width: view.width
-        visible: cached.hasError
+        visible: cached.phase === PagePhase.Error
         text: qsTr("Oops, something unexpected happened")
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
     }
 
     // The player is made once the lookup has answered, with its answer (a record or none).
-    Loader {
-        id: content
-        width: view.width
-        height: view.height
+    BoundLoader {
+        id: player
+        active: cached.phase === PagePhase.Content
+        ZunoVideoPlayer {
+            width: view.width
+            height: view.height
+            url: view.url
+            file: cached.file
+        }
     }
-
-    function showPlayer() {
-        if (view.ready)
-            content.setSource("ZunoVideoPlayer.qml", { url: view.url, file: cached.value })
-        else
-            content.source = ""
-    }
-    onReadyChanged: view.showPlayer()
-    Component.onCompleted: view.showPlayer()
 }

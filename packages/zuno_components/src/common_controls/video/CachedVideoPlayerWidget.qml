@@ -10,28 +10,27 @@ Item {
     objectName: "cachedVideoPlayerWidget"
 
     property string url
-    readonly property var controller: player.hasValue && !player.hasError ? player.value : null
+    readonly property VideoController controller: player.controller
 
     implicitWidth: 375
     implicitHeight: 375
 
-    Holder {
+    VideoWidgetController {
         id: player
-        name: "videoPlayerNotifierProvider"
-        argument: widget.url
+        url: widget.url
     }
 
     BusyIndicator {
         anchors.centerIn: parent
         running: visible
-        visible: !player.hasError && !(widget.controller && widget.controller.initialized)
+        visible: player.phase !== PagePhase.Error && !(widget.controller && widget.controller.initialized)
         Accessible.name: qsTr("Loading")
     }
 
     EmptyVideo {
         anchors.fill: parent
         anchors.margins: 16
-        visible: player.hasError
+        visible: player.phase === PagePhase.Error
     }
 
     VideoSurface {

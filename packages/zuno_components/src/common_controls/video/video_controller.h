@@ -35,23 +35,23 @@ namespace zuno {
 class VideoController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY sourceChanged)
-    Q_PROPERTY(QVariant cachedFile READ cachedFile WRITE setCachedFile NOTIFY sourceChanged)
-    Q_PROPERTY(bool isLocalFile READ isLocalFile NOTIFY sourceChanged)
-    Q_PROPERTY(bool initialized READ initialized NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(bool playing READ playing NOTIFY changed)
-    Q_PROPERTY(bool running READ running NOTIFY changed)
-    Q_PROPERTY(bool looping READ looping WRITE setLooping NOTIFY changed)
-    Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY changed)
-    Q_PROPERTY(bool audible READ audible WRITE setAudible NOTIFY changed)
-    Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY changed)
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(QVariant cachedFile READ cachedFile WRITE setCachedFile NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(bool isLocalFile READ isLocalFile NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(bool initialized READ initialized NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed FINAL)
+    Q_PROPERTY(bool playing READ playing NOTIFY changed FINAL)
+    Q_PROPERTY(bool running READ running NOTIFY changed FINAL)
+    Q_PROPERTY(bool looping READ looping WRITE setLooping NOTIFY changed FINAL)
+    Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY changed FINAL)
+    Q_PROPERTY(bool audible READ audible WRITE setAudible NOTIFY changed FINAL)
+    Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY changed FINAL)
     // In milliseconds; QML sees them as its own numbers.
-    Q_PROPERTY(double position READ position NOTIFY positionChanged)
-    Q_PROPERTY(double duration READ duration NOTIFY changed)
-    Q_PROPERTY(bool pageShown READ pageShown WRITE setPageShown NOTIFY changed)
-    Q_PROPERTY(int framesShown READ framesShown NOTIFY framesShownChanged)
-    Q_PROPERTY(QObject *videoOutput READ videoOutput WRITE setVideoOutput NOTIFY videoOutputChanged)
+    Q_PROPERTY(double position READ position NOTIFY positionChanged FINAL)
+    Q_PROPERTY(double duration READ duration NOTIFY changed FINAL)
+    Q_PROPERTY(bool pageShown READ pageShown WRITE setPageShown NOTIFY changed FINAL)
+    Q_PROPERTY(int framesShown READ framesShown NOTIFY framesShownChanged FINAL)
+    Q_PROPERTY(QObject *videoOutput READ videoOutput WRITE setVideoOutput NOTIFY videoOutputChanged FINAL)
 
 public:
     // For QML; the source comes from `url` and `cachedFile`.

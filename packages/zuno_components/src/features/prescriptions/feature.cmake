@@ -1,1 +1,2 @@
 zuno_component(feature_prescriptions DIR features/prescriptions DEPS zuno_services zuno_routing)
+qt_extract_metatypes(zuno_feature_prescriptions)

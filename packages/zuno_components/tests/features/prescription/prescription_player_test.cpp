@@ -156,6 +156,31 @@ TEST_F(PrescriptionPlayerTest, TheCountDownsEndShowsThePreviewAndPlayShowsItAgai
     EXPECT_TRUE(p.isRunning());
 }
 
+TEST_F(PrescriptionPlayerTest, AScreenReaderHearsTheNameAndTheLastThreeSecondsOfEachRun)
+{
+    auto &p = openPlayer(0, a1);
+    QStringList said;
+    p.onAnnounce([&](const QString &text) { said << text; });
+    p.announceOpening();
+    driver->advance(55s);
+    ASSERT_EQ(p.countdownText(), QStringLiteral("0:04"));
+    EXPECT_EQ(said, QStringList{"a1"});
+    driver->advance(1s);
+    driver->advance(1s);
+    EXPECT_EQ(said, (QStringList{"a1", "3 seconds left"})) << "once, not every second";
+
+    // A restart runs down to 3 again; a count-down stopped before it stays silent.
+    p.tapPrevious();
+    driver->advance(57s);
+    EXPECT_EQ(said.size(), 3);
+    p.tapPrevious();
+    driver->advance(55s);
+    p.tapPlay();
+    ASSERT_EQ(p.countdownText(), QStringLiteral("0:04"));
+    driver->advance(10s);
+    EXPECT_EQ(said.size(), 3);
+}
+
 TEST_F(PrescriptionPlayerTest, AnExerciseWithoutDurationEndsAtOnce)
 {
     openPlayer(0, exercise(11, "a1", 0));

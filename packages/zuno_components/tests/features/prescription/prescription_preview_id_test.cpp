@@ -1,5 +1,9 @@
 #include "features/prescription/view/prescription_player_item.h"
 
+#include "qml/qml_value.h"
+
+#include "support/qt_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +24,29 @@ TEST(PrescriptionPreviewTest, TakesOnlyAnExactIdFromQml)
         preview.setPrescribedExerciseId(wrong);
         EXPECT_EQ(preview.prescribedExerciseId(), 0.0) << wrong;
     }
+}
+
+// The player's page shows the record's name, clip and cues as the item reads them; a map that is
+// no exercise shows nothing rather than half of one.
+TEST(PrescriptionPlayerItemTest, ShowsTheExerciseItWasGivenOrNothing)
+{
+    api::PrescribedExercise e;
+    e.id = 41;
+    e.name = QStringLiteral("Cat Cow");
+    e.exerciseVideo = QStringLiteral("http://s/cat-cow.mp4");
+    e.exerciseCues = {{1, 41, QStringLiteral("Round your back")}, {2, 41, QStringLiteral("Lift your gaze")}};
+    PrescriptionPlayerItem item;
+    item.setPrescribedExercise(toQml(e).toMap());
+    EXPECT_EQ(item.name(), QStringLiteral("Cat Cow"));
+    EXPECT_EQ(item.videoUrl(), QStringLiteral("http://s/cat-cow.mp4"));
+    EXPECT_EQ(item.cues(), (QStringList{"Round your back", "Lift your gaze"}));
+
+    QVariantMap wrong = toQml(e).toMap();
+    wrong.insert(QStringLiteral("id"), QStringLiteral("41"));
+    item.setPrescribedExercise(wrong);
+    EXPECT_EQ(item.name(), QString());
+    EXPECT_EQ(item.videoUrl(), QString());
+    EXPECT_TRUE(item.cues().isEmpty());
 }
 
 } // namespace

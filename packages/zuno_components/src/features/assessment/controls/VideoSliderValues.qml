@@ -25,10 +25,9 @@ Column {
 
     spacing: 30
 
-    Holder {
+    CachedFileLookup {
         id: cached
-        name: "cachedFileProvider"
-        argument: scrub.videoUrl
+        url: scrub.videoUrl
     }
 
     // Muted and held: the clip is only scrubbed, never heard or played on.
@@ -78,14 +77,14 @@ Column {
 
     // The player is prepared once the cache has answered (a copy, none, or a cache that cannot
     // be had: then the clip streams).
-    readonly property bool answered: scrub.videoUrl !== "" && !cached.loading && (cached.hasValue || cached.hasError)
+    readonly property bool answered: scrub.videoUrl !== "" && cached.phase !== PagePhase.Loading
     onAnsweredChanged: scrub.prepare()
     Component.onCompleted: scrub.prepare()
     function prepare() {
         if (!scrub.answered || controller.initialized || controller.hasError)
             return;
         // Set here, not bound: the source is fixed when the player is prepared.
-        controller.cachedFile = cached.hasValue ? cached.value : null;
+        controller.cachedFile = cached.phase === PagePhase.Content ? cached.file : null;
         controller.initialize();
         controller.showFirstFrame();
     }

@@ -7,6 +7,8 @@
 #include "routing/zuno_dialog.h"
 #include "utils/minutes_format.h"
 
+#include <QCoreApplication>
+
 namespace zuno {
 
 namespace {
@@ -33,6 +35,7 @@ PrescriptionPlayer::PrescriptionPlayer(Container &container, Setup setup, std::u
           },
           std::move(audioPlayer), video, std::move(driver))
 {
+    shownSeconds_ = playback_.secondsLeft();
     playback_.onChanged([this] { changed(); });
     // When the count-down ends by itself the video loops on and playing audio goes on.
     playback_.onEnd([this] { endAction(); });
@@ -137,8 +140,27 @@ void PrescriptionPlayer::endAction()
         PrescriptionPreviewDialog::show(*navigator, *next.nextIndex, *next.nextPrescribedExercise, setup_.routeId);
 }
 
+void PrescriptionPlayer::announceOpening()
+{
+    announce(setup_.prescribedExercise.name);
+}
+
+void PrescriptionPlayer::announce(const QString &text)
+{
+    if (onAnnounce_ && !text.isEmpty()) {
+        const auto handler = onAnnounce_;
+        handler(text);
+    }
+}
+
 void PrescriptionPlayer::changed()
 {
+    const int seconds = playback_.secondsLeft();
+    if (seconds != shownSeconds_) {
+        shownSeconds_ = seconds;
+        if (seconds == 3 && playback_.isRunning())
+            announce(QCoreApplication::translate("PrescriptionContent", "%n seconds left", nullptr, seconds));
+    }
     if (onChanged_) {
         const auto handler = onChanged_;
         handler();

@@ -38,6 +38,10 @@ public:
 
     // Seconds left, running or the cues changed.
     void onChanged(std::function<void()> handler) { onChanged_ = std::move(handler); }
+    // What a screen reader is told: the exercise's name as the player opens (announceOpening),
+    // and "3 seconds left" each time the running count-down reaches 3, not every second.
+    void onAnnounce(std::function<void(const QString &)> handler) { onAnnounce_ = std::move(handler); }
+    void announceOpening();
 
     // The exercise's video finished initialising: the audio starts, then timer, video and audio play.
     void videoInitialized();
@@ -62,12 +66,15 @@ public:
 private:
     void endAction();
     void changed();
+    void announce(const QString &text);
 
     Container &container_;
     std::weak_ptr<const void> containerAlive_;
     Setup setup_;
     ExercisePlayback playback_;
     std::function<void()> onChanged_;
+    std::function<void(const QString &)> onAnnounce_;
+    int shownSeconds_ = -1;
     std::shared_ptr<char> life_ = std::make_shared<char>();
 };
 

@@ -21,15 +21,9 @@ Item {
     // Attached to the content itself: the route of the page that holds the player.
     readonly property int routeId: NavigatorRoute.routeId
 
-    // A screen reader hears the exercise as it opens and the last seconds, not every second.
-    readonly property int secondsLeft: player.secondsLeft
-    onSecondsLeftChanged: if (content.secondsLeft === 3 && player.running)
-        Announcer.say(qsTr("%n seconds left", "", content.secondsLeft))
-    Component.onCompleted: Announcer.say(content.prescribedExercise.name ?? "")
-
     VideoController {
         id: video
-        url: content.prescribedExercise.exerciseVideo ?? ""
+        url: player.videoUrl
         cachedFile: content.file
         looping: true
         // Until it is ready the count-down stands at the full duration and nothing plays.
@@ -136,7 +130,7 @@ Item {
                         width: parent.width
                         height: Math.min(implicitHeight, 270)
                         clip: true
-                        instructions: (content.prescribedExercise.exerciseCues ?? []).map(cue => cue.label)
+                        instructions: player.cues
                         indicatorColor: ColorTheme.prescriptions
                         opacity: player.showCues ? 1 : 0
                         visible: opacity > 0
@@ -210,7 +204,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     textStyle: TextTheme.headlineMedium
-                    text: content.prescribedExercise.name ?? ""
+                    text: player.name
                 }
             }
         }

@@ -4,7 +4,7 @@ import QtQuick
 import Zuno
 import Zuno.Platform
 
-// The page of the route "prescription": the exercise by id (getPrescribedExerciseProvider), then
+// The page of the route "prescription": the exercise by id (PrescriptionPageController), then
 // its player at the page's position.
 Item {
     id: page
@@ -13,27 +13,26 @@ Item {
     property int index: -1
     property double prescribedExerciseId
 
-    Holder {
-        id: exercise
-        name: "getPrescribedExerciseProvider"
-        argument: page.prescribedExerciseId
+    PrescriptionPageController {
+        id: controller
+        prescribedExerciseId: page.prescribedExerciseId
     }
 
     PrescriptionLoading {
         anchors.fill: parent
-        visible: exercise.loading
+        visible: controller.phase === PagePhase.Loading
     }
 
     ErrorScreen {
         anchors.fill: parent
-        visible: exercise.hasError
+        visible: controller.phase === PagePhase.Error
     }
 
     BoundLoader {
-        active: exercise.hasValue && !exercise.hasError && !exercise.loading
+        active: controller.phase === PagePhase.Content
         PrescriptionScreen {
             anchors.fill: parent
-            prescribedExercise: exercise.value
+            prescribedExercise: controller.prescribedExercise
             index: page.index
         }
     }

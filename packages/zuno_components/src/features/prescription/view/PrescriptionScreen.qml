@@ -4,7 +4,7 @@ import QtQuick
 import Zuno
 import Zuno.Platform
 
-// One exercise: its video's cached copy (cachedFileProvider), then the player. The relief flow
+// One exercise: its video's cached copy (CachedFileLookup), then the player. The relief flow
 // embeds it with a `customAction` of its own, called at the end instead of the next exercise.
 Item {
     id: screen
@@ -14,28 +14,27 @@ Item {
     property var customAction: null
     property int index: -1
 
-    Holder {
+    CachedFileLookup {
         id: cached
-        name: "cachedFileProvider"
-        argument: screen.prescribedExercise.exerciseVideo ?? ""
+        url: screen.prescribedExercise.exerciseVideo ?? ""
     }
 
     PrescriptionLoading {
         anchors.fill: parent
-        visible: cached.loading
+        visible: cached.phase === PagePhase.Loading
     }
 
     ErrorScreen {
         anchors.fill: parent
-        visible: cached.hasError
+        visible: cached.phase === PagePhase.Error
     }
 
     BoundLoader {
-        active: cached.hasValue && !cached.hasError && !cached.loading
+        active: cached.phase === PagePhase.Content
         PrescriptionContent {
             anchors.fill: parent
             prescribedExercise: screen.prescribedExercise
-            file: cached.value
+            file: cached.file
             customAction: screen.customAction
             index: screen.index
         }

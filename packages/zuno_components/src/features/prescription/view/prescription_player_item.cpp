@@ -2,6 +2,7 @@
 
 #include "features/exercise_audio/provider/countdown_driver_provider.h"
 #include "media/audio_player_provider.h"
+#include "qml/announcer.h"
 #include "qml/holder_scope.h"
 #include "qml/qml_value.h"
 #include "qml/record_from_qml.h"
@@ -39,7 +40,20 @@ PrescriptionPlayerItem::~PrescriptionPlayerItem() = default;
 void PrescriptionPlayerItem::setPrescribedExercise(const QVariantMap &value)
 {
     prescribedExercise_ = value;
+    try {
+        shown_ = recordFromQml<api::PrescribedExercise>(value);
+    } catch (const std::exception &) {
+        shown_ = {}; // componentComplete reports what was wrong
+    }
     Q_EMIT setupChanged();
+}
+
+QStringList PrescriptionPlayerItem::cues() const
+{
+    QStringList labels;
+    for (const api::ExerciseCue &cue : shown_.exerciseCues)
+        labels << cue.label;
+    return labels;
 }
 
 void PrescriptionPlayerItem::setIndex(int index)
@@ -90,6 +104,8 @@ void PrescriptionPlayerItem::componentComplete()
         player_ = std::make_unique<PrescriptionPlayer>(*c, std::move(setup), c->read(audioPlayerFactoryProvider)(),
                                                        videoPort_.get(), c->read(countdownTimerDriverProvider));
         player_->onChanged([this] { Q_EMIT changed(); });
+        player_->onAnnounce([](const QString &text) { Announcer::instance()->say(text); });
+        player_->announceOpening();
     } catch (const std::exception &e) {
         errorText_ = QString::fromUtf8(e.what());
     }

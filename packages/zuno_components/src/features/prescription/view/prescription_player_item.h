@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
@@ -30,16 +31,22 @@ class PrescriptionPlayerItem : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(QVariantMap prescribedExercise READ prescribedExercise WRITE setPrescribedExercise NOTIFY setupChanged)
-    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY setupChanged)
-    Q_PROPERTY(bool hasCustomAction READ hasCustomAction WRITE setHasCustomAction NOTIFY setupChanged)
-    Q_PROPERTY(int routeId READ routeId WRITE setRouteId NOTIFY setupChanged)
-    Q_PROPERTY(QObject *video READ video WRITE setVideo NOTIFY setupChanged)
-    Q_PROPERTY(QString countdownText READ countdownText NOTIFY changed)
-    Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY changed)
-    Q_PROPERTY(bool running READ running NOTIFY changed)
-    Q_PROPERTY(bool showCues READ showCues NOTIFY changed)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+    Q_PROPERTY(
+        QVariantMap prescribedExercise READ prescribedExercise WRITE setPrescribedExercise NOTIFY setupChanged FINAL)
+    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY setupChanged FINAL)
+    Q_PROPERTY(bool hasCustomAction READ hasCustomAction WRITE setHasCustomAction NOTIFY setupChanged FINAL)
+    Q_PROPERTY(int routeId READ routeId WRITE setRouteId NOTIFY setupChanged FINAL)
+    Q_PROPERTY(QObject *video READ video WRITE setVideo NOTIFY setupChanged FINAL)
+    // What the page shows of the exercise, read from the record given; empty when it is no
+    // exercise.
+    Q_PROPERTY(QString name READ name NOTIFY setupChanged FINAL)
+    Q_PROPERTY(QString videoUrl READ videoUrl NOTIFY setupChanged FINAL)
+    Q_PROPERTY(QStringList cues READ cues NOTIFY setupChanged FINAL)
+    Q_PROPERTY(QString countdownText READ countdownText NOTIFY changed FINAL)
+    Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY changed FINAL)
+    Q_PROPERTY(bool running READ running NOTIFY changed FINAL)
+    Q_PROPERTY(bool showCues READ showCues NOTIFY changed FINAL)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed FINAL)
 
 public:
     explicit PrescriptionPlayerItem(QObject *parent = nullptr);
@@ -55,6 +62,10 @@ public:
     void setRouteId(int id);
     QObject *video() const { return video_; }
     void setVideo(QObject *video);
+
+    QString name() const { return shown_.name; }
+    QString videoUrl() const { return shown_.exerciseVideo; }
+    QStringList cues() const;
 
     QString countdownText() const;
     int secondsLeft() const;
@@ -86,6 +97,7 @@ private:
     Container *container();
 
     QVariantMap prescribedExercise_;
+    api::PrescribedExercise shown_;
     int index_ = -1;
     bool hasCustomAction_ = false;
     int routeId_ = 0;
@@ -100,11 +112,12 @@ class PrescriptionPreviewItem : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY setupChanged)
-    Q_PROPERTY(double prescribedExerciseId READ prescribedExerciseId WRITE setPrescribedExerciseId NOTIFY setupChanged)
-    Q_PROPERTY(int routeId READ routeId WRITE setRouteId NOTIFY setupChanged)
-    Q_PROPERTY(int playerRouteId READ playerRouteId WRITE setPlayerRouteId NOTIFY setupChanged)
-    Q_PROPERTY(QString countdownText READ countdownText NOTIFY changed)
+    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY setupChanged FINAL)
+    Q_PROPERTY(
+        double prescribedExerciseId READ prescribedExerciseId WRITE setPrescribedExerciseId NOTIFY setupChanged FINAL)
+    Q_PROPERTY(int routeId READ routeId WRITE setRouteId NOTIFY setupChanged FINAL)
+    Q_PROPERTY(int playerRouteId READ playerRouteId WRITE setPlayerRouteId NOTIFY setupChanged FINAL)
+    Q_PROPERTY(QString countdownText READ countdownText NOTIFY changed FINAL)
 
 public:
     explicit PrescriptionPreviewItem(QObject *parent = nullptr);

@@ -53,6 +53,8 @@ struct PrescriptionSection
         return f;
     }
     static constexpr std::string_view recordName = "PrescriptionSection";
+    // A list model keeps a section's row while its tiles change.
+    static constexpr std::string_view rowKey = "bodySegmentId";
 };
 
 // The sections in list order; a counter that runs across the segments gives each tile its

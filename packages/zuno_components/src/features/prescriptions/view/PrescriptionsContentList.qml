@@ -2,18 +2,20 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zuno
+import Zuno.Platform
 
 // The list page: the title, the intro and one section per body segment (its label in upper case
 // over a row of tiles that scrolls sideways), or the empty state.
 Item {
     id: page
 
-    // The sections of prescriptionSectionsProvider as a model, one row per section: {title,
-    // tiles: [{title, imageUrl, index, prescribedExerciseId}]}.
-    property var bodySegmentExercises: null
+    // The sections as a model, one row per section: {title, tiles: [{title, imageUrl, index,
+    // prescribedExerciseId}]}.
+    property QtObject bodySegmentExercises: null
     property bool empty: true
 
-    signal open(int index, double prescribedExerciseId)
+    // A tap on the tile at `index`, its place in the flattened list.
+    signal open(int index)
 
     ZunoScaffold {
         anchors.fill: parent
@@ -96,15 +98,19 @@ Item {
                                 leftMargin: 24
                                 rightMargin: 24
                                 clip: true
-                                model: section.record.tiles
+                                // Keyed by position: a changed tile keeps the others' delegates.
+                                model: RowList {
+                                    rows: section.record.tiles
+                                    keyField: "index"
+                                }
                                 boundsBehavior: Flickable.StopAtBounds
 
                                 delegate: PrescribedExeciseItem {
-                                    required property var modelData
+                                    required property var record
                                     y: 6
-                                    title: modelData.title
-                                    imageUrl: modelData.imageUrl
-                                    onTap: page.open(modelData.index, modelData.prescribedExerciseId)
+                                    title: record.title
+                                    imageUrl: record.imageUrl
+                                    onTap: page.open(record.index)
                                 }
                             }
                         }

@@ -2,35 +2,33 @@ import QtQuick
 import Zuno
 import Zuno.Platform
 
-// The prescribed exercises per body segment: the loading list, the generic error screen, or the
-// sections (prescriptionSectionsProvider, which gives each tile its place in the list).
+// The prescribed exercises per body segment (PrescriptionsController): the loading list, the
+// generic error screen, or the sections, each tile with its place in the list.
 Item {
     id: page
 
     // What a screen reader says when the page arrives.
     NavigatorRoute.title: qsTr("Prescriptions")
 
-    Holder {
-        id: sections
-        name: "prescriptionSectionsProvider"
+    PrescriptionsController {
+        id: controller
     }
 
     PrescriptionsLoadingList {
         anchors.fill: parent
-        visible: sections.loading
+        visible: controller.phase === PagePhase.Loading
     }
 
     ErrorScreen {
         anchors.fill: parent
-        visible: sections.hasError
+        visible: controller.phase === PagePhase.Error
     }
 
     PrescriptionsContentList {
         anchors.fill: parent
-        visible: sections.hasValue && !sections.hasError && !sections.loading
-        bodySegmentExercises: sections.model
-        empty: !sections.hasValue || sections.value.length === 0
-        onOpen: (index, prescribedExerciseId) => sections.invoke("openPrescription",
-                                                                 [index, prescribedExerciseId])
+        visible: controller.phase === PagePhase.Content
+        bodySegmentExercises: controller.sections
+        empty: controller.empty
+        onOpen: index => controller.openPrescription(index)
     }
 }
