@@ -32,12 +32,15 @@ void RouteLayer::itemChange(ItemChange change, const ItemChangeData &data)
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange && data.window && focusOnArrival_)
         focusFirstControl();
-    // The layer itself holds the focus only when none of its items had it: a route whose page
-    // was covered as it arrived, now on top again. (Before its page is loaded, the arrival's own
-    // focus comes with the page.)
-    if (change == ItemActiveFocusHasChanged && data.boolValue && !arriving_ && current() && pane_ &&
-        !pane_->childItems().isEmpty())
-        focusFirstControl();
+    // Focus back on a route that had no control to give it (its page was still loading when it
+    // arrived): its first control now, if it has one. (Before its page is there, the arrival's
+    // own focus comes with the page.)
+    if (change == ItemActiveFocusHasChanged && data.boolValue && !arriving_ && current() && window() && pane_ &&
+        !pane_->childItems().isEmpty()) {
+        QQuickItem *focused = window()->activeFocusItem();
+        if (focused == this || (focused && focused == pane_))
+            focusFirstControl();
+    }
 }
 
 void RouteLayer::windowActivated()
