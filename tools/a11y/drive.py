@@ -212,7 +212,12 @@ def findings(nodes):
             out.append(f"text whose name is not its text: {where} text={json.dumps(n.text, ensure_ascii=False)}")
         if n.role in TEXT_ROLES and not n.name.strip() and not (n.text or "").strip():
             out.append(f"empty text object: {n.line().strip()}")
-        if n.role in ("filler", "unknown", "panel") and n.name.strip() and not n.actions:
+        # Each route is a pane or a dialog just under the window, named by its title, which a
+        # reader says as the focus moves into it.
+        route = n.depth == 2 and n.role in ("panel", "dialog")
+        if route and not n.name.strip():
+            out.append(f"a route without a title: {n.line().strip()}")
+        if n.role in ("filler", "unknown", "panel") and n.name.strip() and not n.actions and not route:
             out.append(f"named object exposed as {n.role}, not as text or a control: {where}")
     return out
 
