@@ -72,6 +72,8 @@ CONTROL_ROLES = {
     "switch",
 }
 TEXT_ROLES = {"static", "label", "text"}
+KEYSYMS = {"Tab": 0xFF09, "Return": 0xFF0D, "space": 0x20, "Escape": 0xFF1B, "Up": 0xFF52, "Down": 0xFF54,
+           "Left": 0xFF51, "Right": 0xFF53}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -498,6 +500,16 @@ def run_step(step, session):
         press(name, 1, action)
     elif word == "wait":
         time.sleep(float(arg))
+    elif word == "key":
+        # key NAME [N]: a key pressed and released N times, through the X server as a keyboard
+        # sends it (to the focused control, which the screen reader follows)
+        name, _, count = arg.partition(" ")
+        if name not in KEYSYMS:
+            sys.exit(f"unknown key {name!r} (one of {sorted(KEYSYMS)})")
+        for _ in range(int(count or 1)):
+            Atspi.generate_keyboard_event(KEYSYMS[name], None, Atspi.KeySynthType.SYM)
+            time.sleep(0.4)
+        time.sleep(1)
     elif word == "page":
         if session is None:
             sys.exit("page needs --launch")

@@ -2,6 +2,8 @@
 
 #include "controls_fixture.h"
 
+#include "qml/announcer.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
@@ -136,6 +138,29 @@ TEST_F(AssessmentInputsUiTest, TheMultipleChoiceTakesAScreenReadersPressOnlyWhil
     EXPECT_EQ(reported(), (QStringList{"v1"}));
     EXPECT_TRUE(checked(ui.findByName(QStringLiteral("Low")))) << "the pick stays";
     EXPECT_FALSE(checked(ui.findByName(QStringLiteral("High"))));
+}
+
+// A reader is told that the panel whose button has the focus opened or closed (Qt 6.4 passes
+// neither the state nor the new name on); nothing is said for a panel that opens without the
+// focus (a tap, or the stored answer's panel on arrival).
+TEST_F(AssessmentInputsUiTest, TheDropDownSaysWhenTheFocusedPanelOpensAndCloses)
+{
+    QStringList said;
+    const QMetaObject::Connection listening = QObject::connect(Announcer::instance(), &Announcer::announced,
+                                                               [&] { said << Announcer::instance()->message(); });
+    ASSERT_TRUE(showControl("DropDownValues", {"Limited", "Moderate"}, true, {}, QStringLiteral("v2")));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Limited")));
+    ASSERT_TRUE(ui.tap(QStringLiteral("Limited")));
+    EXPECT_TRUE(said.isEmpty()) << said.join(", ").toStdString();
+
+    QQuickItem *button = ui.findByName(QStringLiteral("Expand: Moderate"));
+    ASSERT_TRUE(button);
+    button->forceActiveFocus(Qt::TabFocusReason);
+    ui.key(Qt::Key_Space);
+    EXPECT_TRUE(ui.findByName(QStringLiteral("Collapse: Moderate")));
+    ui.key(Qt::Key_Space);
+    EXPECT_EQ(said, (QStringList{"Expanded", "Collapsed"}));
+    QObject::disconnect(listening);
 }
 
 // Values whose ids differ only above 32 bits are two panels: opening one leaves the other shut.
