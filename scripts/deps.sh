@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need, or the ones named as
 # arguments (scripts/deps.sh ffmpeg espeak-ng); skips what is present. --a11y: the optional ones
-# tools/a11y/drive.py needs (the accessibility bus and its Python bindings), not part of the build.
+# tools/a11y/drive.py needs (the accessibility bus, its Python bindings, Orca), not part of the build.
 set -euo pipefail
 
 build_packages=(
@@ -20,7 +20,7 @@ build_packages=(
   xvfb xauth libgl1-mesa-dri
   dbus-daemon at-spi2-core
 )
-a11y_packages=(at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0 xvfb)
+a11y_packages=(at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0 xvfb orca)
 packages=("$@")
 [ "${1:-}" = --a11y ] && packages=("${a11y_packages[@]}")
 [ ${#packages[@]} -gt 0 ] || packages=("${build_packages[@]}")

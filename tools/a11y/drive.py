@@ -72,6 +72,8 @@ CONTROL_ROLES = {
     "switch",
 }
 TEXT_ROLES = {"static", "label", "text"}
+KEYSYMS = {"Tab": 0xFF09, "Return": 0xFF0D, "space": 0x20, "Escape": 0xFF1B, "Up": 0xFF52, "Down": 0xFF54,
+           "Left": 0xFF51, "Right": 0xFF53}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -212,7 +214,12 @@ def findings(nodes):
             out.append(f"text whose name is not its text: {where} text={json.dumps(n.text, ensure_ascii=False)}")
         if n.role in TEXT_ROLES and not n.name.strip() and not (n.text or "").strip():
             out.append(f"empty text object: {n.line().strip()}")
-        if n.role in ("filler", "unknown", "panel") and n.name.strip() and not n.actions:
+        # Each route is a pane or a dialog just under the window, named by its title, which a
+        # reader says as the focus moves into it.
+        route = n.depth == 2 and n.role in ("panel", "dialog")
+        if route and not n.name.strip():
+            out.append(f"a route without a title: {n.line().strip()}")
+        if n.role in ("filler", "unknown", "panel") and n.name.strip() and not n.actions and not route:
             out.append(f"named object exposed as {n.role}, not as text or a control: {where}")
     return out
 
@@ -252,10 +259,43 @@ def press(name, nth=1, action="Press"):
 # ---------------------------------------------------------------------------------------------
 # Launching a private session
 
+# Run by Orca at start-up: every utterance, as Orca hands it to speech, one a line.
+ORCA_CUSTOMIZATION = """
+from orca import speech
+
+_said = open({path}, "a", buffering=1)
+_speak = speech._speak
+# No speech server here: the utterances are only written down.
+speech._initSpeechServer = lambda *args: None
+
+
+def _written(text, acss, interrupt):
+    _said.write(("" if interrupt else "(queued) ") + " ".join(text.split()) + "\\n")
+    _speak(text, acss, interrupt)
+
+
+speech._speak = _written
+
+from orca import debug
+_println = debug.println
+
+
+def _flushed(*args, **kwargs):
+    _println(*args, **kwargs)
+    if debug.debugFile:
+        debug.debugFile.flush()
+
+
+debug.println = _flushed
+"""
+
 
 class Session:
-    def __init__(self, bin_dir, page, size, screenshots, extra):
+    def __init__(self, bin_dir, page, size, screenshots, extra, orca=False):
         self.extra = extra
+        self.orca = orca
+        self.orca_log = None
+        self.orca_read = 0
         self.procs = []
         self.tmp = tempfile.mkdtemp(prefix="zuno-a11y-")
         self.bin_dir = bin_dir
@@ -319,6 +359,8 @@ class Session:
         os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         os.environ["QT_ACCESSIBILITY"] = "1"
         self.spawn([launcher, "--launch-immediately"], stderr=subprocess.DEVNULL)
+        if self.orca:
+            self.start_orca()
 
         log = os.path.join(self.tmp, "sandbox.log")
         with open(log, "w") as f:
@@ -341,6 +383,32 @@ class Session:
         self.host_log = open(os.path.join(self.tmp, "host.log"), "w")
         self.host = self.spawn(argv, stdin=subprocess.PIPE, stdout=self.host_log, stderr=subprocess.STDOUT)
         time.sleep(3)
+
+    def start_orca(self):
+        # The real screen reader, with its own preferences in our folder. Its debug log is
+        # buffered, so a customization (which Orca runs from its preferences folder) writes each
+        # utterance to our own file as it is spoken, whether or not a speech server answers.
+        if shutil.which("orca") is None:
+            sys.exit("--orca needs orca: apt-get install orca")
+        prefs = os.path.join(self.tmp, "orca")
+        os.makedirs(prefs)
+        self.orca_log = os.path.join(self.tmp, "orca-said.txt")
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
+            f.write(ORCA_CUSTOMIZATION.format(path=repr(self.orca_log)))
+        env = dict(os.environ, HOME=self.tmp, XDG_CONFIG_HOME=self.tmp, XDG_RUNTIME_DIR=self.tmp)
+        self.spawn(["orca", "--replace", "-d", "braille", "-u", prefs, "--debug-file", os.path.join(self.tmp, "orca.log")], env=env,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(4)
+
+    def speech(self):
+        """What Orca said since the last call, one utterance a line."""
+        if not self.orca_log or not os.path.exists(self.orca_log):
+            return []
+        with open(self.orca_log, errors="replace") as f:
+            f.seek(self.orca_read)
+            text = f.read()
+            self.orca_read = f.tell()
+        return [line for line in text.splitlines() if line]
 
     def configuration(self, page, extra):
         config = {
@@ -381,7 +449,10 @@ class Session:
                 p.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 os.killpg(p.pid, signal.SIGKILL)
-        shutil.rmtree(self.tmp, ignore_errors=True)
+        if os.environ.get("ZUNO_A11Y_KEEP"):
+            print("kept " + self.tmp, file=sys.stderr)
+        else:
+            shutil.rmtree(self.tmp, ignore_errors=True)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -429,6 +500,16 @@ def run_step(step, session):
         press(name, 1, action)
     elif word == "wait":
         time.sleep(float(arg))
+    elif word == "key":
+        # key NAME [N]: a key pressed and released N times, through the X server as a keyboard
+        # sends it (to the focused control, which the screen reader follows)
+        name, _, count = arg.partition(" ")
+        if name not in KEYSYMS:
+            sys.exit(f"unknown key {name!r} (one of {sorted(KEYSYMS)})")
+        for _ in range(int(count or 1)):
+            Atspi.generate_keyboard_event(KEYSYMS[name], None, Atspi.KeySynthType.SYM)
+            time.sleep(0.4)
+        time.sleep(1)
     elif word == "page":
         if session is None:
             sys.exit("page needs --launch")
@@ -454,27 +535,39 @@ def main():
     parser.add_argument("--screenshots", help="the demo host saves a PNG per top route here (--launch)")
     parser.add_argument("--set", action="append", default=[], metavar="KEY=JSON",
                         help="a further configuration entry, e.g. reliefId=1 (--launch; apiBaseUrl stays the sandbox's)")
+    parser.add_argument("--orca", action="store_true",
+                        help="run the Orca screen reader in the session and print what it says after each step (--launch)")
     parser.add_argument("--stdin", action="store_true", help="after the steps, read more steps, one a line")
     parser.add_argument("steps", nargs="*")
     args = parser.parse_args()
 
     session = None
     if args.launch:
-        session = Session(os.path.abspath(args.bin), args.page, args.size, args.screenshots, parse_pairs(args.set))
+        session = Session(os.path.abspath(args.bin), args.page, args.size, args.screenshots, parse_pairs(args.set),
+                          args.orca)
         signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     try:
         if session:
             session.start()  # before the first Atspi call, which connects to the bus it then finds
         Atspi.set_timeout(5000, 20000)
         steps = args.steps or ([] if args.stdin else ["tree"])
+        def said():
+            if session and session.orca:
+                time.sleep(1)
+                for line in session.speech():
+                    print("SAID: " + line)
+
+        said()
         for step in steps:
             print(f"== {step}", flush=True)
             run_step(step, session)
+            said()
         if args.stdin:
             for line in sys.stdin:
                 if line.strip():
                     print(f"== {line.strip()}", flush=True)
                     run_step(line.strip(), session)
+                    said()
                     sys.stdout.flush()
     finally:
         if session:

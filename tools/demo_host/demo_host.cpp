@@ -56,6 +56,9 @@ void DemoHost::start()
     QQuickWindow &window = module_->window();
     window.resize(options_.size);
     window.show();
+    // The module's window is the active one, as on a phone. A desktop without a window manager
+    // (Xvfb) activates nothing itself, and a screen reader follows only the active window.
+    window.requestActivate();
     if (!options_.screenshotsDir.isEmpty())
         screenshot(module_->topRouteName());
 

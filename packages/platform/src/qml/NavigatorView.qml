@@ -103,6 +103,7 @@ FocusScope {
             visible: !covered
             enabled: current
             focus: current
+            pane: loader
 
             onLeavingChanged: if (layer.leaving) layer.leave()
 

@@ -1,6 +1,9 @@
 #include "qml/accessible_state.h"
 
+#include "qml/announcer.h"
+
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
@@ -28,6 +31,12 @@ void AccessibleStateAttached::setExpanded(bool expanded)
         state.collapsed = true;
         QAccessibleStateChangeEvent event(item, state);
         QAccessible::updateAccessibility(&event);
+        // Qt 6.4 does not pass this change on over AT-SPI (nor, readably, the new name of the
+        // focused control), so a reader would say nothing after the user opened what has the
+        // focus: say it.
+        if (item->hasActiveFocus())
+            Announcer::instance()->say(expanded ? QCoreApplication::translate("AccessibleState", "Expanded")
+                                                : QCoreApplication::translate("AccessibleState", "Collapsed"));
     }
 }
 

@@ -10,8 +10,10 @@ class QJSEngine;
 namespace zuno {
 
 // What a screen reader should say without the focus moving: the move to the next exercise, the
-// last seconds of a count-down. NavigatorView shows each message as a notification, which a
-// reader speaks when it appears, after what it is saying (politely); nothing else shows it.
+// last seconds of a count-down, a page title known only after the page took the focus.
+// NavigatorView shows each message as a notification, which a reader speaks when it appears;
+// nothing else shows it. Qt 6.4 has no announcement event, and over AT-SPI Orca speaks a
+// notification at once, cutting off what it was saying: say little, and rarely.
 //   Announcer.say(qsTr("Move %1 of %2").arg(n).arg(total))
 class Announcer : public QObject
 {

@@ -2,10 +2,12 @@
 
 #include "lifecycle/app_lifecycle.h"
 #include "qml/accessible_state.h"
+#include "qml/announcer.h"
 #include "qml/focus_scroll.h"
 #include "qml/item_tree.h"
 #include "qml/keyboard_focus.h"
 
+#include <QAccessible>
 #include <QQuickWindow>
 
 namespace zuno {
@@ -21,12 +23,36 @@ void RouteLayer::itemChange(ItemChange change, const ItemChangeData &data)
 {
     if (change == ItemSceneChange) {
         disconnect(focusMoved_);
-        if (data.window)
+        disconnect(windowActivated_);
+        if (data.window) {
             focusMoved_ = connect(data.window, &QQuickWindow::activeFocusItemChanged, this, &RouteLayer::focusMoved);
+            windowActivated_ = connect(data.window, &QWindow::activeChanged, this, &RouteLayer::windowActivated);
+        }
     }
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange && data.window && focusOnArrival_)
         focusFirstControl();
+    // Focus back on a route that had no control to give it (its page was still loading when it
+    // arrived): its first control now, if it has one. (Before its page is there, the arrival's
+    // own focus comes with the page.)
+    if (change == ItemActiveFocusHasChanged && data.boolValue && !arriving_ && current() && window() && pane_ &&
+        !pane_->childItems().isEmpty()) {
+        QQuickItem *focused = window()->activeFocusItem();
+        if (focused == this || (focused && focused == pane_))
+            focusFirstControl();
+    }
+}
+
+void RouteLayer::windowActivated()
+{
+    QQuickWindow *shown = window();
+    if (!shown || !shown->isActive() || !current() || !QAccessible::isActive())
+        return;
+    QQuickItem *focused = shown->activeFocusItem();
+    if (focused && (focused == this || isAncestorOf(focused))) {
+        QAccessibleEvent event(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void RouteLayer::focusMoved()
@@ -46,6 +72,18 @@ void RouteLayer::setTitle(const QString &title)
         return;
     title_ = title;
     Q_EMIT titleChanged();
+    if (titleOwed_ && !title_.isEmpty() && current()) {
+        titleOwed_ = false;
+        Announcer::instance()->say(title_);
+    }
+}
+
+void RouteLayer::setPane(QQuickItem *pane)
+{
+    if (pane == pane_)
+        return;
+    pane_ = pane;
+    Q_EMIT paneChanged();
 }
 
 void RouteLayer::focusFirstControl()
@@ -58,9 +96,12 @@ void RouteLayer::focusFirstControl()
     arriving_ = true;
     if (next && next != this && isAncestorOf(next))
         next->forceActiveFocus(Qt::TabFocusReason);
+    else if (pane_ && isAncestorOf(pane_))
+        pane_->forceActiveFocus(Qt::OtherFocusReason);
     else
         forceActiveFocus(Qt::OtherFocusReason);
     arriving_ = false;
+    titleOwed_ = title_.isEmpty();
 }
 
 template <class T>

@@ -74,6 +74,9 @@ class RouteLayer : public QQuickItem
     // What a screen reader calls the route (a page's title, a dialog's title), as its page declares
     // it (NavigatorRoute.title); it is read when the focus moves into the route.
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    // The item a screen reader meets as the route (the pane or dialog named by `title`). It takes
+    // the focus when the route has no control, so that the reader still says where it is.
+    Q_PROPERTY(QQuickItem *pane READ pane WRITE setPane NOTIFY paneChanged)
 
 public:
     explicit RouteLayer(QQuickItem *parent = nullptr);
@@ -107,13 +110,17 @@ public:
     // (the latest declared still alive), else the navigator's step. False when nothing happened.
     Q_INVOKABLE bool back();
     void setBackHandler(NavigatorRouteAttached *handler, bool handles);
-    // A route that arrives on top takes the focus: its first control in the tab order, or the
-    // layer itself when it has none. Focus that comes back to a layer (the route above it left)
-    // returns to the control that had it, by the focus scope, not by this.
+    // A route that arrives on top takes the focus: its first control in the tab order, or its
+    // pane when it has none. Focus that comes back to a layer (the route above it left) returns
+    // to the control that had it, by the focus scope; a layer that had none (it was covered as
+    // it arrived) is given its first control then. A screen reader says the route's title as
+    // the focus moves into its pane; a title that is only known later is announced when it comes.
     Q_INVOKABLE void focusFirstControl();
 
     QString title() const { return title_; }
     void setTitle(const QString &title);
+    QQuickItem *pane() const { return pane_; }
+    void setPane(QQuickItem *pane);
 
     QVariantMap route() const;
     bool covered() const;
@@ -125,6 +132,7 @@ Q_SIGNALS:
     void routeChanged();
     void placeChanged();
     void titleChanged();
+    void paneChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
@@ -134,6 +142,9 @@ private:
     void assign(T &member, const T &value);
     // Keyboard focus moved: scroll views inside this layer follow it.
     void focusMoved();
+    // The window became active: a screen reader follows only the active window, so the focus it
+    // missed before is told again.
+    void windowActivated();
 
     QPointer<Navigator> navigator_;
     QMetaObject::Connection stackChanged_;
@@ -148,10 +159,14 @@ private:
     bool leaving_ = false;
     QList<QPointer<NavigatorRouteAttached>> backHandlers_;
     QMetaObject::Connection focusMoved_;
+    QMetaObject::Connection windowActivated_;
     // The arrival's own focus, which scrolls nothing.
     bool arriving_ = false;
     bool focusOnArrival_ = false;
     QString title_;
+    QPointer<QQuickItem> pane_;
+    // The focus moved into the route before its title was known: say the title when it comes.
+    bool titleOwed_ = false;
 };
 
 class NavigatorRouteAttached : public QObject

@@ -1,5 +1,6 @@
 #include "lifecycle/app_lifecycle.h"
 #include "navigation/navigator_provider.h"
+#include "qml/announcer.h"
 #include "qml/platform_qml.h"
 
 #include "support/async.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -334,6 +336,111 @@ TEST_F(NavigatorViewTest, DialogsKeepTheFocusAndGuardedPagesAreAsked)
     ui.key(Qt::Key_Escape);
     EXPECT_TRUE(ui.waitForText(QStringLiteral("Asked 2")));
     EXPECT_FALSE(guarded->result) << "the page decides; it was not closed";
+}
+
+// What a screen reader is told as the focus moves: the focused object's name and role, and the
+// name of the route around it (the pane or dialog it says first), as they are at that moment.
+struct FocusTold
+{
+    QString name;
+    QAccessible::Role role;
+    QString route;
+};
+std::vector<FocusTold> focusTold;
+
+void recordFocus(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::Focus)
+        return;
+    QAccessibleInterface *focused = event->accessibleInterface();
+    if (!focused)
+        return;
+    QString route;
+    for (QAccessibleInterface *a = focused; a; a = a->parent()) {
+        if (a->role() == QAccessible::Pane || a->role() == QAccessible::Dialog) {
+            route = a->text(QAccessible::Name);
+            break;
+        }
+    }
+    focusTold.push_back({focused->text(QAccessible::Name), focused->role(), route});
+}
+
+// A route that arrives is told by its title: the focus moves into its pane, named by the title,
+// which a reader says before the control; a title known only later is announced once; a route
+// with no control gives the focus to its pane; a page covered as it arrived gets its first
+// control when it is on top.
+TEST_F(NavigatorViewTest, AnArrivingRouteIsToldByItsTitle)
+{
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("First page")));
+    QStringList said;
+    const QMetaObject::Connection listening = QObject::connect(Announcer::instance(), &Announcer::announced,
+                                                               [&] { said << Announcer::instance()->message(); });
+    focusTold.clear();
+    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordFocus);
+    auto told = [](const QString &name) {
+        for (const FocusTold &f : focusTold) {
+            if (f.name == name)
+                return f;
+        }
+        return FocusTold{QStringLiteral("(not told)"), QAccessible::NoRole, {}};
+    };
+
+    push(route(QStringLiteral("titled"), QStringLiteral("TitledPage"), RouteKind::page,
+               {{QStringLiteral("title"), QStringLiteral("Settings")}}));
+    ASSERT_TRUE(ui.waitUntil([&] { return ui.focusedName() == "Go"; }));
+    EXPECT_EQ(told(QStringLiteral("Go")).route, "Settings");
+    EXPECT_TRUE(said.isEmpty()) << "said once, with the focus: " << said.join(", ").toStdString();
+    navigator.pop();
+    zuno::test::processEvents();
+
+    // The title comes after the focus moved in: announced once, when it comes.
+    focusTold.clear();
+    push(route(QStringLiteral("late"), QStringLiteral("TitledPage"), RouteKind::page,
+               {{QStringLiteral("title"), QString()}}));
+    ASSERT_TRUE(ui.waitUntil([&] { return ui.focusedName() == "Go"; }));
+    EXPECT_EQ(told(QStringLiteral("Go")).route, "");
+    QQuickItem *page = ui.findByObjectName(QStringLiteral("titled-page"));
+    ASSERT_TRUE(page);
+    page->setProperty("title", QStringLiteral("Your Sessions"));
+    page->setProperty("title", QStringLiteral("Your Sessions (2)"));
+    EXPECT_EQ(said, (QStringList{"Your Sessions"}));
+
+    // Nothing to focus on a sheet: its dialog takes the focus and is told by its title.
+    focusTold.clear();
+    said.clear();
+    push(route(QStringLiteral("note"), QStringLiteral("NoteSheet"), RouteKind::bottomSheet));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Sit tall")));
+    const FocusTold sheet = told(QStringLiteral("Note"));
+    EXPECT_EQ(sheet.role, QAccessible::Dialog);
+    EXPECT_EQ(sheet.route, "Note");
+    EXPECT_TRUE(said.isEmpty());
+    ui.key(Qt::Key_Escape);
+    ASSERT_TRUE(ui.waitForTextGone(QStringLiteral("Sit tall")));
+    navigator.pop();
+    zuno::test::processEvents();
+
+    // A page still loading when it arrived: the focus on its pane; once a sheet over it has
+    // gone, its first control. A control that had the focus gets it back.
+    push(route(QStringLiteral("loading"), QStringLiteral("TitledPage"), RouteKind::page,
+               {{QStringLiteral("title"), QStringLiteral("Assessment")}, {QStringLiteral("loaded"), false}}));
+    EXPECT_EQ(ui.focusedName(), "Assessment");
+    page = ui.findByObjectName(QStringLiteral("titled-page"));
+    ASSERT_TRUE(page);
+    page->setProperty("loaded", true);
+    for (const char *expected : {"Go", "Stay"}) {
+        SCOPED_TRACE(expected);
+        push(route(QStringLiteral("note"), QStringLiteral("NoteSheet"), RouteKind::bottomSheet));
+        ASSERT_TRUE(ui.waitForText(QStringLiteral("Sit tall")));
+        focusTold.clear();
+        ui.key(Qt::Key_Escape);
+        ASSERT_TRUE(ui.waitUntil([&] { return ui.focusedName() == QLatin1String(expected); }))
+            << ui.focusedName().toStdString();
+        EXPECT_EQ(told(QString::fromLatin1(expected)).route, "Assessment");
+        ui.key(Qt::Key_Tab);
+    }
+
+    QAccessible::installUpdateHandler(previous);
+    QObject::disconnect(listening);
 }
 
 // Focus that moves below the fold or along a horizontal row scrolls it into view.

@@ -94,7 +94,9 @@ Column {
                         expandedColor: list.expandIconColor
                         // The header's own texts stay readable; the icon is the button.
                         Accessible.role: Accessible.Button
-                        Accessible.name: slot.open ? qsTr("Collapse") : qsTr("Expand")
+                        Accessible.name: slot.panel.title === ""
+                                         ? (slot.open ? qsTr("Collapse") : qsTr("Expand"))
+                                         : (slot.open ? qsTr("Collapse: %1") : qsTr("Expand: %1")).arg(slot.panel.title)
                         AccessibleState.expandable: true
                         AccessibleState.expanded: slot.open
                         activeFocusOnTab: list.enabled

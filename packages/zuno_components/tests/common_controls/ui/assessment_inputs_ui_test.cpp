@@ -2,6 +2,8 @@
 
 #include "controls_fixture.h"
 
+#include "qml/announcer.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
@@ -61,6 +63,16 @@ protected:
         zuno::test::processEvents();
     }
     QQuickItem *slider() const { return ui.findByObjectName(QStringLiteral("custom-slider")); }
+    // The panels' expand buttons, as a screen reader names them, top to bottom.
+    QStringList panelButtons() const
+    {
+        QStringList out;
+        for (const QString &name : ui.visibleTexts()) {
+            if (name.startsWith(QLatin1String("Expand")) || name.startsWith(QLatin1String("Collapse")))
+                out << name;
+        }
+        return out;
+    }
 };
 
 // Opening the second panel picks it; opening the third closes the second and picks the third;
@@ -83,9 +95,13 @@ TEST_F(AssessmentInputsUiTest, TheDropDownPicksTheOpenedPanelAndKeepsItWhenClose
 
     // The picked header is not tappable; its icon closes the panel.
     ASSERT_TRUE(ui.tap(QStringLiteral("Full")));
-    EXPECT_TRUE(ui.findByName(QStringLiteral("Collapse"))) << "a tap on the picked header changes nothing";
-    ASSERT_TRUE(ui.tap(QStringLiteral("Collapse")));
-    EXPECT_TRUE(ui.waitUntil([&] { return ui.findByName(QStringLiteral("Collapse")) == nullptr; }));
+    QQuickItem *open = ui.findByName(QStringLiteral("Collapse: Full"));
+    ASSERT_TRUE(open) << "a tap on the picked header changes nothing";
+    EXPECT_TRUE(UiHarness::accessibleState(open).expanded);
+    EXPECT_TRUE(UiHarness::accessibleState(ui.findByName(QStringLiteral("Expand: Limited"))).collapsed);
+    ASSERT_TRUE(ui.tap(QStringLiteral("Collapse: Full")));
+    EXPECT_TRUE(ui.waitUntil([&] { return ui.findByName(QStringLiteral("Expand: Full")) != nullptr; }));
+    EXPECT_EQ(panelButtons(), (QStringList{"Expand: Limited", "Expand: Moderate", "Expand: Full"}));
     EXPECT_EQ(reported(), (QStringList{"v2", "v3"})) << "closing reports nothing";
     EXPECT_TRUE(checked(ui.findByName(QStringLiteral("Full")))) << "and keeps the pick";
 }
@@ -102,9 +118,9 @@ TEST_F(AssessmentInputsUiTest, TheDropDownTakesAScreenReadersPressOnlyWhileEnabl
 
     ui.root()->findChild<QQuickItem *>(QStringLiteral("control"))->setEnabled(false);
     ui.press(QStringLiteral("Moderate"));
-    ui.press(QStringLiteral("Collapse"));
+    ui.press(QStringLiteral("Collapse: Limited"));
     EXPECT_EQ(reported(), (QStringList{"v1"}));
-    EXPECT_TRUE(ui.findByName(QStringLiteral("Collapse"))) << "the open panel stays open";
+    EXPECT_TRUE(ui.findByName(QStringLiteral("Collapse: Limited"))) << "the open panel stays open";
 }
 
 // The same for the multiple choice: a press picks as a tap does, and a disabled grid (its page
@@ -124,6 +140,29 @@ TEST_F(AssessmentInputsUiTest, TheMultipleChoiceTakesAScreenReadersPressOnlyWhil
     EXPECT_FALSE(checked(ui.findByName(QStringLiteral("High"))));
 }
 
+// A reader is told that the panel whose button has the focus opened or closed (Qt 6.4 passes
+// neither the state nor the new name on); nothing is said for a panel that opens without the
+// focus (a tap, or the stored answer's panel on arrival).
+TEST_F(AssessmentInputsUiTest, TheDropDownSaysWhenTheFocusedPanelOpensAndCloses)
+{
+    QStringList said;
+    const QMetaObject::Connection listening = QObject::connect(Announcer::instance(), &Announcer::announced,
+                                                               [&] { said << Announcer::instance()->message(); });
+    ASSERT_TRUE(showControl("DropDownValues", {"Limited", "Moderate"}, true, {}, QStringLiteral("v2")));
+    ASSERT_TRUE(ui.waitForText(QStringLiteral("Limited")));
+    ASSERT_TRUE(ui.tap(QStringLiteral("Limited")));
+    EXPECT_TRUE(said.isEmpty()) << said.join(", ").toStdString();
+
+    QQuickItem *button = ui.findByName(QStringLiteral("Expand: Moderate"));
+    ASSERT_TRUE(button);
+    button->forceActiveFocus(Qt::TabFocusReason);
+    ui.key(Qt::Key_Space);
+    EXPECT_TRUE(ui.findByName(QStringLiteral("Collapse: Moderate")));
+    ui.key(Qt::Key_Space);
+    EXPECT_EQ(said, (QStringList{"Expanded", "Collapsed"}));
+    QObject::disconnect(listening);
+}
+
 // Values whose ids differ only above 32 bits are two panels: opening one leaves the other shut.
 TEST_F(AssessmentInputsUiTest, TheDropDownKnowsItsPanelsByWholeIds)
 {
@@ -131,7 +170,7 @@ TEST_F(AssessmentInputsUiTest, TheDropDownKnowsItsPanelsByWholeIds)
     ASSERT_TRUE(ui.waitForText(QStringLiteral("Limited")));
     ASSERT_TRUE(ui.tap(QStringLiteral("Moderate")));
     EXPECT_EQ(reported(), (QStringList{"v2"}));
-    EXPECT_EQ(ui.findAllByName(QStringLiteral("Collapse")).size(), 1) << "one panel open";
+    EXPECT_EQ(panelButtons(), (QStringList{"Expand: Limited", "Collapse: Moderate"})) << "one panel open";
     EXPECT_FALSE(checked(ui.findByName(QStringLiteral("Limited"))));
 }
 
@@ -274,8 +313,10 @@ TEST_F(AssessmentInputsUiTest, EveryControlShowsTheStoredAnswer)
                 EXPECT_EQ(checked(ui.findByName(v)), v == shown) << v.toStdString();
         }
         if (QLatin1String(c.control) == QLatin1String("DropDownValues")) {
-            EXPECT_EQ(ui.findAllByName(QStringLiteral("Collapse")).size(), shown.isEmpty() ? 0 : 1)
-                << "the stored pick's panel is open";
+            QStringList buttons;
+            for (const QString &v : values)
+                buttons << (v == shown ? QStringLiteral("Collapse: ") : QStringLiteral("Expand: ")) + v;
+            EXPECT_EQ(panelButtons(), buttons) << "the stored pick's panel is open";
         }
         EXPECT_TRUE(reported().isEmpty()) << "a stored answer is not reported again";
     }
@@ -286,7 +327,7 @@ TEST_F(AssessmentInputsUiTest, EveryControlShowsTheStoredAnswer)
     ASSERT_TRUE(ui.tap(QStringLiteral("Full")));
     EXPECT_EQ(reported(), (QStringList{"v3"}));
     EXPECT_FALSE(checked(ui.findByName(QStringLiteral("Moderate"))));
-    EXPECT_EQ(ui.findAllByName(QStringLiteral("Collapse")).size(), 1);
+    EXPECT_EQ(panelButtons(), (QStringList{"Expand: Limited", "Expand: Moderate", "Collapse: Full"}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common_controls/view_images.h"
+#include "qml/accessible_state.h"
 #include "qml/platform_qml.h"
 #include "root/views.h"
 #include "state/state.h"
@@ -21,6 +22,8 @@ protected:
         registerViews();
         setupPlatformQml(ui.engine(), container);
         addViewImageProviders(ui.engine());
+        // As the navigator does in the module: disabled and expanded states reach a reader.
+        installAccessibleStates();
     }
     // Shows `qml` (with QtQuick and Zuno imported) as the window's content.
     QQuickItem *show(const QByteArray &qml)

@@ -75,6 +75,7 @@ Item {
                                               && panel.control.current === panel.entry.value
 
             value: panel.entry.id
+            title: panel.entry.description
             canTapOnHeader: !panel.isCurrent
             elevation: ColorTheme.hideDropShadow ? 0 : 3
             backgroundColor: !panel.control.themed ? ColorTheme.zunoBeige
