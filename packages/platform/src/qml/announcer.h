@@ -20,7 +20,7 @@ class Announcer : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString message READ message NOTIFY announced)
+    Q_PROPERTY(QString message READ message NOTIFY announced FINAL)
 
 public:
     static Announcer *instance();

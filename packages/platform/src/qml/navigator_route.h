@@ -56,27 +56,27 @@ class RouteLayer : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(zuno::Navigator *navigator READ navigator WRITE setNavigator NOTIFY routeChanged REQUIRED)
-    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY routeChanged REQUIRED)
-    Q_PROPERTY(int routeId READ routeId WRITE setRouteId NOTIFY routeChanged REQUIRED)
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY routeChanged REQUIRED)
-    Q_PROPERTY(QString page READ page WRITE setPage NOTIFY routeChanged REQUIRED)
-    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY routeChanged REQUIRED)
-    Q_PROPERTY(QVariantMap arguments READ arguments WRITE setArguments NOTIFY routeChanged REQUIRED)
-    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY routeChanged REQUIRED)
-    Q_PROPERTY(bool leaving READ leaving WRITE setLeaving NOTIFY placeChanged REQUIRED)
-    Q_PROPERTY(bool covered READ covered NOTIFY placeChanged)
-    Q_PROPERTY(bool current READ current NOTIFY placeChanged)
-    Q_PROPERTY(QString place READ placeName NOTIFY placeChanged)
+    Q_PROPERTY(zuno::Navigator *navigator READ navigator WRITE setNavigator NOTIFY routeChanged REQUIRED FINAL)
+    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY routeChanged REQUIRED FINAL)
+    Q_PROPERTY(int routeId READ routeId WRITE setRouteId NOTIFY routeChanged REQUIRED FINAL)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY routeChanged REQUIRED FINAL)
+    Q_PROPERTY(QString page READ page WRITE setPage NOTIFY routeChanged REQUIRED FINAL)
+    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY routeChanged REQUIRED FINAL)
+    Q_PROPERTY(QVariantMap arguments READ arguments WRITE setArguments NOTIFY routeChanged REQUIRED FINAL)
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY routeChanged REQUIRED FINAL)
+    Q_PROPERTY(bool leaving READ leaving WRITE setLeaving NOTIFY placeChanged REQUIRED FINAL)
+    Q_PROPERTY(bool covered READ covered NOTIFY placeChanged FINAL)
+    Q_PROPERTY(bool current READ current NOTIFY placeChanged FINAL)
+    Q_PROPERTY(QString place READ placeName NOTIFY placeChanged FINAL)
     // Whether a tap on the dim around this route closes it (the navigator's rule for its kind);
     // the dim is then offered to screen readers as the route's "Close".
-    Q_PROPERTY(bool closesOnDimTap READ closesOnDimTap NOTIFY routeChanged)
+    Q_PROPERTY(bool closesOnDimTap READ closesOnDimTap NOTIFY routeChanged FINAL)
     // What a screen reader calls the route (a page's title, a dialog's title), as its page declares
     // it (NavigatorRoute.title); it is read when the focus moves into the route.
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged FINAL)
     // The item a screen reader meets as the route (the pane or dialog named by `title`). It takes
     // the focus when the route has no control, so that the reader still says where it is.
-    Q_PROPERTY(QQuickItem *pane READ pane WRITE setPane NOTIFY paneChanged)
+    Q_PROPERTY(QQuickItem *pane READ pane WRITE setPane NOTIFY paneChanged FINAL)
 
 public:
     explicit RouteLayer(QQuickItem *parent = nullptr);
@@ -173,20 +173,20 @@ class NavigatorRouteAttached : public QObject
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(zuno::Navigator *navigator READ navigator NOTIFY changed)
-    Q_PROPERTY(QVariantMap route READ route NOTIFY changed)
-    Q_PROPERTY(QString name READ name NOTIFY changed)
-    Q_PROPERTY(int index READ index NOTIFY changed)
-    Q_PROPERTY(bool isCurrent READ isCurrent NOTIFY changed)
-    Q_PROPERTY(int routeId READ routeId NOTIFY changed)
-    Q_PROPERTY(QString place READ place NOTIFY changed)
-    Q_PROPERTY(bool pageActive READ pageActive NOTIFY changed)
-    Q_PROPERTY(bool pageVisible READ pageVisible NOTIFY changed)
-    Q_PROPERTY(bool appActive READ appActive NOTIFY appActiveChanged)
+    Q_PROPERTY(zuno::Navigator *navigator READ navigator NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantMap route READ route NOTIFY changed FINAL)
+    Q_PROPERTY(QString name READ name NOTIFY changed FINAL)
+    Q_PROPERTY(int index READ index NOTIFY changed FINAL)
+    Q_PROPERTY(bool isCurrent READ isCurrent NOTIFY changed FINAL)
+    Q_PROPERTY(int routeId READ routeId NOTIFY changed FINAL)
+    Q_PROPERTY(QString place READ place NOTIFY changed FINAL)
+    Q_PROPERTY(bool pageActive READ pageActive NOTIFY changed FINAL)
+    Q_PROPERTY(bool pageVisible READ pageVisible NOTIFY changed FINAL)
+    Q_PROPERTY(bool appActive READ appActive NOTIFY appActiveChanged FINAL)
     // This page takes the system back key itself (backRequested) instead of the navigator's step.
-    Q_PROPERTY(bool handlesBack READ handlesBack WRITE setHandlesBack NOTIFY handlesBackChanged)
+    Q_PROPERTY(bool handlesBack READ handlesBack WRITE setHandlesBack NOTIFY handlesBackChanged FINAL)
     // The route's title for a screen reader (RouteLayer.title).
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged FINAL)
 
 public:
     explicit NavigatorRouteAttached(QObject *attachee);
