@@ -20,7 +20,7 @@ BorderImage {
     readonly property bool ofParent: shadow.target !== null && shadow.target === shadow.parent
     readonly property real targetWidth: shadow.target ? shadow.target.width : 0
     readonly property real targetHeight: shadow.target ? shadow.target.height : 0
-    readonly property var patch: ShadowImages.patch(shadow.kind, shadow.hidden, shadow.targetWidth,
+    readonly property shadowNinePatch patch: ShadowImages.patch(shadow.kind, shadow.hidden, shadow.targetWidth,
                                                     shadow.targetHeight, shadow.targetRadius,
                                                     Screen.devicePixelRatio)
     readonly property real extraWidth: shadow.fullWidth ? shadow.patch.left + shadow.patch.right : 0

@@ -47,28 +47,29 @@ bool ShadowImages::hiddenByTheme(const QVariant &kind, bool hideDropShadow) cons
     return zuno::hiddenByTheme(fromQml<QVariant>(kind), hideDropShadow);
 }
 
-QVariantMap ShadowImages::patch(const QVariant &kind, bool hidden, qreal width, qreal height, qreal radius,
-                                qreal devicePixelRatio) const
+ShadowNinePatch ShadowImages::patch(const QVariant &kind, bool hidden, qreal width, qreal height, qreal radius,
+                                    qreal devicePixelRatio) const
 {
     std::optional<ShadowPatch> patch;
     if (!hidden)
         if (const std::optional<BoxShadow> shadow = shadowForKind(fromQml<QVariant>(kind), false))
             patch = shadowPatch(*shadow, radius, QSizeF(width, height), devicePixelRatio);
-    const QMargins borders = patch ? patch->borders() : QMargins();
-    const QMargins margins = patch ? patch->margins : QMargins();
-    return {
-        {QStringLiteral("visible"), patch.has_value()},
-        {QStringLiteral("source"),
-         patch ? providerUrl(ShadowImageProvider::kProviderId, shadowImageId(*patch)) : QUrl()},
-        {QStringLiteral("left"), margins.left()},
-        {QStringLiteral("top"), margins.top()},
-        {QStringLiteral("right"), margins.right()},
-        {QStringLiteral("bottom"), margins.bottom()},
-        {QStringLiteral("borderLeft"), borders.left()},
-        {QStringLiteral("borderTop"), borders.top()},
-        {QStringLiteral("borderRight"), borders.right()},
-        {QStringLiteral("borderBottom"), borders.bottom()},
-    };
+    if (!patch)
+        return {};
+    const QMargins borders = patch->borders();
+    const QMargins margins = patch->margins;
+    ShadowNinePatch out;
+    out.visible = true;
+    out.source = providerUrl(ShadowImageProvider::kProviderId, shadowImageId(*patch));
+    out.left = margins.left();
+    out.top = margins.top();
+    out.right = margins.right();
+    out.bottom = margins.bottom();
+    out.borderLeft = borders.left();
+    out.borderTop = borders.top();
+    out.borderRight = borders.right();
+    out.borderBottom = borders.bottom();
+    return out;
 }
 
 } // namespace zuno

@@ -95,20 +95,17 @@ TEST(BoxShadow, ElevationsAreUmbraPenumbraAndAmbient)
 TEST(BoxShadow, APatchForQmlSaysWhatToDraw)
 {
     const ShadowImages images;
-    const QVariantMap card = images.patch("card", false, 260, 220, 10, 1);
-    EXPECT_TRUE(card.value("visible").toBool());
-    const QUrl source = card.value("source").toUrl();
-    EXPECT_EQ(source.scheme(), "image");
-    EXPECT_EQ(source.host(), "zunoshadow");
+    const ShadowNinePatch card = images.patch("card", false, 260, 220, 10, 1);
+    EXPECT_TRUE(card.visible);
+    EXPECT_EQ(card.source.scheme(), "image");
+    EXPECT_EQ(card.source.host(), "zunoshadow");
     // The card shadow reaches below the card more than above it (offset 0, 3).
-    EXPECT_GT(card.value("bottom").toInt(), card.value("top").toInt());
-    EXPECT_EQ(card.value("left").toInt(), card.value("right").toInt());
+    EXPECT_GT(card.bottom, card.top);
+    EXPECT_EQ(card.left, card.right);
+    EXPECT_GT(card.borderLeft, 0);
 
-    for (const QVariantMap &none :
+    for (const ShadowNinePatch &none :
          {images.patch("card", true, 260, 220, 10, 1), images.patch("card", false, 0, 0, 0, 1),
-          images.patch("unknown", false, 10, 10, 0, 1)}) {
-        EXPECT_FALSE(none.value("visible").toBool());
-        EXPECT_TRUE(none.value("source").toUrl().isEmpty());
-        EXPECT_EQ(none.value("left").toInt(), 0);
-    }
+          images.patch("unknown", false, 10, 10, 0, 1)})
+        EXPECT_EQ(none, ShadowNinePatch{}) << "nothing to draw";
 }
