@@ -92,6 +92,14 @@ protected:
         }
         return false;
     }
+    // The nearest named object around `a`, to tell where it is.
+    static QString emptyIn(QAccessibleInterface *a)
+    {
+        for (QAccessibleInterface *up = a->parent(); up; up = up->parent())
+            if (!up->text(QAccessible::Name).isEmpty())
+                return up->text(QAccessible::Name);
+        return QStringLiteral("(the window)");
+    }
     std::string texts() const { return ui.visibleTexts().join(" | ").toStdString(); }
     QString top() { return runtime->navigator().topName(); }
 
@@ -142,9 +150,9 @@ TEST_F(PagesAsReadTest, BackComesFirstOnTheBuilderAndTheOverview)
         const char *title;
     };
     int left = 0;
-    for (const Case &c : {Case{"session-builder", "", "Time", "Session Builder", "Session Builder"},
-                          Case{"workout", R"(, "workoutId": 307)", "Get Started", "Breathe And Brace",
-                               "Breathe And Brace"}}) {
+    for (const Case &c :
+         {Case{"session-builder", "", "Time", "Session Builder", "Session Builder"},
+          Case{"workout", R"(, "workoutId": 307)", "Get Started", "Breathe And Brace", "Breathe And Brace"}}) {
         SCOPED_TRACE(c.startingPage);
         start(c.startingPage, c.extra);
         ASSERT_TRUE(ui.waitForText(QString::fromUtf8(c.shown), std::chrono::seconds(10))) << texts();
@@ -169,17 +177,24 @@ TEST_F(PagesAsReadTest, ACardWithoutAPictureHasNoEmptyLabel)
 {
     ASSERT_TRUE(sandbox.sandbox().isListening());
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
-    start("minis");
+    // With categories the page recommends it, in a row with a small picture.
+    start("minis", R"(, "workout_categories": [{"name": "Strength", "tags": ["strength"]}])");
+    ASSERT_TRUE(ui.waitForText("Recommended for you")) << texts();
     ASSERT_TRUE(ui.waitForText("Breathe and Brace, 10 min, A short core session to steady your trunk.")) << texts();
+    // Below the fold too: a reader scrolls to it.
     QStringList empty;
-    walk(QAccessible::queryAccessibleInterface(&ui.window()), [&](QAccessibleInterface *a) {
-        if (a->role() == QAccessible::StaticText && a->text(QAccessible::Name).trimmed().isEmpty()) {
-            QAccessibleInterface *up = a->parent();
-            while (up && up->text(QAccessible::Name).isEmpty())
-                up = up->parent();
-            empty << (up ? up->text(QAccessible::Name) : QStringLiteral("(top)"));
+    std::function<void(QAccessibleInterface *)> everything = [&](QAccessibleInterface *a) {
+        for (int i = 0; a && i < a->childCount(); ++i) {
+            QAccessibleInterface *child = a->child(i);
+            auto *item = child ? qobject_cast<QQuickItem *>(child->object()) : nullptr;
+            if (!item || !item->isVisible())
+                continue;
+            if (child->role() == QAccessible::StaticText && child->text(QAccessible::Name).trimmed().isEmpty())
+                empty << emptyIn(child);
+            everything(child);
         }
-    });
+    };
+    everything(QAccessible::queryAccessibleInterface(&ui.window()));
     EXPECT_TRUE(empty.isEmpty()) << "empty labels inside: " << empty.join(" | ").toStdString();
 }
 
