@@ -24,6 +24,8 @@ Rectangle {
             wrapMode: Text.WordWrap
             textStyle: TextTheme.titleSmall
             text: placeholder.message
+            // A small box shows no message: no empty label for a screen reader either.
+            Accessible.ignored: placeholder.message === ""
         }
 
         Image {

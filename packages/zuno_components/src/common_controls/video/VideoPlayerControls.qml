@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Zuno
+import Zuno.Platform
 
 // The exercise players' button row: previous, play or pause, next. It has no state of its own:
 // `isPlaying` picks the middle icon and every tap goes to the page.
@@ -54,9 +55,13 @@ Rectangle {
         }
         Item { Layout.fillWidth: true }
         RoundedButton {
+            id: play
             size: 96
             padding: 24
             text: controls.isPlaying ? qsTr("Pause") : qsTr("Play")
+            // Qt 6.4 does not tell a screen reader that the focused button's name changed: say
+            // it, once per change, as the reader would.
+            onTextChanged: if (play.activeFocus) Announcer.say(play.text)
             iconSource: controls.isPlaying ? "assets/pause_icon.svg" : "assets/play_icon.svg"
             Layout.alignment: Qt.AlignVCenter
             onClicked: controls.tapPlay()

@@ -10,6 +10,9 @@ Item {
     property var assessment
     readonly property bool compact: sheet.Window.height > 0 && sheet.Window.height < 670
 
+    // The sheet shows no heading: a screen reader names it after the button that opens it.
+    NavigatorRoute.title: qsTr("Info")
+
     implicitHeight: column.implicitHeight + 16
 
     Rectangle {

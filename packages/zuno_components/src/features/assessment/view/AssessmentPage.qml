@@ -12,6 +12,9 @@ Item {
     // A double: the route carries a 64-bit id.
     property double assessmentId
 
+    // What a screen reader says when the page arrives: the label its bar shows.
+    NavigatorRoute.title: controller.title
+
     AssessmentPageController {
         id: controller
         assessmentId: page.assessmentId

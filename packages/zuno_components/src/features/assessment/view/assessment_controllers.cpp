@@ -65,6 +65,7 @@ void AssessmentPageController::apply(const AsyncValue<api::Assessment> &value)
     const QVariantMap assessment = record && phase == PagePhase::Content ? toQml(*record).toMap() : QVariantMap();
     if (assessment != assessment_) {
         assessment_ = assessment;
+        title_ = assessment.isEmpty() ? QString() : record->label.toUpper();
         Q_EMIT assessmentChanged();
     }
     if (phase != phase_) {

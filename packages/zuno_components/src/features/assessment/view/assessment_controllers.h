@@ -29,6 +29,8 @@ class AssessmentPageController : public QObject, public QQmlParserStatus
     Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
     // The assessment's record, for the content and its controls.
     Q_PROPERTY(QVariantMap assessment READ assessment NOTIFY assessmentChanged FINAL)
+    // The label in upper case, as the content's bar shows it; "" until the assessment is there.
+    Q_PROPERTY(QString title READ title NOTIFY assessmentChanged FINAL)
 
 public:
     explicit AssessmentPageController(QObject *parent = nullptr);
@@ -38,6 +40,7 @@ public:
     void setAssessmentId(double id);
     PagePhase::Phase phase() const { return phase_; }
     QVariantMap assessment() const { return assessment_; }
+    QString title() const { return title_; }
 
     // Runs on `container` (tests; QML finds its own).
     void start(Container &container);
@@ -58,6 +61,7 @@ private:
     qint64 assessmentId_ = 0;
     PagePhase::Phase phase_ = PagePhase::Loading;
     QVariantMap assessment_;
+    QString title_;
     Subscription subscription_;
 };
 

@@ -11,6 +11,9 @@ Item {
     // A double: the route carries a 64-bit id.
     property double serieId
 
+    // What a screen reader says when the page arrives: the counter its bar shows.
+    NavigatorRoute.title: series.counter
+
     // Opens the completion dialog itself once the answers are accepted.
     AssessmentSeriesController {
         id: series

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Zuno
+import Zuno.Platform
 
 // "SEE ALL" with a down arrow, or "SEE LESS" with an up arrow while `expanded`: 95 wide.
 Button {
@@ -14,6 +15,8 @@ Button {
     flat: true
     padding: 0
     Accessible.name: button.text
+    AccessibleState.expandable: true
+    AccessibleState.expanded: button.expanded
     // A screen reader's activation is a tap.
     Accessible.onPressAction: ViewActions.activate(button)
     font.family: TextTheme.labelMedium.family

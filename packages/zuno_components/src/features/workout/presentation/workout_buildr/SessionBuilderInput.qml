@@ -14,6 +14,13 @@ ZunoScaffold {
     foregroundColor: ColorTheme.sessionsBackground
     heightTop: 200
 
+    // First, so that a screen reader and Tab meet Back before the content; drawn over it.
+    CustomBackButton {
+        x: 24
+        y: 48
+        z: 1
+    }
+
     Flickable {
         id: scroller
         objectName: "builderScroll"
@@ -67,11 +74,6 @@ ZunoScaffold {
                 }
             }
         }
-    }
-
-    CustomBackButton {
-        x: 24
-        y: 48
     }
 
     FilledButton {

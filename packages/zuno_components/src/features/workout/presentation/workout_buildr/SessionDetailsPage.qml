@@ -15,9 +15,19 @@ ZunoScaffold {
     }
     readonly property bool shown: controller.phase === PagePhase.Content
 
+    // What a screen reader says when the page arrives: the workout's name, its heading.
+    NavigatorRoute.title: controller.name
+
     backgroundColor: ColorTheme.sessionLight
     foregroundColor: ColorTheme.sessionsBackground
     heightTop: 200
+
+    // First, so that a screen reader and Tab meet Back before the content; drawn over it.
+    CustomBackButton {
+        x: 24
+        y: 48
+        z: 1
+    }
 
     ErrorScreen {
         anchors.fill: parent
@@ -130,11 +140,6 @@ ZunoScaffold {
                 }
             }
         }
-    }
-
-    CustomBackButton {
-        x: 24
-        y: 48
     }
 
     FilledButton {
