@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Zuno
+import Zuno.Platform
 
 // Waits for the generated workout (SessionLoadingController): "building your session", then the
 // overview in its place, or the failure text with "GO BACK" (which leaves the module when this is
@@ -9,6 +10,9 @@ Rectangle {
     id: page
 
     color: "white"
+    // What a screen reader says of the page when it arrives.
+    NavigatorRoute.title: controller.stage === SessionLoadingController.Failed
+                          ? qsTr("Workout not found with attributes selected") : qsTr("building your session")
 
     SessionLoadingController {
         id: controller
