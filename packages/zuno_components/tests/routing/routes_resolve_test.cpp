@@ -12,10 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
 #include <memory>
+#include <set>
 
 using namespace zuno;
 using namespace zuno::test;
@@ -65,6 +67,18 @@ std::vector<Route> everyRoute(const QString &serverUrl)
     };
 }
 
+// The type a route shows, and for the module's dialog its child.
+std::set<QString> typesShownBy(const std::vector<Route> &routes)
+{
+    std::set<QString> out;
+    for (const Route &route : routes) {
+        out.insert(route.page);
+        if (route.name == ZunoDialog::kRouteName)
+            out.insert(route.arguments.value(QStringLiteral("child")).toString());
+    }
+    return out;
+}
+
 // Each route names a QML type of the module that compiles, and every argument the route hands
 // over is a property of that type; the module's dialog names its child type, checked the same way
 // with the child's arguments. A misspelt page, dialog or argument fails here (the type's file is
@@ -86,20 +100,48 @@ TEST(RoutesResolveTest, EveryRouteNamesATypeThatTakesItsArguments)
         std::vector<std::pair<QString, QVariantMap>> types = {{route.page, route.arguments}};
         if (route.name == ZunoDialog::kRouteName) {
             const QString child = route.arguments.value(QStringLiteral("child")).toString();
-            ASSERT_FALSE(child.isEmpty());
+            EXPECT_FALSE(child.isEmpty()) << "a dialog without a child";
             types.emplace_back(child, route.arguments.value(QStringLiteral("childArguments")).toMap());
         }
         for (const auto &[type, arguments] : types) {
             SCOPED_TRACE(type.toStdString());
             QQmlComponent component(&engine, resolve(type));
-            ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+            // Every route is checked, so one run names every misspelt type.
+            if (!component.isReady()) {
+                ADD_FAILURE() << component.errorString().toStdString();
+                continue;
+            }
             std::unique_ptr<QObject> made(component.createWithInitialProperties(arguments));
-            ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+            if (!made) {
+                ADD_FAILURE() << component.errorString().toStdString();
+                continue;
+            }
             EXPECT_TRUE(component.errors().isEmpty()) << component.errorString().toStdString();
             for (auto argument = arguments.begin(); argument != arguments.end(); ++argument)
                 EXPECT_GE(made->metaObject()->indexOfProperty(argument.key().toUtf8().constData()), 0)
                     << "no property " << argument.key().toStdString();
         }
+    }
+}
+
+// A page or dialog file with no factory in the list above would go unchecked: every one is
+// shown by a listed route, but for the views that are drawn inside another page.
+TEST(RoutesResolveTest, EveryPageAndDialogOfTheModuleIsAListedRoute)
+{
+    registerViews();
+    const std::set<QString> shown = typesShownBy(everyRoute(QStringLiteral("http://127.0.0.1:1")));
+    const std::set<QString> notRoutes = {
+        QStringLiteral("PlaceholderPage"),       // a stand-in the UI tests push by hand
+        QStringLiteral("ReliefFlowSuccessPage"), // a step of ReliefFlowPage
+    };
+    const QString folder = viewsUrl().path();
+    const QStringList files = QDir(QLatin1Char(':') + folder)
+                                  .entryList({QStringLiteral("*Page.qml"), QStringLiteral("*Dialog.qml")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty()) << "no views under " << folder.toStdString();
+    for (const QString &file : files) {
+        const QString type = file.chopped(4);
+        EXPECT_TRUE(shown.count(type) || notRoutes.count(type))
+            << type.toStdString() << " is opened by no listed route";
     }
 }
 
