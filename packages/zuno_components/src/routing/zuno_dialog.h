@@ -21,6 +21,8 @@ namespace zuno {
 struct ZunoDialog
 {
     static inline const QString kRouteName = QStringLiteral("zuno-dialog");
+    // The furniture's confirmation (title, text, a confirm and a cancel button), shown as a child.
+    static inline const QString kAlertView = QStringLiteral("AlertDialogView");
 
     static Route route(const QString &child, const QVariantMap &childArguments = {});
 

@@ -15,10 +15,10 @@ namespace {
 TEST(ZunoDialogTest, IsADialogRouteAroundItsChild)
 {
     const QVariantMap arguments{{"content", "If you leave now, this session won't be saved."}};
-    const Route route = ZunoDialog::route("AlertDialogView", arguments);
+    const Route route = ZunoDialog::route(ZunoDialog::kAlertView, arguments);
     EXPECT_EQ(route.kind, RouteKind::dialog);
     EXPECT_EQ(route.page, "ZunoDialog");
-    EXPECT_EQ(route.arguments.value("child"), QVariant("AlertDialogView"));
+    EXPECT_EQ(route.arguments.value("child"), QVariant(ZunoDialog::kAlertView));
     EXPECT_EQ(route.arguments.value("childArguments").toMap(), arguments);
 }
 
@@ -37,7 +37,7 @@ TEST(ZunoDialogTest, TheCloseButtonClosesItWithFalse)
 {
     Navigator navigator(AssessmentsPage::route());
     Shown shown;
-    auto task = shown.open(navigator, "AlertDialogView");
+    auto task = shown.open(navigator, ZunoDialog::kAlertView);
     ASSERT_EQ(navigator.depth(), 2);
     EXPECT_EQ(navigator.top().kind, RouteKind::dialog);
 
@@ -52,7 +52,7 @@ TEST(ZunoDialogTest, ItsChildClosesItWithItsOwnResult)
 {
     Navigator navigator(AssessmentsPage::route());
     Shown shown;
-    auto task = shown.open(navigator, "AlertDialogView");
+    auto task = shown.open(navigator, ZunoDialog::kAlertView);
     navigator.pop(QStringLiteral("confirm"));
     ASSERT_TRUE(zuno::test::waitUntil([&] { return shown.result.has_value(); }));
     EXPECT_EQ(*shown.result, QVariant(QStringLiteral("confirm")));

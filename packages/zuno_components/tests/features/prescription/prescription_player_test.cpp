@@ -275,7 +275,7 @@ TEST_F(PrescriptionPlayerTest, TheSoundButtonStopsAndTheSheetsCloseRebuildsAndPl
     log->calls.clear();
     auto task = p.openSettings();
     EXPECT_FALSE(p.isRunning());
-    EXPECT_EQ(navigator.top(), ZunoDialog::route("PrescriptionAudioSettingsContent"));
+    EXPECT_EQ(navigator.top(), prescriptionAudioSettingsRoute());
     EXPECT_EQ(log->calls, QStringList{"stop"});
 
     container.read(prescriptionAudioSettingsControllerProvider.notifier())->setAudioName();

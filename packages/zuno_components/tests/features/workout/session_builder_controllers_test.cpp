@@ -4,6 +4,7 @@
 #include "features/workout/provider/buildr_session_input_controller.h"
 #include "features/workout/provider/buildr_session_loading_controller.h"
 #include "features/workout/provider/workout_clock.h"
+#include "features/workout/provider/workout_routes.h"
 #include "navigation/navigator_provider.h"
 #include "persistence/module_keys.h"
 #include "persistence/selected_workout_id.h"
@@ -257,9 +258,7 @@ TEST_F(SessionBuilderControllersTest, TheOverviewShowsTheWorkoutAndStartsItOnEve
     EXPECT_EQ(navigator.depth(), 2) << "positions outside the workout open nothing";
     details->showExercise(0, 1);
     ASSERT_EQ(navigator.depth(), 3);
-    EXPECT_EQ(navigator.top(), ZunoDialog::route(QStringLiteral("ExerciseVideoDialog"),
-                                                 {{QStringLiteral("name"), QStringLiteral("Bird Dog")},
-                                                  {QStringLiteral("videoUrl"), QStringLiteral("https://v/2.mp4")}}));
+    EXPECT_EQ(navigator.top(), exerciseVideoDialogRoute(QStringLiteral("Bird Dog"), QStringLiteral("https://v/2.mp4")));
     details->startSession();
     EXPECT_EQ(navigator.depth(), 3) << "not from under the dialog";
     navigator.pop();

@@ -3,6 +3,7 @@
 #include "features/workout/provider/session_actions.h"
 #include "features/workout/provider/session_countdown.h"
 #include "features/workout/provider/workout_clock.h"
+#include "features/workout/provider/workout_routes.h"
 #include "features/workout/provider/workout_session_controller.h"
 #include "lifecycle/app_lifecycle.h"
 #include "media/audio_player_provider.h"
@@ -469,7 +470,7 @@ TEST(WorkoutSessionController, TheExerciseScreenSpeaksAndSoundsItsCues)
     // The sound button: stopped while the sheet is open, playing again from the rebuilt playlist.
     log->calls.clear();
     auto sheet = countdown->openSettings();
-    EXPECT_EQ(navigator.top(), ZunoDialog::route("AudioSettingsContent"));
+    EXPECT_EQ(navigator.top(), workoutAudioSettingsRoute());
     EXPECT_FALSE(state().running);
     EXPECT_FALSE(state().videoPlaying);
     EXPECT_EQ(log->calls, QStringList{"stop"});

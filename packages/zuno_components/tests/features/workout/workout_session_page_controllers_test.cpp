@@ -5,6 +5,7 @@
 #include "features/workout/presentation/workout_exercise/session_screen_controller.h"
 #include "features/workout/provider/buildr_session_loading_controller.h"
 #include "features/workout/provider/workout_clock.h"
+#include "features/workout/provider/workout_routes.h"
 #include "features/workout/provider/workout_session_controller.h"
 #include "media/audio_player_provider.h"
 #include "media/recording_audio_player.h"
@@ -281,13 +282,13 @@ TEST(WorkoutSessionPageControllers, LeavingAsksFirst)
     const auto x = f.screen();
     x->askToLeave();
     EXPECT_FALSE(x->running());
-    ASSERT_EQ(f.navigator.top(), ZunoDialog::route("SessionLeaveDialog"));
+    ASSERT_EQ(f.navigator.top(), sessionLeaveDialogRoute());
     f.navigator.closeRoute(f.navigator.topRouteId(), QStringLiteral("confirm"));
     ASSERT_TRUE(zuno::test::waitUntil([&] { return x->running(); })) << "Stay and Finish";
 
     f.page.systemBack();
     EXPECT_FALSE(x->running());
-    ASSERT_EQ(f.navigator.top(), ZunoDialog::route("SessionLeaveDialog"));
+    ASSERT_EQ(f.navigator.top(), sessionLeaveDialogRoute());
     f.navigator.closeRoute(f.navigator.topRouteId(), QStringLiteral("cancel"));
     ASSERT_TRUE(zuno::test::waitUntil([&] { return f.navigator.top() == SessionDetailsPage::route(); }))
         << "Leave Anyway";
@@ -314,7 +315,7 @@ TEST(WorkoutSessionPageControllers, AScreenThatGoesWhileItsDialogIsOpenActsNoMor
     f.session()->session().showExercise();
     auto x = f.screen();
     x->openSettings();
-    ASSERT_EQ(f.navigator.top(), ZunoDialog::route("AudioSettingsContent"));
+    ASSERT_EQ(f.navigator.top(), workoutAudioSettingsRoute());
     EXPECT_FALSE(x->running());
     x.reset();
     f.container.flush();
@@ -324,7 +325,7 @@ TEST(WorkoutSessionPageControllers, AScreenThatGoesWhileItsDialogIsOpenActsNoMor
 
     auto again = f.screen();
     again->askToLeave();
-    ASSERT_EQ(f.navigator.top(), ZunoDialog::route("SessionLeaveDialog"));
+    ASSERT_EQ(f.navigator.top(), sessionLeaveDialogRoute());
     again.reset();
     f.session()->session().setNextExercise(); // the session moved on meanwhile
     f.navigator.closeRoute(f.navigator.topRouteId(), QStringLiteral("cancel"));

@@ -16,13 +16,13 @@ QVariantMap assessmentArgument(const api::Assessment &assessment)
 
 Route assessmentInfoRoute(const api::Assessment &assessment)
 {
-    return Route{QStringLiteral("assessment-info"), QStringLiteral("AssessmenInfoDialog"),
-                 assessmentArgument(assessment), RouteKind::bottomSheet};
+    return Route{QStringLiteral("assessment-info"), assessment_types::infoSheet, assessmentArgument(assessment),
+                 RouteKind::bottomSheet};
 }
 
 Route assessmentCompleteRoute(const api::Assessment &assessment)
 {
-    return Route{QStringLiteral("assessment-complete"), QStringLiteral("AssessmentCompleteDialog"),
+    return Route{QStringLiteral("assessment-complete"), assessment_types::completeDialog,
                  assessmentArgument(assessment), RouteKind::fullScreenDialog};
 }
 

@@ -6,6 +6,12 @@
 
 namespace zuno {
 
+// The QML types the assessment page opens over itself, named here once.
+namespace assessment_types {
+inline const QString infoSheet = QStringLiteral("AssessmenInfoDialog");
+inline const QString completeDialog = QStringLiteral("AssessmentCompleteDialog");
+} // namespace assessment_types
+
 class Container;
 
 // The information sheet of an assessment (its video and cues).

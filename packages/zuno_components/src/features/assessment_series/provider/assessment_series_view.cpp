@@ -36,7 +36,7 @@ AssessmentSeriesView assessmentSeriesView(const AssessmentSeriesState &state)
 Route assessmentSeriesCompleteRoute(const assessments::AssessmentInfo &info)
 {
     return Route{QStringLiteral("assessment-series-complete"),
-                 QStringLiteral("AssessmentSeriesCompleteDialog"),
+                 assessment_series_types::completeDialog,
                  {{QStringLiteral("assessmentInfo"), rec::toVariant(info)}},
                  RouteKind::fullScreenDialog};
 }
@@ -84,7 +84,7 @@ Route seriesLeaveDialogRoute(const QVariant &actionColour)
     };
     if (actionColour.isValid())
         arguments.insert(QStringLiteral("colorActions"), actionColour);
-    return ZunoDialog::route(QStringLiteral("AlertDialogView"), arguments);
+    return ZunoDialog::route(ZunoDialog::kAlertView, arguments);
 }
 
 QCoro::Task<void> askToLeaveSeries(Navigator *navigator, int pageRouteId, QVariant actionColour)

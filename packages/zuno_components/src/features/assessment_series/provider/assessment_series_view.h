@@ -8,6 +8,12 @@
 
 namespace zuno {
 
+// The QML types the series opens over its page, named here once (its leave dialog is the
+// furniture's ZunoDialog::kAlertView).
+namespace assessment_series_types {
+inline const QString completeDialog = QStringLiteral("AssessmentSeriesCompleteDialog");
+} // namespace assessment_series_types
+
 class Container;
 
 // Everything the series page shows, derived from the series state.

@@ -4,7 +4,6 @@
 #include "features/prescription/provider/prescription_routes.h"
 #include "features/prescriptions/provider/prescriptions_providers.h"
 #include "navigation/navigator_provider.h"
-#include "routing/zuno_dialog.h"
 #include "utils/minutes_format.h"
 
 #include <QCoreApplication>
@@ -109,7 +108,7 @@ QCoro::Task<void> PrescriptionPlayer::openSettings()
     playback_.settingsOpening();
     const std::weak_ptr<char> alive = life_;
     // Confirming and closing do the same.
-    co_await ZunoDialog::show(*navigator, QStringLiteral("PrescriptionAudioSettingsContent"));
+    co_await navigator->push(prescriptionAudioSettingsRoute());
     if (alive.expired())
         co_return;
     playback_.settingsClosed();

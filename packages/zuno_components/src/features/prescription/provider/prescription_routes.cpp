@@ -2,13 +2,14 @@
 
 #include "qml/qml_value.h"
 #include "routing/pages.h"
+#include "routing/zuno_dialog.h"
 
 namespace zuno {
 
 Route PrescriptionPreviewDialog::route(int index, const api::PrescribedExercise &prescribedExercise, int playerRouteId)
 {
     return Route{kRouteName,
-                 QStringLiteral("PrescriptionPreviewDialog"),
+                 prescription_types::previewDialog,
                  {{QStringLiteral("index"), index},
                   {QStringLiteral("prescribedExercise"), toQml(prescribedExercise)},
                   {QStringLiteral("playerRouteId"), playerRouteId}},
@@ -19,6 +20,11 @@ void PrescriptionPreviewDialog::show(Navigator &navigator, int index, const api:
                                      int playerRouteId)
 {
     navigator.push(route(index, prescribedExercise, playerRouteId)); // its result means nothing
+}
+
+Route prescriptionAudioSettingsRoute()
+{
+    return ZunoDialog::route(prescription_types::audioSettings);
 }
 
 bool replacePlayerRoute(Navigator &navigator, int playerRouteId, std::optional<int> index, qint64 prescribedExerciseId)

@@ -8,6 +8,12 @@
 
 namespace zuno {
 
+// The QML types the prescription feature opens over its player, named here once.
+namespace prescription_types {
+inline const QString previewDialog = QStringLiteral("PrescriptionPreviewDialog");
+inline const QString audioSettings = QStringLiteral("PrescriptionAudioSettingsContent");
+} // namespace prescription_types
+
 // The "get ready" preview of the next exercise: a full-screen dialog over the player.
 struct PrescriptionPreviewDialog
 {
@@ -18,6 +24,9 @@ struct PrescriptionPreviewDialog
     static void show(Navigator &navigator, int index, const api::PrescribedExercise &prescribedExercise,
                      int playerRouteId);
 };
+
+// The player's audio settings; every way of closing it means the same.
+Route prescriptionAudioSettingsRoute();
 
 // Replaces the player's own route with the player of another position, so the list and the player
 // stay two routes deep. Nothing happens when that route is no longer on top (it went, or something

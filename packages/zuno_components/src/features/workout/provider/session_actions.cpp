@@ -1,10 +1,10 @@
 #include "features/workout/provider/session_actions.h"
 
 #include "features/workout/provider/session_countdown.h"
+#include "features/workout/provider/workout_routes.h"
 #include "features/workout/provider/workout_session_controller.h"
 #include "navigation/navigator_provider.h"
 #include "routing/pages.h"
-#include "routing/zuno_dialog.h"
 #include "services/exit_sdk.h"
 
 #include <QPointer>
@@ -43,7 +43,7 @@ QCoro::Task<void> askToLeave(Container &container, qint64 serial)
         co_return;
     const std::weak_ptr<const void> alive = container.lifetime();
     QPointer<Navigator> guard = navigator;
-    const QVariant answer = co_await ZunoDialog::show(*navigator, QStringLiteral("SessionLeaveDialog"));
+    const QVariant answer = co_await navigator->push(sessionLeaveDialogRoute());
     if (alive.expired() || !guard || !onShow(container, serial))
         co_return;
     if (answer == QVariant(QStringLiteral("confirm"))) {

@@ -2,10 +2,10 @@
 
 #include "features/exercise_audio/provider/audio_settings.h"
 #include "navigation/navigator_provider.h"
-#include "routing/zuno_dialog.h"
 
 #include "features/workout/provider/session_actions.h"
 #include "features/workout/provider/workout_clock.h"
+#include "features/workout/provider/workout_routes.h"
 #include "features/workout/provider/workout_session_screen.h"
 #include "lifecycle/app_lifecycle.h"
 #include "media/audio_player_provider.h"
@@ -185,7 +185,7 @@ QCoro::Task<void> SessionCountdown::openSettings()
     const std::weak_ptr<char> alive = life_;
     playback_->settingsOpening();
     // Confirming and closing do the same.
-    co_await ZunoDialog::show(*navigator, QStringLiteral("AudioSettingsContent"));
+    co_await navigator->push(workoutAudioSettingsRoute());
     if (alive.expired() || !playback_)
         co_return;
     playback_->settingsClosed();

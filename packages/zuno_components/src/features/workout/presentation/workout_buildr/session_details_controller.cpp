@@ -1,9 +1,9 @@
 #include "features/workout/presentation/workout_buildr/session_details_controller.h"
 
 #include "features/workout/provider/session_builder_actions.h"
+#include "features/workout/provider/workout_routes.h"
 #include "qml/list_rows.h"
 #include "qml/qml_value.h"
-#include "routing/zuno_dialog.h"
 
 namespace zuno::workout {
 
@@ -63,9 +63,7 @@ void SessionDetailsController::showExercise(int block, int exercise)
     if (exercise < 0 || exercise >= exercises.size())
         return;
     if (Navigator *navigator = context_.navigator())
-        ZunoDialog::show(*navigator, QStringLiteral("ExerciseVideoDialog"),
-                         {{QStringLiteral("name"), exercises.at(exercise).name},
-                          {QStringLiteral("videoUrl"), exercises.at(exercise).videoUrl}});
+        navigator->push(exerciseVideoDialogRoute(exercises.at(exercise).name, exercises.at(exercise).videoUrl));
 }
 
 void SessionDetailsController::startSession()

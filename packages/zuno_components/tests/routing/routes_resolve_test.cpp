@@ -1,0 +1,148 @@
+#include "common_controls/view_images.h"
+#include "features/assessment/provider/assessment_navigation.h"
+#include "features/assessment_series/provider/assessment_series_view.h"
+#include "features/prescription/provider/prescription_routes.h"
+#include "features/workout/provider/workout_routes.h"
+#include "qml/platform_qml.h"
+#include "root/views.h"
+#include "routing/pages.h"
+#include "routing/zuno_dialog.h"
+
+#include "../features/assessments/assessment_test_content.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <memory>
+#include <set>
+
+using namespace zuno;
+using namespace zuno::test;
+
+namespace {
+
+// Every route the module's features open, each made by its own factory. A feature that gains a
+// page, dialog or sheet adds its factory here.
+std::vector<Route> everyRoute(const QString &serverUrl)
+{
+    const api::Assessment assessment = makeAssessment(3);
+    const assessments::AssessmentInfo series = seriesTile(101, {makeAssessment(4)});
+    api::PrescribedExercise exercise;
+    exercise.id = 11;
+    exercise.name = QStringLiteral("Cat Cow");
+    exercise.recommendedDuration = 60;
+    return {
+        // pages
+        DirectoryPage::route(),
+        HealthDashboardPage::route(),
+        ErrorEmptyKeysPage::route(),
+        AssessmentsPage::route(),
+        AssessmentPage::route(3),
+        AssessmentSeriesPage::route(101),
+        PrescriptionsPage::route(),
+        PrescriptionPage::route(0, 11),
+        PrescriptionPage::route(std::nullopt, 11),
+        SessionBuilderPage::route(),
+        SessionLoadingPage::route(),
+        SessionDetailsPage::route(),
+        SessionExercisesPage::route(),
+        SessionsPage::route(),
+        HealthScorePage::route(),
+        ReliefPage::route(7),
+        ReliefFlowPage::route(7),
+        // dialogs and sheets
+        assessmentInfoRoute(assessment),
+        assessmentCompleteRoute(assessment),
+        assessmentSeriesCompleteRoute(series),
+        seriesLeaveDialogRoute(QColor(Qt::red)),
+        seriesLeaveDialogRoute(QVariant()),
+        PrescriptionPreviewDialog::route(1, exercise, 5),
+        prescriptionAudioSettingsRoute(),
+        workout::sessionLeaveDialogRoute(),
+        workout::workoutAudioSettingsRoute(),
+        workout::exerciseVideoDialogRoute(QStringLiteral("Plank"), serverUrl + QStringLiteral("/media/plank.mp4")),
+    };
+}
+
+// The type a route shows, and for the module's dialog its child.
+std::set<QString> typesShownBy(const std::vector<Route> &routes)
+{
+    std::set<QString> out;
+    for (const Route &route : routes) {
+        out.insert(route.page);
+        if (route.name == ZunoDialog::kRouteName)
+            out.insert(route.arguments.value(QStringLiteral("child")).toString());
+    }
+    return out;
+}
+
+// Each route names a QML type of the module that compiles, and every argument the route hands
+// over is a property of that type; the module's dialog names its child type, checked the same way
+// with the child's arguments. A misspelt page, dialog or argument fails here (the type's file is
+// not found, or the property is not there) instead of only when a UI test walks that path.
+TEST(RoutesResolveTest, EveryRouteNamesATypeThatTakesItsArguments)
+{
+    registerViews();
+    // The pages made here ask the loopback server only.
+    AssessmentServer content;
+    Container container;
+    configureFor(container, content.server.baseUrl());
+    QQmlEngine engine;
+    setupPlatformQml(engine, container);
+    addViewImageProviders(engine);
+    const auto resolve = Navigator::pagesUnder(viewsUrl());
+
+    for (const Route &route : everyRoute(content.server.baseUrl())) {
+        SCOPED_TRACE(route.name.toStdString());
+        std::vector<std::pair<QString, QVariantMap>> types = {{route.page, route.arguments}};
+        if (route.name == ZunoDialog::kRouteName) {
+            const QString child = route.arguments.value(QStringLiteral("child")).toString();
+            EXPECT_FALSE(child.isEmpty()) << "a dialog without a child";
+            types.emplace_back(child, route.arguments.value(QStringLiteral("childArguments")).toMap());
+        }
+        for (const auto &[type, arguments] : types) {
+            SCOPED_TRACE(type.toStdString());
+            QQmlComponent component(&engine, resolve(type));
+            // Every route is checked, so one run names every misspelt type.
+            if (!component.isReady()) {
+                ADD_FAILURE() << component.errorString().toStdString();
+                continue;
+            }
+            std::unique_ptr<QObject> made(component.createWithInitialProperties(arguments));
+            if (!made) {
+                ADD_FAILURE() << component.errorString().toStdString();
+                continue;
+            }
+            EXPECT_TRUE(component.errors().isEmpty()) << component.errorString().toStdString();
+            for (auto argument = arguments.begin(); argument != arguments.end(); ++argument)
+                EXPECT_GE(made->metaObject()->indexOfProperty(argument.key().toUtf8().constData()), 0)
+                    << "no property " << argument.key().toStdString();
+        }
+    }
+}
+
+// A page or dialog file with no factory in the list above would go unchecked: every one is
+// shown by a listed route, but for the views that are drawn inside another page.
+TEST(RoutesResolveTest, EveryPageAndDialogOfTheModuleIsAListedRoute)
+{
+    registerViews();
+    const std::set<QString> shown = typesShownBy(everyRoute(QStringLiteral("http://127.0.0.1:1")));
+    const std::set<QString> notRoutes = {
+        QStringLiteral("PlaceholderPage"),       // a stand-in the UI tests push by hand
+        QStringLiteral("ReliefFlowSuccessPage"), // a step of ReliefFlowPage
+    };
+    const QString folder = viewsUrl().path();
+    const QStringList files = QDir(QLatin1Char(':') + folder)
+                                  .entryList({QStringLiteral("*Page.qml"), QStringLiteral("*Dialog.qml")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty()) << "no views under " << folder.toStdString();
+    for (const QString &file : files) {
+        const QString type = file.chopped(4);
+        EXPECT_TRUE(shown.count(type) || notRoutes.count(type))
+            << type.toStdString() << " is opened by no listed route";
+    }
+}
+
+} // namespace
