@@ -3,6 +3,7 @@
 // The assessment features' QML types (their C++ lives in the features' libraries).
 
 #include "features/assessment/view/assessment_controllers.h"
+#include "features/assessment/view/assessment_record.h"
 #include "features/assessment/view/assessment_sliders.h"
 #include "features/assessment/view/stored_answer.h"
 #include "features/assessment_series/view/assessment_series_controller.h"
@@ -54,6 +55,20 @@ struct AssessmentSeriesCompleteControllerForeign
     Q_GADGET
     QML_FOREIGN(zuno::AssessmentSeriesCompleteController)
     QML_NAMED_ELEMENT(AssessmentSeriesCompleteController)
+};
+
+struct AssessmentRecordForeign
+{
+    Q_GADGET
+    QML_FOREIGN(zuno::AssessmentRecord)
+    QML_VALUE_TYPE(assessmentRecord)
+};
+
+struct AssessmentValuesForeign
+{
+    Q_GADGET
+    QML_FOREIGN(zuno::AssessmentValues)
+    QML_NAMED_ELEMENT(AssessmentValues)
 };
 
 struct AssessmentSlidersForeign

@@ -47,7 +47,7 @@ Slider {
     Keys.onRightPressed: slider.step(1)
     Keys.onUpPressed: slider.step(1)
 
-    function step(direction) {
+    function step(direction: int): void {
         if (!slider.enabled)
             return;
         if (direction > 0)
@@ -64,13 +64,14 @@ Slider {
         height: 24
 
         Rectangle {
+            id: track
             anchors.fill: parent
             radius: Math.min(ColorTheme.kBigBorderRadiusCircular, height / 2)
             color: slider.enabled ? slider.backgroundColour : "#E5E5E5"
 
             ZunoShadow {
-                target: parent
-                targetRadius: parent.radius
+                target: track
+                targetRadius: track.radius
                 kind: "card"
                 z: -1
             }
@@ -96,9 +97,11 @@ Slider {
     }
 
     handle: Rectangle {
+        id: knob
+
         FocusRing {
             control: slider
-            targetRadius: parent.radius
+            targetRadius: knob.radius
         }
 
         x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
@@ -109,8 +112,8 @@ Slider {
         color: ColorTheme.orElse(ColorTheme.sliderInputIconColor, ColorTheme.assessments)
 
         ZunoShadow {
-            target: parent
-            targetRadius: parent.radius
+            target: knob
+            targetRadius: knob.radius
             kind: "card"
             z: -1
         }

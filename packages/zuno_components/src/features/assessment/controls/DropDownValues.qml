@@ -8,23 +8,36 @@ import Zuno
 Item {
     id: dropDown
 
-    property var assessment
+    property assessmentRecord assessment
     property string selectedValue
     property bool compact: false
-    property string current: ""
+    property alias current: pick.current
 
     signal picked(string value)
 
-    readonly property var values: dropDown.assessment ? dropDown.assessment.availableAssessmentValues : []
-    readonly property bool themed: ColorTheme.assessmentInputDropdownActivated !== null
-
     implicitHeight: panelList.implicitHeight
+
+    AssessmentValues {
+        id: values
+        assessment: dropDown.assessment
+    }
+
+    // What every panel reads of the control: the pick and the theme; a header's press comes back
+    // through it.
+    component Pick: QtObject {
+        property string current: ""
+        readonly property bool themed: ColorTheme.assessmentInputDropdownActivated !== null
+        signal press(int index)
+    }
+    Pick {
+        id: pick
+        onPress: index => dropDown.pressHeader(index)
+    }
 
     // A screen reader's press on a value's header does what a tap does: nothing while the
     // control is disabled (a sheet covers its page) or on the picked value's header.
-    function pressHeader(index) {
-        if (dropDown.enabled && index >= 0 && index < dropDown.values.length
-                && dropDown.values[index].value !== dropDown.current)
+    function pressHeader(index: int) {
+        if (dropDown.enabled && index >= 0 && index < values.count && values.valueAt(index) !== pick.current)
             panelList.tap(index);
     }
 
@@ -35,10 +48,10 @@ Item {
         expandIconColor: ColorTheme.successState
         animationDuration: 200
         onExpansionCallback: (index, isExpanded) => {
-            if (!isExpanded || index < 0 || index >= dropDown.values.length)
+            if (!isExpanded || index < 0 || index >= values.count)
                 return;
-            dropDown.current = dropDown.values[index].value;
-            dropDown.picked(dropDown.current);
+            pick.current = values.valueAt(index);
+            dropDown.picked(pick.current);
         }
     }
 
@@ -46,43 +59,47 @@ Item {
     // so the panels are made once.
     Component.onCompleted: {
         const panels = [];
-        for (let i = 0; i < dropDown.values.length; ++i)
+        for (let i = 0; i < values.count; ++i)
             panels.push(panelOf.createObject(dropDown, {
-                entry: dropDown.values[i],
+                value: values.valueIdAt(i),
+                title: values.descriptionAt(i),
+                entryValue: values.valueAt(i),
+                image: values.imageAt(i),
                 index: i,
-                control: dropDown,
+                pick: pick,
                 headerBuilder: headerOf,
                 body: bodyOf
             }));
         panelList.panels = panels;
-        const stored = StoredAnswer.indexOf(dropDown.values.map(v => v.value), dropDown.selectedValue);
+        const stored = StoredAnswer.indexOf(values.values, dropDown.selectedValue);
         if (stored >= 0) {
-            dropDown.current = dropDown.values[stored].value;
-            panelList.state.openInitially(dropDown.values[stored].id);
+            pick.current = values.valueAt(stored);
+            panelList.state.openInitially(values.valueIdAt(stored));
         }
+    }
+
+    // One value's panel: its id is the panel's value, its description the title.
+    component ValuePanel: ZunoExpansionPanelRadio {
+        id: panel
+
+        property string entryValue
+        property string image
+        property int index
+        property Pick pick: null
+        readonly property bool isCurrent: panel.pick !== null && panel.pick.current !== ""
+                                          && panel.pick.current === panel.entryValue
+
+        canTapOnHeader: !panel.isCurrent
+        elevation: ColorTheme.hideDropShadow ? 0 : 3
+        backgroundColor: !panel.pick || !panel.pick.themed ? ColorTheme.zunoBeige
+                           : panel.isCurrent ? ColorTheme.assessmentInputDropdownActivated
+                                             : ColorTheme.orElse(ColorTheme.assessmentInputDropdownDeactivated,
+                                                                 ColorTheme.zunoBeige)
     }
 
     Component {
         id: panelOf
-
-        ZunoExpansionPanelRadio {
-            id: panel
-
-            property var entry
-            property int index
-            property var control
-            readonly property bool isCurrent: panel.control.current !== ""
-                                              && panel.control.current === panel.entry.value
-
-            value: panel.entry.id
-            title: panel.entry.description
-            canTapOnHeader: !panel.isCurrent
-            elevation: ColorTheme.hideDropShadow ? 0 : 3
-            backgroundColor: !panel.control.themed ? ColorTheme.zunoBeige
-                           : panel.isCurrent ? ColorTheme.assessmentInputDropdownActivated
-                                             : ColorTheme.orElse(ColorTheme.assessmentInputDropdownDeactivated,
-                                                                 ColorTheme.zunoBeige)
-        }
+        ValuePanel {}
     }
 
     // The value's description. What a screen reader reads and presses: the value, checked when
@@ -93,15 +110,15 @@ Item {
         Item {
             id: header
 
-            property var panel
+            property ValuePanel panel: null
 
             implicitHeight: 56
             Accessible.role: Accessible.Button
-            Accessible.name: header.panel ? header.panel.entry.description : ""
+            Accessible.name: header.panel ? header.panel.title : ""
             Accessible.checkable: true
             Accessible.checked: header.panel ? header.panel.isCurrent : false
-            Accessible.onPressAction: if (header.panel)
-                header.panel.control.pressHeader(header.panel.index)
+            Accessible.onPressAction: if (header.panel && header.panel.pick)
+                header.panel.pick.press(header.panel.index)
 
             ZunoText {
                 anchors.left: parent.left
@@ -110,7 +127,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 textStyle: TextTheme.bodyLarge
                 elide: Text.ElideRight
-                text: header.panel ? header.panel.entry.description : ""
+                text: header.panel ? header.panel.title : ""
                 Accessible.ignored: true
             }
         }
@@ -123,7 +140,7 @@ Item {
         Item {
             id: band
 
-            property var panel
+            property ValuePanel panel: null
 
             implicitHeight: 180
 
@@ -141,7 +158,7 @@ Item {
             CachedImage {
                 anchors.fill: parent
                 anchors.margins: 8
-                imageUrl: band.panel ? band.panel.entry.assessmentValueImage : ""
+                imageUrl: band.panel ? band.panel.image : ""
                 fit: Image.PreserveAspectFit
             }
         }
