@@ -64,14 +64,13 @@ Slider {
         height: 24
 
         Rectangle {
-            id: track
             anchors.fill: parent
             radius: Math.min(ColorTheme.kBigBorderRadiusCircular, height / 2)
             color: slider.enabled ? slider.backgroundColour : "#E5E5E5"
 
             ZunoShadow {
-                target: track
-                targetRadius: track.radius
+                target: parent
+                targetRadius: parent.radius
                 kind: "card"
                 z: -1
             }
@@ -97,11 +96,9 @@ Slider {
     }
 
     handle: Rectangle {
-        id: knob
-
         FocusRing {
             control: slider
-            targetRadius: knob.radius
+            targetRadius: parent.radius
         }
 
         x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
@@ -112,8 +109,8 @@ Slider {
         color: ColorTheme.orElse(ColorTheme.sliderInputIconColor, ColorTheme.assessments)
 
         ZunoShadow {
-            target: knob
-            targetRadius: knob.radius
+            target: parent
+            targetRadius: parent.radius
             kind: "card"
             z: -1
         }

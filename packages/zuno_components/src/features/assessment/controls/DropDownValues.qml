@@ -11,7 +11,7 @@ Item {
     property assessmentRecord assessment
     property string selectedValue
     property bool compact: false
-    property alias current: pick.current
+    property string current: ""
 
     signal picked(string value)
 
@@ -22,22 +22,10 @@ Item {
         assessment: dropDown.assessment
     }
 
-    // What every panel reads of the control: the pick and the theme; a header's press comes back
-    // through it.
-    component Pick: QtObject {
-        property string current: ""
-        readonly property bool themed: ColorTheme.assessmentInputDropdownActivated !== null
-        signal press(int index)
-    }
-    Pick {
-        id: pick
-        onPress: index => dropDown.pressHeader(index)
-    }
-
     // A screen reader's press on a value's header does what a tap does: nothing while the
     // control is disabled (a sheet covers its page) or on the picked value's header.
     function pressHeader(index: int) {
-        if (dropDown.enabled && index >= 0 && index < values.count && values.valueAt(index) !== pick.current)
+        if (dropDown.enabled && index >= 0 && index < values.count && values.valueAt(index) !== dropDown.current)
             panelList.tap(index);
     }
 
@@ -50,8 +38,8 @@ Item {
         onExpansionCallback: (index, isExpanded) => {
             if (!isExpanded || index < 0 || index >= values.count)
                 return;
-            pick.current = values.valueAt(index);
-            dropDown.picked(pick.current);
+            dropDown.current = values.valueAt(index);
+            dropDown.picked(dropDown.current);
         }
     }
 
@@ -59,42 +47,40 @@ Item {
     // so the panels are made once.
     Component.onCompleted: {
         const panels = [];
-        for (let i = 0; i < values.count; ++i)
-            panels.push(panelOf.createObject(dropDown, {
+        for (let i = 0; i < values.count; ++i) {
+            const value = values.valueAt(i);
+            const panel = panelOf.createObject(dropDown, {
                 value: values.valueIdAt(i),
                 title: values.descriptionAt(i),
-                entryValue: values.valueAt(i),
                 image: values.imageAt(i),
-                index: i,
-                pick: pick,
+                checked: Qt.binding(() => dropDown.current !== "" && dropDown.current === value),
                 headerBuilder: headerOf,
                 body: bodyOf
-            }));
+            });
+            panel.pressed.connect(() => dropDown.pressHeader(i));
+            panels.push(panel);
+        }
         panelList.panels = panels;
         const stored = StoredAnswer.indexOf(values.values, dropDown.selectedValue);
         if (stored >= 0) {
-            pick.current = values.valueAt(stored);
+            dropDown.current = values.valueAt(stored);
             panelList.state.openInitially(values.valueIdAt(stored));
         }
     }
 
-    // One value's panel: its id is the panel's value, its description the title.
+    // One value's panel: its id is the panel's value, its description the title; checked while
+    // its value is the pick.
     component ValuePanel: ZunoExpansionPanelRadio {
         id: panel
 
-        property string entryValue
         property string image
-        property int index
-        property Pick pick: null
-        readonly property bool isCurrent: panel.pick !== null && panel.pick.current !== ""
-                                          && panel.pick.current === panel.entryValue
 
-        canTapOnHeader: !panel.isCurrent
+        canTapOnHeader: !panel.checked
         elevation: ColorTheme.hideDropShadow ? 0 : 3
-        backgroundColor: !panel.pick || !panel.pick.themed ? ColorTheme.zunoBeige
-                           : panel.isCurrent ? ColorTheme.assessmentInputDropdownActivated
-                                             : ColorTheme.orElse(ColorTheme.assessmentInputDropdownDeactivated,
-                                                                 ColorTheme.zunoBeige)
+        backgroundColor: ColorTheme.assessmentInputDropdownActivated === null ? ColorTheme.zunoBeige
+                       : panel.checked ? ColorTheme.assessmentInputDropdownActivated
+                                       : ColorTheme.orElse(ColorTheme.assessmentInputDropdownDeactivated,
+                                                           ColorTheme.zunoBeige)
     }
 
     Component {
@@ -110,15 +96,15 @@ Item {
         Item {
             id: header
 
-            property ValuePanel panel: null
+            property ZunoExpansionPanelRadio panel: null
 
             implicitHeight: 56
             Accessible.role: Accessible.Button
             Accessible.name: header.panel ? header.panel.title : ""
             Accessible.checkable: true
-            Accessible.checked: header.panel ? header.panel.isCurrent : false
-            Accessible.onPressAction: if (header.panel && header.panel.pick)
-                header.panel.pick.press(header.panel.index)
+            Accessible.checked: header.panel ? header.panel.checked : false
+            Accessible.onPressAction: if (header.panel)
+                header.panel.press()
 
             ZunoText {
                 anchors.left: parent.left
