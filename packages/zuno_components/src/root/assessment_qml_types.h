@@ -5,6 +5,7 @@
 #include "features/assessment/view/assessment_controllers.h"
 #include "features/assessment/view/assessment_record.h"
 #include "features/assessment/view/assessment_sliders.h"
+#include "features/assessment/view/question_runs.h"
 #include "features/assessment/view/stored_answer.h"
 #include "features/assessment_series/view/assessment_series_controller.h"
 #include "features/assessments/view/assessments_controller.h"
@@ -84,6 +85,14 @@ struct StoredAnswerForeign
     Q_GADGET
     QML_FOREIGN(zuno::StoredAnswer)
     QML_NAMED_ELEMENT(StoredAnswer)
+    QML_SINGLETON
+};
+
+struct QuestionRunsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(zuno::QuestionRuns)
+    QML_NAMED_ELEMENT(QuestionRuns)
     QML_SINGLETON
 };
 
