@@ -35,7 +35,9 @@ TEST(QuestionRunsTest, TheSideIsColouredAndEveryRunEscaped)
          R"(a &lt;b&gt;bold&lt;/b&gt; &amp; 1 &gt; 0 <font color="#80ff0000">&lt;right&gt;</font>)",
          "a <b>bold</b> & 1 > 0 <right>"},
         {runs({{"  Raise the  ", false}, {"", true}, {"  arm \n", false}}), Qt::black,
-         R"(  Raise the  <font color="#000000"></font>  arm )" "\n", "Raise the arm"},
+         R"(  Raise the  <font color="#000000"></font>  arm )"
+         "\n",
+         "Raise the arm"},
         {{}, Qt::black, "", ""},
         // Not runs at all (QML hands over whatever it has): nothing drawn, nothing crashes.
         {QVariantList{QVariant(), QVariant(3), QVariant(QStringLiteral("x"))}, Qt::black, "", ""},

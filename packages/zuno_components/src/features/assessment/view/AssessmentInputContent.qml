@@ -109,7 +109,7 @@ Item {
     Connections {
         target: control.item
         ignoreUnknownSignals: true
-        function onPicked(value) {
+        function onPicked(value: string): void {
             body.picked(value);
         }
     }

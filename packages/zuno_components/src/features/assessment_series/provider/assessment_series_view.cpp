@@ -37,7 +37,7 @@ Route assessmentSeriesCompleteRoute(const assessments::AssessmentInfo &info)
 {
     return Route{QStringLiteral("assessment-series-complete"),
                  QStringLiteral("AssessmentSeriesCompleteDialog"),
-                 {{QStringLiteral("assessmentInfo"), rec::toVariant(info)}},
+                 {{QStringLiteral("name"), info.name}, {QStringLiteral("thumbnailUrl"), info.thumbnailUrl}},
                  RouteKind::fullScreenDialog};
 }
 
