@@ -3,7 +3,9 @@
 // The assessment features' QML types (their C++ lives in the features' libraries).
 
 #include "features/assessment/view/assessment_controllers.h"
+#include "features/assessment/view/assessment_record.h"
 #include "features/assessment/view/assessment_sliders.h"
+#include "features/assessment/view/question_runs.h"
 #include "features/assessment/view/stored_answer.h"
 #include "features/assessment_series/view/assessment_series_controller.h"
 #include "features/assessments/view/assessments_controller.h"
@@ -56,6 +58,20 @@ struct AssessmentSeriesCompleteControllerForeign
     QML_NAMED_ELEMENT(AssessmentSeriesCompleteController)
 };
 
+struct AssessmentRecordForeign
+{
+    Q_GADGET
+    QML_FOREIGN(zuno::AssessmentRecord)
+    QML_VALUE_TYPE(assessmentRecord)
+};
+
+struct AssessmentValuesForeign
+{
+    Q_GADGET
+    QML_FOREIGN(zuno::AssessmentValues)
+    QML_NAMED_ELEMENT(AssessmentValues)
+};
+
 struct AssessmentSlidersForeign
 {
     Q_GADGET
@@ -69,6 +85,14 @@ struct StoredAnswerForeign
     Q_GADGET
     QML_FOREIGN(zuno::StoredAnswer)
     QML_NAMED_ELEMENT(StoredAnswer)
+    QML_SINGLETON
+};
+
+struct QuestionRunsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(zuno::QuestionRuns)
+    QML_NAMED_ELEMENT(QuestionRuns)
     QML_SINGLETON
 };
 

@@ -25,7 +25,7 @@ Item {
     implicitWidth: 375
     implicitHeight: card.height + 8
 
-    function tap() {
+    function tap(): void {
         if (!tile.enabled || !tile.controller)
             return
         tile.controller.toggle()
@@ -59,10 +59,10 @@ Item {
             // Square bottom corners while open: the content continues below.
             Rectangle {
                 visible: tile.isExpanded
-                width: parent.width
-                height: parent.radius
-                anchors.bottom: parent.bottom
-                color: parent.color
+                width: header.width
+                height: header.radius
+                anchors.bottom: header.bottom
+                color: header.color
             }
 
             Row {

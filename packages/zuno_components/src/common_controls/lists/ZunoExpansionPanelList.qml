@@ -25,7 +25,7 @@ Column {
             out.push(list.panels[i].value)
         return out
     }
-    function tap(index) {
+    function tap(index: int): void {
         list.state.tap(index, list.values())
     }
 

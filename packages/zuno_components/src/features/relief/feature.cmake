@@ -1,2 +1,2 @@
-zuno_component(feature_relief DIR features/relief DEPS zuno_services zuno_routing zuno_feature_prescriptions)
+zuno_component(feature_relief DIR features/relief DEPS zuno_services zuno_routing zuno_feature_prescriptions zuno_feature_assessment)
 qt_extract_metatypes(zuno_feature_relief)

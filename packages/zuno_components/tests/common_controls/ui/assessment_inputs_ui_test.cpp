@@ -2,11 +2,13 @@
 
 #include "controls_fixture.h"
 
+#include "features/assessment/view/assessment_record.h"
 #include "qml/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QQmlContext>
 #include <QQuickItem>
 
 using namespace zuno;
@@ -23,14 +25,18 @@ protected:
                             const QList<qint64> &ids = {}, const QString &selectedValue = {},
                             const QString &question = {})
     {
-        QStringList entries;
-        for (int i = 0; i < values.size(); ++i)
-            entries << QStringLiteral(R"({"id": %1, "description": "%2", "value": "v%3", "assessmentValueImage": ""})")
-                           .arg(i < ids.size() ? ids[i] : 100 + i)
-                           .arg(values[i])
-                           .arg(i + 1);
-        const QString qml =
-            QStringLiteral(R"(
+        api::Assessment assessment;
+        assessment.assessmentQuestion = question;
+        for (int i = 0; i < values.size(); ++i) {
+            api::AvailableAssessmentValue value;
+            value.id = i < ids.size() ? ids[i] : 100 + i;
+            value.description = values[i];
+            value.value = QStringLiteral("v%1").arg(i + 1);
+            assessment.availableAssessmentValues.append(value);
+        }
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("givenAssessment"),
+                                                      QVariant::fromValue(AssessmentRecord(assessment)));
+        const QString qml = QStringLiteral(R"(
             Item {
                 property var reported: []
                 width: 375; height: 800
@@ -38,12 +44,12 @@ protected:
                     objectName: "control"
                     width: parent.width
                     enabled: %2
-                    selectedValue: "%4"
-                    assessment: ({ "availableAssessmentValues": [%3], "assessmentVideo": "", "assessmentQuestion": "%5" })
+                    selectedValue: "%3"
+                    assessment: givenAssessment
                     onPicked: value => parent.reported = parent.reported.concat([value])
                 }
             })")
-                .arg(QLatin1String(control), enabled ? "true" : "false", entries.join(", "), selectedValue, question);
+                                .arg(QLatin1String(control), enabled ? "true" : "false", selectedValue);
         return show(qml.toUtf8());
     }
     using UiHarness = zuno::test::UiHarness;

@@ -16,15 +16,12 @@ VideoController *controllerOf(QQuickItem *view)
 TEST_F(VideoViewTest, AMultipleChoiceVideoPlaysMutedAndLoopingWithoutSound)
 {
     const QString url = clipUrl(zuno::test::kSoundClip.path);
-    ASSERT_TRUE(show(QStringLiteral(R"(
+    giveAssessment(url, {{QStringLiteral("1"), QStringLiteral("Low")}, {QStringLiteral("2"), QStringLiteral("High")}});
+    ASSERT_TRUE(show(R"(
         MultipleChoiceValues {
             width: 375
-            assessment: ({ "assessmentVideo": "%1",
-                           "availableAssessmentValues": [{ "id": 1, "value": "1", "description": "Low" },
-                                                         { "id": 2, "value": "2", "description": "High" }] })
-        })")
-                         .arg(url)
-                         .toUtf8()));
+            assessment: givenAssessment
+        })"));
     VideoController *controller = nullptr;
     ASSERT_TRUE(ui->waitUntil(
         [&] {

@@ -3,6 +3,7 @@
 #include "cache/download_cache_provider.h"
 #include "common_controls/video/video_providers.h"
 #include "common_controls/view_images.h"
+#include "features/assessment/view/assessment_record.h"
 #include "navigation/navigator_provider.h"
 #include "net/network_provider.h"
 #include "qml/platform_qml.h"
@@ -13,6 +14,7 @@
 #include "support/ui_harness.h"
 
 #include <QFile>
+#include <QQmlContext>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -116,6 +118,22 @@ protected:
         auto *item = ui->loadData("import QtQuick\nimport Zuno\n" + qml);
         EXPECT_NE(item, nullptr) << ui->errors().toStdString();
         return item;
+    }
+    // An assessment with this video and values (value, description; ids from 1), for the QML as
+    // `givenAssessment`.
+    void giveAssessment(const QString &video, const QList<std::pair<QString, QString>> &values = {})
+    {
+        api::Assessment assessment;
+        assessment.assessmentVideo = video;
+        for (const auto &[value, description] : values) {
+            api::AvailableAssessmentValue entry;
+            entry.id = assessment.availableAssessmentValues.size() + 1;
+            entry.value = value;
+            entry.description = description;
+            assessment.availableAssessmentValues.append(entry);
+        }
+        ui->engine().rootContext()->setContextProperty(QStringLiteral("givenAssessment"),
+                                                       QVariant::fromValue(AssessmentRecord(assessment)));
     }
     bool cached(const QString &url)
     {

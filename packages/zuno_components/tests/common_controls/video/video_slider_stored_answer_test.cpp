@@ -16,6 +16,7 @@ class VideoSliderStoredAnswerTest : public VideoViewTest
 protected:
     QQuickItem *showSlider(const QString &url, const QString &stored)
     {
+        giveAssessment(url);
         return show(QStringLiteral(R"(
             Item {
                 property var reported: []
@@ -23,12 +24,12 @@ protected:
                 VideoSliderValues {
                     objectName: "scrub"
                     width: parent.width
-                    selectedValue: "%2"
-                    assessment: ({ "assessmentVideo": "%1", "availableAssessmentValues": [] })
+                    selectedValue: "%1"
+                    assessment: givenAssessment
                     onPicked: value => parent.reported = parent.reported.concat([value])
                 }
             })")
-                        .arg(url, stored)
+                        .arg(stored)
                         .toUtf8());
     }
     VideoController *controller() const

@@ -20,19 +20,18 @@ class VideoSliderTest : public VideoViewTest
 protected:
     QQuickItem *showSlider(const QString &url)
     {
-        return show(QStringLiteral(R"(
+        giveAssessment(url);
+        return show(QByteArray(R"(
             Item {
                 property var reported: []
                 width: 375; height: 800
                 VideoSliderValues {
                     objectName: "scrub"
                     width: parent.width
-                    assessment: ({ "assessmentVideo": "%1", "availableAssessmentValues": [] })
+                    assessment: givenAssessment
                     onPicked: value => parent.reported = parent.reported.concat([value])
                 }
-            })")
-                        .arg(url)
-                        .toUtf8());
+            })"));
     }
     VideoController *controller() const
     {

@@ -42,7 +42,7 @@ protected:
     std::unique_ptr<AssessmentContentController> contentFor(const api::Assessment &a, bool customAction = false)
     {
         auto controller = std::make_unique<AssessmentContentController>();
-        controller->setAssessment(toQml(a));
+        controller->setAssessment(AssessmentRecord(a));
         controller->setHasCustomAction(customAction);
         controller->start(container, &navigator, pageRouteId);
         processEvents();
@@ -165,12 +165,14 @@ TEST_F(AssessmentContentControllerTest, ACustomActionTakesTheValuesAndNothingIsS
     EXPECT_EQ(navigator.topRouteId(), pageRouteId);
 }
 
-// A record QML could not have meant, or none yet: nothing to answer, and the operations do nothing.
+// No assessment yet, or one taken away again: nothing to answer, and the operations do nothing.
 TEST_F(AssessmentContentControllerTest, NoAssessmentMeansNothingToAnswer)
 {
-    for (const QVariant &given : {QVariant(), QVariant(QVariantMap{{QStringLiteral("id"), QStringLiteral("x")}})}) {
+    for (const bool hadOne : {false, true}) {
         auto controller = std::make_unique<AssessmentContentController>();
-        controller->setAssessment(given);
+        if (hadOne)
+            controller->setAssessment(AssessmentRecord(makeAssessment(17)));
+        controller->setAssessment(AssessmentRecord());
         controller->start(container, &navigator, pageRouteId);
         controller->addAnswer(QStringLiteral("1"));
         controller->confirm();
@@ -190,7 +192,7 @@ TEST(AssessmentContentControllerLifetimeTest, TheContainerGoingFirstIsHarmless)
         std::vector<Override>{navigatorProvider.overrideWithValue(&navigator),
                               assessmentClockProvider.overrideWithValue(std::shared_ptr<TimerDriver>(clock))});
     AssessmentContentController controller;
-    controller.setAssessment(toQml(makeAssessment(17)));
+    controller.setAssessment(AssessmentRecord(makeAssessment(17)));
     controller.start(*container, &navigator, navigator.topRouteId());
     processEvents();
     container.reset();

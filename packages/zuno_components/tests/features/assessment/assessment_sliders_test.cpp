@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using zuno::AssessmentSliders;
@@ -46,6 +47,9 @@ TEST(AssessmentSlidersTest, TheVideoSliderCountsWholeSecondsWithFractionsDropped
     EXPECT_EQ(AssessmentSliders::videoMaximum(999), 0);
     EXPECT_EQ(AssessmentSliders::videoMaximum(0), 0) << "length not known yet";
     EXPECT_EQ(AssessmentSliders::videoMaximum(-1), 0);
+    EXPECT_EQ(AssessmentSliders::videoMaximum(std::nan("")), 0) << "no length is no range";
+    EXPECT_EQ(AssessmentSliders::videoMaximum(kInf), 0);
+    EXPECT_EQ(AssessmentSliders::videoMaximum(1e300), std::numeric_limits<int>::max()) << "held, not overflowed";
 
     struct Case
     {

@@ -131,16 +131,16 @@ TEST_F(ReliefControllerTest, EachStepShowsItsContentAndItsOperationMovesTheFlowO
     ASSERT_TRUE(settledAt(*flow, ReliefFlowItem::Assessment, ReliefFlowItem::ContentReady));
     EXPECT_EQ(flow->stepId(), 5);
     EXPECT_GE(stepChanges, 1);
-    EXPECT_EQ(flow->assessment().value(QStringLiteral("assessmentQuestion")),
-              QStringLiteral("How far does your hip turn?"))
+    ASSERT_TRUE(flow->assessment().valid());
+    EXPECT_EQ(flow->assessment().record().assessmentQuestion, QStringLiteral("How far does your hip turn?"))
         << "asked once, without a side";
-    EXPECT_EQ(flow->assessment().value(QStringLiteral("isBilateral")), false);
+    EXPECT_FALSE(flow->assessment().record().isBilateral);
     EXPECT_TRUE(flow->prescribedExercise().isEmpty());
 
     flow->answer(QVariantMap{{QStringLiteral("5"), 3.0}});
     ASSERT_TRUE(settledAt(*flow, ReliefFlowItem::Prescription, ReliefFlowItem::ContentReady));
     EXPECT_EQ(flow->prescribedExercise().value(QStringLiteral("name")), QStringLiteral("Cat Cow"));
-    EXPECT_TRUE(flow->assessment().isEmpty());
+    EXPECT_FALSE(flow->assessment().valid());
 
     flow->exerciseFinished();
     ASSERT_TRUE(settledAt(*flow, ReliefFlowItem::Infographic));

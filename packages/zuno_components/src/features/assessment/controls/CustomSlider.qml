@@ -47,7 +47,7 @@ Slider {
     Keys.onRightPressed: slider.step(1)
     Keys.onUpPressed: slider.step(1)
 
-    function step(direction) {
+    function step(direction: int): void {
         if (!slider.enabled)
             return;
         if (direction > 0)

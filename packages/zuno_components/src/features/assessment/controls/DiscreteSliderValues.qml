@@ -7,24 +7,28 @@ import Zuno
 Column {
     id: discrete
 
-    property var assessment
+    property assessmentRecord assessment
     property string selectedValue
     property bool compact: false
     property int position: 1
 
     signal picked(string value)
 
-    readonly property var values: discrete.assessment ? discrete.assessment.availableAssessmentValues : []
-    readonly property var shown: discrete.values.length >= discrete.position ? discrete.values[discrete.position - 1] : null
+    // The row shown, from 0; -1 when the slider stands past the values (there are none).
+    readonly property int shown: discrete.position <= values.count ? discrete.position - 1 : -1
 
-    Component.onCompleted: discrete.position = StoredAnswer.discretePosition(discrete.values.map(v => v.value),
-                                                                             discrete.selectedValue)
+    AssessmentValues {
+        id: values
+        assessment: discrete.assessment
+    }
+
+    Component.onCompleted: discrete.position = StoredAnswer.discretePosition(values.values, discrete.selectedValue)
 
     CachedImage {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(discrete.compact ? 375 : 430, discrete.width)
         height: discrete.compact ? 235 : 280
-        imageUrl: discrete.shown ? discrete.shown.assessmentValueImage : ""
+        imageUrl: values.imageAt(discrete.shown)
         fit: Image.PreserveAspectFit
     }
 
@@ -39,7 +43,7 @@ Column {
         wrapMode: Text.WordWrap
         textStyle: TextTheme.bodyLarge
         color: ColorTheme.zunoBlack
-        text: discrete.shown ? discrete.shown.description : ""
+        text: values.descriptionAt(discrete.shown)
     }
 
     Item {
@@ -50,16 +54,15 @@ Column {
     CustomSlider {
         width: parent.width
         min: 1
-        max: AssessmentSliders.discreteMaximum(discrete.values.length)
+        max: AssessmentSliders.discreteMaximum(values.count)
         requested: discrete.position
         // Named by its question; the value's description is what it says it is set to.
-        Accessible.name: (discrete.assessment && (discrete.assessment.assessmentQuestion || discrete.assessment.label))
-                         || qsTr("Slider")
-        Accessible.description: discrete.shown ? discrete.shown.description : ""
+        Accessible.name: discrete.assessment.sliderName !== "" ? discrete.assessment.sliderName : qsTr("Slider")
+        Accessible.description: values.descriptionAt(discrete.shown)
         onDragCompleted: position => {
-            discrete.position = AssessmentSliders.discretePosition(position, discrete.values.length);
-            if (discrete.shown)
-                discrete.picked(discrete.shown.value);
+            discrete.position = AssessmentSliders.discretePosition(position, values.count);
+            if (discrete.shown >= 0)
+                discrete.picked(values.valueAt(discrete.shown));
         }
     }
 }

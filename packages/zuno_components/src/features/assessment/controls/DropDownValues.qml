@@ -8,23 +8,24 @@ import Zuno
 Item {
     id: dropDown
 
-    property var assessment
+    property assessmentRecord assessment
     property string selectedValue
     property bool compact: false
     property string current: ""
 
     signal picked(string value)
 
-    readonly property var values: dropDown.assessment ? dropDown.assessment.availableAssessmentValues : []
-    readonly property bool themed: ColorTheme.assessmentInputDropdownActivated !== null
-
     implicitHeight: panelList.implicitHeight
+
+    AssessmentValues {
+        id: values
+        assessment: dropDown.assessment
+    }
 
     // A screen reader's press on a value's header does what a tap does: nothing while the
     // control is disabled (a sheet covers its page) or on the picked value's header.
-    function pressHeader(index) {
-        if (dropDown.enabled && index >= 0 && index < dropDown.values.length
-                && dropDown.values[index].value !== dropDown.current)
+    function pressHeader(index: int) {
+        if (dropDown.enabled && index >= 0 && index < values.count && values.valueAt(index) !== dropDown.current)
             panelList.tap(index);
     }
 
@@ -35,9 +36,9 @@ Item {
         expandIconColor: ColorTheme.successState
         animationDuration: 200
         onExpansionCallback: (index, isExpanded) => {
-            if (!isExpanded || index < 0 || index >= dropDown.values.length)
+            if (!isExpanded || index < 0 || index >= values.count)
                 return;
-            dropDown.current = dropDown.values[index].value;
+            dropDown.current = values.valueAt(index);
             dropDown.picked(dropDown.current);
         }
     }
@@ -46,43 +47,45 @@ Item {
     // so the panels are made once.
     Component.onCompleted: {
         const panels = [];
-        for (let i = 0; i < dropDown.values.length; ++i)
-            panels.push(panelOf.createObject(dropDown, {
-                entry: dropDown.values[i],
-                index: i,
-                control: dropDown,
+        for (let i = 0; i < values.count; ++i) {
+            const value = values.valueAt(i);
+            const panel = panelOf.createObject(dropDown, {
+                value: values.valueIdAt(i),
+                title: values.descriptionAt(i),
+                image: values.imageAt(i),
+                checked: Qt.binding(() => dropDown.current !== "" && dropDown.current === value),
                 headerBuilder: headerOf,
                 body: bodyOf
-            }));
-        panelList.panels = panels;
-        const stored = StoredAnswer.indexOf(dropDown.values.map(v => v.value), dropDown.selectedValue);
-        if (stored >= 0) {
-            dropDown.current = dropDown.values[stored].value;
-            panelList.state.openInitially(dropDown.values[stored].id);
+            });
+            panel.pressed.connect(() => dropDown.pressHeader(i));
+            panels.push(panel);
         }
+        panelList.panels = panels;
+        const stored = StoredAnswer.indexOf(values.values, dropDown.selectedValue);
+        if (stored >= 0) {
+            dropDown.current = values.valueAt(stored);
+            panelList.state.openInitially(values.valueIdAt(stored));
+        }
+    }
+
+    // One value's panel: its id is the panel's value, its description the title; checked while
+    // its value is the pick.
+    component ValuePanel: ZunoExpansionPanelRadio {
+        id: panel
+
+        property string image
+
+        canTapOnHeader: !panel.checked
+        elevation: ColorTheme.hideDropShadow ? 0 : 3
+        backgroundColor: ColorTheme.assessmentInputDropdownActivated === null ? ColorTheme.zunoBeige
+                       : panel.checked ? ColorTheme.assessmentInputDropdownActivated
+                                       : ColorTheme.orElse(ColorTheme.assessmentInputDropdownDeactivated,
+                                                           ColorTheme.zunoBeige)
     }
 
     Component {
         id: panelOf
-
-        ZunoExpansionPanelRadio {
-            id: panel
-
-            property var entry
-            property int index
-            property var control
-            readonly property bool isCurrent: panel.control.current !== ""
-                                              && panel.control.current === panel.entry.value
-
-            value: panel.entry.id
-            title: panel.entry.description
-            canTapOnHeader: !panel.isCurrent
-            elevation: ColorTheme.hideDropShadow ? 0 : 3
-            backgroundColor: !panel.control.themed ? ColorTheme.zunoBeige
-                           : panel.isCurrent ? ColorTheme.assessmentInputDropdownActivated
-                                             : ColorTheme.orElse(ColorTheme.assessmentInputDropdownDeactivated,
-                                                                 ColorTheme.zunoBeige)
-        }
+        ValuePanel {}
     }
 
     // The value's description. What a screen reader reads and presses: the value, checked when
@@ -93,15 +96,15 @@ Item {
         Item {
             id: header
 
-            property var panel
+            property ZunoExpansionPanelRadio panel: null
 
             implicitHeight: 56
             Accessible.role: Accessible.Button
-            Accessible.name: header.panel ? header.panel.entry.description : ""
+            Accessible.name: header.panel ? header.panel.title : ""
             Accessible.checkable: true
-            Accessible.checked: header.panel ? header.panel.isCurrent : false
+            Accessible.checked: header.panel ? header.panel.checked : false
             Accessible.onPressAction: if (header.panel)
-                header.panel.control.pressHeader(header.panel.index)
+                header.panel.press()
 
             ZunoText {
                 anchors.left: parent.left
@@ -110,7 +113,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 textStyle: TextTheme.bodyLarge
                 elide: Text.ElideRight
-                text: header.panel ? header.panel.entry.description : ""
+                text: header.panel ? header.panel.title : ""
                 Accessible.ignored: true
             }
         }
@@ -123,7 +126,7 @@ Item {
         Item {
             id: band
 
-            property var panel
+            property ValuePanel panel: null
 
             implicitHeight: 180
 
@@ -141,7 +144,7 @@ Item {
             CachedImage {
                 anchors.fill: parent
                 anchors.margins: 8
-                imageUrl: band.panel ? band.panel.entry.assessmentValueImage : ""
+                imageUrl: band.panel ? band.panel.image : ""
                 fit: Image.PreserveAspectFit
             }
         }

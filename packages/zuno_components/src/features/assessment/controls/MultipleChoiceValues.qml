@@ -9,15 +9,14 @@ import Zuno
 Column {
     id: choice
 
-    property var assessment
+    property assessmentRecord assessment
     property string selectedValue
     property bool compact: false
     property string current: choice.selectedValue
 
     signal picked(string value)
 
-    readonly property string videoUrl: choice.assessment ? choice.assessment.assessmentVideo : ""
-    readonly property var values: choice.assessment ? choice.assessment.availableAssessmentValues : []
+    readonly property string videoUrl: choice.assessment.assessmentVideo
     readonly property bool themed: ColorTheme.assessmentInputButtonActivated !== null
     readonly property int columns: choice.videoUrl !== "" ? 2 : 1
 
@@ -57,13 +56,16 @@ Column {
         bottomPadding: 8
 
         Repeater {
-            model: choice.values
+            model: AssessmentValues {
+                assessment: choice.assessment
+            }
 
             delegate: Rectangle {
                 id: cell
 
-                required property var modelData
-                readonly property bool isPick: choice.current !== "" && choice.current === cell.modelData.value
+                required property string description
+                required property string value
+                readonly property bool isPick: choice.current !== "" && choice.current === cell.value
 
                 width: (grid.width - (choice.columns - 1) * grid.columnSpacing) / choice.columns
                 height: 80
@@ -75,16 +77,16 @@ Column {
                 border.color: ColorTheme.assessments
 
                 Accessible.role: Accessible.Button
-                Accessible.name: cell.modelData.description
+                Accessible.name: cell.description
                 Accessible.checkable: true
                 Accessible.checked: cell.isPick
                 // Refused while disabled (a sheet covers its page), as a tap is.
                 Accessible.onPressAction: if (choice.enabled)
-                    choice.pick(cell.modelData.value)
+                    choice.pick(cell.value)
                 activeFocusOnTab: choice.enabled
-                Keys.onSpacePressed: choice.pick(cell.modelData.value)
-                Keys.onReturnPressed: choice.pick(cell.modelData.value)
-                Keys.onEnterPressed: choice.pick(cell.modelData.value)
+                Keys.onSpacePressed: choice.pick(cell.value)
+                Keys.onReturnPressed: choice.pick(cell.value)
+                Keys.onEnterPressed: choice.pick(cell.value)
 
                 FocusRing {
                     control: cell
@@ -107,19 +109,19 @@ Column {
                     elide: Text.ElideRight
                     textStyle: TextTheme.bodyLarge
                     color: cell.isPick ? ColorTheme.assessments : ColorTheme.zunoBlack
-                    text: cell.modelData.description
+                    text: cell.description
                     Accessible.ignored: true
                 }
 
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: choice.pick(cell.modelData.value)
+                    onClicked: choice.pick(cell.value)
                 }
             }
         }
     }
 
-    function pick(value) {
+    function pick(value: string): void {
         choice.current = value;
         choice.picked(value);
     }

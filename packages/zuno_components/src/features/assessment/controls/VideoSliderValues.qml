@@ -11,14 +11,14 @@ import Zuno.Platform
 Column {
     id: scrub
 
-    property var assessment
+    property assessmentRecord assessment
     property string selectedValue
     property bool compact: false
     property int position: 0
 
     signal picked(string value)
 
-    readonly property string videoUrl: scrub.assessment ? scrub.assessment.assessmentVideo : ""
+    readonly property string videoUrl: scrub.assessment.assessmentVideo
     readonly property bool ready: controller.initialized && !controller.hasError
     readonly property int seconds: AssessmentSliders.videoMaximum(controller.duration)
     readonly property alias controller: controller
@@ -61,7 +61,7 @@ Column {
     readonly property bool measured: scrub.ready && scrub.seconds > 0
     onMeasuredChanged: if (scrub.measured)
         scrub.startAtStoredSecond()
-    function startAtStoredSecond() {
+    function startAtStoredSecond(): void {
         const second = AssessmentSliders.videoSecond(StoredAnswer.videoSecond(scrub.selectedValue), scrub.seconds);
         if (second <= 0)
             return;
@@ -69,7 +69,7 @@ Column {
         controller.seekTo(second * 1000);
     }
 
-    function land(position) {
+    function land(position: real): void {
         scrub.position = AssessmentSliders.videoSecond(position, scrub.seconds);
         controller.seekTo(scrub.position * 1000);
         scrub.picked(AssessmentSliders.videoAnswer(scrub.position));
@@ -80,7 +80,7 @@ Column {
     readonly property bool answered: scrub.videoUrl !== "" && cached.phase !== PagePhase.Loading
     onAnsweredChanged: scrub.prepare()
     Component.onCompleted: scrub.prepare()
-    function prepare() {
+    function prepare(): void {
         if (!scrub.answered || controller.initialized || controller.hasError)
             return;
         // Set here, not bound: the source is fixed when the player is prepared.

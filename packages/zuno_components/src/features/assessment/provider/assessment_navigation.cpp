@@ -1,5 +1,6 @@
 #include "features/assessment/provider/assessment_navigation.h"
 
+#include "features/assessment/view/assessment_record.h"
 #include "navigation/navigator_provider.h"
 #include "persistence/usage_data.h"
 #include "routing/pages.h"
@@ -10,7 +11,7 @@ namespace zuno {
 namespace {
 QVariantMap assessmentArgument(const api::Assessment &assessment)
 {
-    return {{QStringLiteral("assessment"), rec::toVariant(assessment)}};
+    return {{QStringLiteral("assessment"), QVariant::fromValue(AssessmentRecord(assessment))}};
 }
 } // namespace
 

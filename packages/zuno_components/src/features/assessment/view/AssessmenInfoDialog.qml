@@ -7,7 +7,7 @@ import Zuno.Platform
 Item {
     id: sheet
 
-    property var assessment
+    property assessmentRecord assessment
     readonly property bool compact: sheet.Window.height > 0 && sheet.Window.height < 670
 
     // The sheet shows no heading: a screen reader names it after the button that opens it.
@@ -47,7 +47,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: sheet.compact ? 200 : 300
             height: width
-            url: sheet.assessment ? sheet.assessment.assessmentVideo : ""
+            url: sheet.assessment.assessmentVideo
         }
 
         Item {
@@ -64,7 +64,7 @@ Item {
                 InstructionsList {
                     id: cues
                     width: parent.width
-                    instructions: sheet.assessment ? sheet.assessment.cues : []
+                    instructions: sheet.assessment.cues
                     indicatorColor: ColorTheme.assessments
                 }
             }

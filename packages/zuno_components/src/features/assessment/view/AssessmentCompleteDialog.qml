@@ -6,19 +6,19 @@ import Zuno
 CompletionLayout {
     id: dialog
 
-    property var assessment
+    property assessmentRecord assessment
 
-    name: dialog.assessment ? dialog.assessment.label : ""
+    name: dialog.assessment.label
 
     AssessmentVideo {
         anchors.fill: parent
-        url: dialog.assessment ? dialog.assessment.assessmentVideo : ""
+        url: dialog.assessment.assessmentVideo
     }
 
     buttons: [
         NextAssessmentButton {
             id: next
-            assessmentId: dialog.assessment ? dialog.assessment.id : -1
+            assessmentId: dialog.assessment.valid ? dialog.assessment.id : -1
         },
         TextButton {
             textColor: ColorTheme.zunoNavy

@@ -9,7 +9,7 @@ import Zuno
 ZunoScaffold {
     id: assessmentContent
 
-    property var assessment: null
+    property assessmentRecord assessment
     // Set by a caller with an action of its own: a press then emits customAction with the
     // values object, and nothing is submitted.
     property bool hasCustomAction: false

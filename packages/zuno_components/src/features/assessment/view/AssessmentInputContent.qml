@@ -8,7 +8,7 @@ import Zuno
 Item {
     id: body
 
-    property var assessment
+    property assessmentRecord assessment
     property string inputKey
     property string inputControl
     property string selectedValue
@@ -86,9 +86,9 @@ Item {
     }
 
     // The control is made anew for every key: a side or a question starts empty.
-    function loadControl() {
+    function loadControl(): void {
         control.source = "";
-        if (body.inputControl === "" || !body.assessment)
+        if (body.inputControl === "" || !body.assessment.valid)
             return;
         control.setSource(body.inputControl + ".qml", {
             "assessment": body.assessment,
@@ -109,7 +109,7 @@ Item {
     Connections {
         target: control.item
         ignoreUnknownSignals: true
-        function onPicked(value) {
+        function onPicked(value: string): void {
             body.picked(value);
         }
     }

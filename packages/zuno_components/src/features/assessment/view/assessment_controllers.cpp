@@ -4,7 +4,6 @@
 #include "features/assessment/provider/assessment_navigation.h"
 #include "features/assessments/provider/assessments_provider.h"
 #include "qml/qml_value.h"
-#include "qml/record_from_qml.h"
 #include "services/assessments_repository_provider.h"
 
 namespace zuno {
@@ -62,10 +61,11 @@ void AssessmentPageController::apply(const AsyncValue<api::Assessment> &value)
 {
     const PagePhase::Phase phase = PagePhase::of(value);
     const api::Assessment *record = value.valueOrNull();
-    const QVariantMap assessment = record && phase == PagePhase::Content ? toQml(*record).toMap() : QVariantMap();
+    const AssessmentRecord assessment =
+        record && phase == PagePhase::Content ? AssessmentRecord(*record) : AssessmentRecord();
     if (assessment != assessment_) {
         assessment_ = assessment;
-        title_ = assessment.isEmpty() ? QString() : record->label.toUpper();
+        title_ = assessment.valid() ? assessment.label().toUpper() : QString();
         Q_EMIT assessmentChanged();
     }
     if (phase != phase_) {
@@ -84,9 +84,9 @@ AssessmentContentController::~AssessmentContentController()
         clock_->cancel(infoTimer_);
 }
 
-void AssessmentContentController::setAssessment(const QVariant &assessment)
+void AssessmentContentController::setAssessment(const AssessmentRecord &assessment)
 {
-    if (assessment == assessment_ && assessment.metaType() == assessment_.metaType())
+    if (assessment == assessment_)
         return;
     assessment_ = assessment;
     Q_EMIT assessmentChanged();
@@ -150,13 +150,12 @@ void AssessmentContentController::subscribe()
         return;
     subscription_ = Subscription();
     record_.reset();
-    try {
-        record_ = recordFromQml<api::Assessment>(assessment_);
-    } catch (const std::exception &) {
-        // None yet, or not an assessment: nothing to answer.
+    if (!assessment_.valid()) {
+        // None yet: nothing to answer.
         apply(AssessmentContentView{});
         return;
     }
+    record_ = assessment_.record();
     subscription_ = c->listen(
         assessmentContentProvider(*record_), [this](const AssessmentContentView &view) { apply(view); }, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/assessment/provider/assessment_content.h"
+#include "features/assessment/view/assessment_record.h"
 #include "qml/page_context.h"
 #include "timer/timer_driver.h"
 
@@ -27,8 +28,8 @@ class AssessmentPageController : public QObject, public QQmlParserStatus
     QML_ELEMENT
     Q_PROPERTY(double assessmentId READ assessmentId WRITE setAssessmentId NOTIFY assessmentIdChanged FINAL)
     Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
-    // The assessment's record, for the content and its controls.
-    Q_PROPERTY(QVariantMap assessment READ assessment NOTIFY assessmentChanged FINAL)
+    // The assessment, for the content and its controls; not valid outside the Content phase.
+    Q_PROPERTY(zuno::AssessmentRecord assessment READ assessment NOTIFY assessmentChanged FINAL)
     // The label in upper case, as the content's bar shows it; "" until the assessment is there.
     Q_PROPERTY(QString title READ title NOTIFY assessmentChanged FINAL)
 
@@ -39,7 +40,7 @@ public:
     double assessmentId() const { return static_cast<double>(assessmentId_); }
     void setAssessmentId(double id);
     PagePhase::Phase phase() const { return phase_; }
-    QVariantMap assessment() const { return assessment_; }
+    AssessmentRecord assessment() const { return assessment_; }
     QString title() const { return title_; }
 
     // Runs on `container` (tests; QML finds its own).
@@ -60,7 +61,7 @@ private:
     PageContext context_;
     qint64 assessmentId_ = 0;
     PagePhase::Phase phase_ = PagePhase::Loading;
-    QVariantMap assessment_;
+    AssessmentRecord assessment_;
     QString title_;
     Subscription subscription_;
 };
@@ -76,8 +77,8 @@ class AssessmentContentController : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    // The assessment's record (its map, as the page holds it); null while there is none.
-    Q_PROPERTY(QVariant assessment READ assessment WRITE setAssessment NOTIFY assessmentChanged FINAL)
+    // The assessment answered; not valid while there is none.
+    Q_PROPERTY(zuno::AssessmentRecord assessment READ assessment WRITE setAssessment NOTIFY assessmentChanged FINAL)
     Q_PROPERTY(bool hasCustomAction READ hasCustomAction WRITE setHasCustomAction NOTIFY hasCustomActionChanged FINAL)
     Q_PROPERTY(QString title READ title NOTIFY viewChanged FINAL)
     // The question's runs ({text, isSide}), the side words drawn in the side style.
@@ -97,8 +98,8 @@ public:
     explicit AssessmentContentController(QObject *parent = nullptr);
     ~AssessmentContentController() override;
 
-    QVariant assessment() const { return assessment_; }
-    void setAssessment(const QVariant &assessment);
+    AssessmentRecord assessment() const { return assessment_; }
+    void setAssessment(const AssessmentRecord &assessment);
     bool hasCustomAction() const { return hasCustomAction_; }
     void setHasCustomAction(bool value);
 
@@ -144,7 +145,7 @@ private:
 
     PageContext context_;
     bool started_ = false;
-    QVariant assessment_;
+    AssessmentRecord assessment_;
     std::optional<api::Assessment> record_;
     bool hasCustomAction_ = false;
     AssessmentContentView view_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zuno {
 
@@ -18,9 +19,11 @@ int AssessmentSliders::discretePosition(double position, int valueCount)
     return static_cast<int>(std::clamp(std::round(position), 1.0, double(maximum)));
 }
 
-int AssessmentSliders::videoMaximum(qint64 durationMs)
+int AssessmentSliders::videoMaximum(double durationMs)
 {
-    return durationMs > 0 ? static_cast<int>(durationMs / 1000) : 0;
+    if (!std::isfinite(durationMs) || durationMs <= 0)
+        return 0;
+    return static_cast<int>(std::min(std::trunc(durationMs / 1000), double(std::numeric_limits<int>::max())));
 }
 
 int AssessmentSliders::videoSecond(double position, int maximum)

@@ -20,8 +20,8 @@ public:
     Q_INVOKABLE static int discretePosition(double position, int valueCount);
 
     // The video slider runs from 0 to the clip's length in whole seconds, fractions dropped; 0
-    // while the length is unknown.
-    Q_INVOKABLE static int videoMaximum(qint64 durationMs);
+    // while the length is unknown. A double, so QML's compiled bindings can pass the length.
+    Q_INVOKABLE static int videoMaximum(double durationMs);
     // The second a drag ending at `position` lands on: fractions dropped, inside the range.
     Q_INVOKABLE static int videoSecond(double position, int maximum);
     // What the video slider reports for a second: its decimal text ("12").

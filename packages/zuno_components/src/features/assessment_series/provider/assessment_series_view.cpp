@@ -37,7 +37,7 @@ Route assessmentSeriesCompleteRoute(const assessments::AssessmentInfo &info)
 {
     return Route{QStringLiteral("assessment-series-complete"),
                  assessment_series_types::completeDialog,
-                 {{QStringLiteral("assessmentInfo"), rec::toVariant(info)}},
+                 {{QStringLiteral("name"), info.name}, {QStringLiteral("thumbnailUrl"), info.thumbnailUrl}},
                  RouteKind::fullScreenDialog};
 }
 

@@ -6,9 +6,8 @@ import Zuno
 CompletionLayout {
     id: dialog
 
-    property var assessmentInfo
-
-    name: dialog.assessmentInfo ? dialog.assessmentInfo.name : ""
+    // The series' picture; `name` is its name.
+    property string thumbnailUrl
 
     AssessmentSeriesCompleteController {
         id: series
@@ -18,7 +17,7 @@ CompletionLayout {
         anchors.centerIn: parent
         width: 55
         height: 55
-        imageUrl: dialog.assessmentInfo ? dialog.assessmentInfo.thumbnailUrl : ""
+        imageUrl: dialog.thumbnailUrl
         fit: Image.PreserveAspectFit
     }
 

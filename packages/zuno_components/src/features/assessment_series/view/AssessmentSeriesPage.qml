@@ -56,7 +56,7 @@ Item {
 
         AssessmentInputContent {
             anchors.fill: parent
-            assessment: series.phase === PagePhase.Content ? series.assessment : null
+            assessment: series.assessment
             inputKey: series.inputKey
             inputControl: series.inputControl
             selectedValue: series.selectedValue

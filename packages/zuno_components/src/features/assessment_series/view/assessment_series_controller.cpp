@@ -72,7 +72,7 @@ void AssessmentSeriesController::apply(const AssessmentSeriesView &view)
     const bool accepted = view.status == FormSubmissionStatus::success && view_.status != view.status;
     if (view != view_ || phase_ != PagePhase::Content) {
         view_ = view;
-        assessment_ = toQml(view.assessment).toMap();
+        assessment_ = AssessmentRecord(view.assessment);
         Q_EMIT viewChanged();
     }
     setPhase(PagePhase::Content);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/assessment/view/assessment_record.h"
 #include "features/assessment_series/provider/assessment_series_view.h"
 #include "qml/page_context.h"
 
@@ -24,7 +25,7 @@ class AssessmentSeriesController : public QObject, public QQmlParserStatus
     Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
     Q_PROPERTY(QString counter READ counter NOTIFY viewChanged FINAL)
     // The current question's assessment record, for its input control.
-    Q_PROPERTY(QVariantMap assessment READ assessment NOTIFY viewChanged FINAL)
+    Q_PROPERTY(zuno::AssessmentRecord assessment READ assessment NOTIFY viewChanged FINAL)
     Q_PROPERTY(QString question READ question NOTIFY viewChanged FINAL)
     Q_PROPERTY(QString inputKey READ inputKey NOTIFY viewChanged FINAL)
     Q_PROPERTY(QString inputControl READ inputControl NOTIFY viewChanged FINAL)
@@ -41,7 +42,7 @@ public:
     void setSerieId(double id);
     PagePhase::Phase phase() const { return phase_; }
     QString counter() const { return view_.counter; }
-    QVariantMap assessment() const { return assessment_; }
+    AssessmentRecord assessment() const { return assessment_; }
     QString question() const { return view_.question; }
     QString inputKey() const { return view_.inputKey; }
     QString inputControl() const { return view_.inputControl; }
@@ -81,7 +82,7 @@ private:
     qint64 serieId_ = 0;
     PagePhase::Phase phase_ = PagePhase::Loading;
     AssessmentSeriesView view_;
-    QVariantMap assessment_;
+    AssessmentRecord assessment_;
     Subscription subscription_;
     bool completeShown_ = false;
 };

@@ -140,9 +140,9 @@ void ReliefFlowItem::watchContent()
         contentSubscription_ = c->listen(
             getPrescribedExerciseProvider(step_.id),
             [this](const AsyncValue<api::PrescribedExercise> &value) { showContent(value); }, true);
-    } else if (content_ != ContentLoading || !assessment_.isEmpty() || !prescribedExercise_.isEmpty()) {
+    } else if (content_ != ContentLoading || assessment_.valid() || !prescribedExercise_.isEmpty()) {
         content_ = ContentLoading;
-        assessment_.clear();
+        assessment_ = AssessmentRecord();
         prescribedExercise_.clear();
         Q_EMIT contentChanged();
     }
@@ -153,14 +153,14 @@ void ReliefFlowItem::showContent(const AsyncValue<T> &value)
 {
     // A refresh keeps showing the content it had; an error shows the error screen.
     const Content content = value.hasError() ? ContentFailed : value.valueOrNull() ? ContentReady : ContentLoading;
-    QVariantMap shown;
-    if (content == ContentReady)
-        shown = toQml(*value.valueOrNull()).toMap();
-    QVariantMap assessment, exercise;
-    if constexpr (std::is_same_v<T, api::Assessment>)
-        assessment = shown;
-    else
-        exercise = shown;
+    AssessmentRecord assessment;
+    QVariantMap exercise;
+    if constexpr (std::is_same_v<T, api::Assessment>) {
+        if (content == ContentReady)
+            assessment = AssessmentRecord(*value.valueOrNull());
+    } else if (content == ContentReady) {
+        exercise = toQml(*value.valueOrNull()).toMap();
+    }
     if (content == content_ && assessment == assessment_ && exercise == prescribedExercise_)
         return;
     content_ = content;

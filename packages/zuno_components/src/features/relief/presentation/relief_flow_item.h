@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/assessment/view/assessment_record.h"
 #include "features/relief/domain/relief_step.h"
 #include "state/state.h"
 
@@ -36,7 +37,7 @@ class ReliefFlowItem : public QObject, public QQmlParserStatus
     Q_PROPERTY(Content content READ content NOTIFY contentChanged FINAL)
     // The step's assessment as the assessment content takes it (asked once, without a side), and
     // the step's exercise as the exercise player takes it; empty on other steps.
-    Q_PROPERTY(QVariantMap assessment READ assessment NOTIFY contentChanged FINAL)
+    Q_PROPERTY(zuno::AssessmentRecord assessment READ assessment NOTIFY contentChanged FINAL)
     Q_PROPERTY(QVariantMap prescribedExercise READ prescribedExercise NOTIFY contentChanged FINAL)
 
 public:
@@ -54,7 +55,7 @@ public:
     Kind kind() const { return kind_; }
     double stepId() const { return static_cast<double>(step_.id); }
     Content content() const { return content_; }
-    QVariantMap assessment() const { return assessment_; }
+    AssessmentRecord assessment() const { return assessment_; }
     QVariantMap prescribedExercise() const { return prescribedExercise_; }
 
     // The assessment step's answer: its values object (assessment id → value).
@@ -97,7 +98,7 @@ private:
     ReliefStep step_;
     Kind kind_ = Loading;
     Content content_ = ContentLoading;
-    QVariantMap assessment_;
+    AssessmentRecord assessment_;
     QVariantMap prescribedExercise_;
     Subscription stepSubscription_;
     Subscription contentSubscription_;
