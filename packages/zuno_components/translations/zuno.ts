@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en_US">
 <context>
+    <name>AccessibleState</name>
+    <message>
+        <source>Expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AlertDialogView</name>
     <message>
         <source>Leave without finishing?</source>
@@ -20,6 +31,10 @@
     <name>AssessmenInfoDialog</name>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -191,7 +206,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>unknown</source>
+        <source>good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not known</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -392,6 +419,10 @@ Health Dashboard</source>
     </message>
     <message>
         <source>Body Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 out of 100</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -788,17 +819,7 @@ Health Dashboard</source>
     </message>
 </context>
 <context>
-    <name>WorkoutSessionShowExerciseScreen</name>
-    <message numerus="yes">
-        <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>WorkoutSessionShowExerciseScreenContent</name>
     <message>
         <source>Back</source>
         <translation type="unfinished"></translation>
@@ -810,6 +831,16 @@ Health Dashboard</source>
     <message>
         <source>Cues</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -827,6 +858,14 @@ Health Dashboard</source>
     </message>
     <message>
         <source>Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
