@@ -1,5 +1,8 @@
 #include "common_controls/video/video_controller.h"
 
+#include "common_controls/video/stream_retirement.h"
+#include "common_controls/video/video_frame_item.h"
+
 #include "lifecycle/app_lifecycle.h"
 #include "media/freed_memory.h"
 #include "qml/qml_value.h"
@@ -182,7 +185,7 @@ void VideoController::letViewGo()
     if (!player_ || !sourceSet_ || disposed_)
         return;
     rememberPosition();
-    releasePlayer();
+    releasePlayer(true);
     parked_ = true;
 }
 
@@ -191,6 +194,7 @@ void VideoController::ensurePlayer()
     if (player_ || disposed_)
         return;
     player_ = new QMediaPlayer(this);
+    pauseUnsettled_ = false;
     if (audible_ && !soundDropped_) {
         audio_ = new QAudioOutput(this);
         audio_->setVolume(static_cast<float>(volume_));
@@ -250,6 +254,7 @@ void VideoController::watchFrames()
     frames_ = connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
         if (!frame.isValid())
             return;
+        pauseUnsettled_ = false;
         ++framesShown_;
         if (holdAtFirstFrame_ && !firstFrameQueued_) {
             firstFrameQueued_ = true;
@@ -395,8 +400,10 @@ void VideoController::apply()
     const bool run = playing_ && pageShown_ && foreground;
     if (run && player_->playbackState() != QMediaPlayer::PlayingState)
         player_->play();
-    else if (!run && player_->playbackState() == QMediaPlayer::PlayingState)
+    else if (!run && player_->playbackState() == QMediaPlayer::PlayingState) {
         player_->pause();
+        pauseUnsettled_ = true; // until the sink's next frame: the pipeline still plays till then
+    }
 }
 
 bool VideoController::reloadAfterBreak()
@@ -493,11 +500,11 @@ void VideoController::dispose()
         errorText_ = QStringLiteral("The video was closed");
         Q_EMIT initializedChanged(false);
     }
-    releasePlayer();
+    releasePlayer(true);
     lease_.release();
 }
 
-void VideoController::releasePlayer()
+void VideoController::releasePlayer(bool quietStream)
 {
     if (lifecycle_)
         disconnect(lifecycle_);
@@ -506,10 +513,22 @@ void VideoController::releasePlayer()
     player_->disconnect(this);
     if (frames_)
         disconnect(frames_);
-    // Emptied first: the pipeline reaches its null state here, before it is taken apart (a
-    // network source torn down mid-transfer crashes its HTTP thread), and the sink leaves a
-    // stopped pipeline, which asks the server for nothing more.
-    player_->setSource(QUrl());
+    const auto state = player_->playbackState();
+    if (quietStream && source_.kind == VideoSource::Kind::network && state != QMediaPlayer::StoppedState) {
+        if (state == QMediaPlayer::PlayingState || pauseUnsettled_) {
+            auto *item = qobject_cast<VideoFrameItem *>(videoOutput_.data());
+            retireStreamedPlayer(player_, audio_, item ? item->releaseSink() : nullptr);
+            player_ = nullptr;
+            audio_ = nullptr;
+            return;
+        }
+        // Paused for a while: its outputs go without a flush, and its deletion takes it to
+        // its null state (stopping it would seek, and the stream would ask the server again).
+    } else {
+        // Emptied first: the pipeline reaches its null state here, before it is taken apart (a
+        // network source torn down mid-transfer crashes its HTTP thread).
+        player_->setSource(QUrl());
+    }
     player_->setVideoOutput(static_cast<QObject *>(nullptr));
     delete player_;
     player_ = nullptr;

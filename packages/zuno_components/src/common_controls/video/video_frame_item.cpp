@@ -40,11 +40,27 @@ QRectF fitted(const QSizeF &picture, const QRectF &box)
 
 } // namespace
 
-VideoFrameItem::VideoFrameItem(QQuickItem *parent) : QQuickItem(parent), sink_(new QVideoSink(this))
+VideoFrameItem::VideoFrameItem(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
+    makeSink();
+}
+
+void VideoFrameItem::makeSink()
+{
+    sink_ = new QVideoSink(this);
     // The sink hands frames over on this (the GUI) thread, while the decoder waits.
     connect(sink_, &QVideoSink::videoFrameChanged, this, &VideoFrameItem::takeFrame);
+}
+
+QVideoSink *VideoFrameItem::releaseSink()
+{
+    QVideoSink *sink = sink_;
+    disconnect(sink, nullptr, this, nullptr);
+    sink->setParent(nullptr);
+    makeSink();
+    Q_EMIT videoSinkChanged();
+    return sink;
 }
 
 VideoFrameItem::~VideoFrameItem() = default;

@@ -21,7 +21,7 @@ namespace zuno {
 class VideoFrameItem : public QQuickItem
 {
     Q_OBJECT
-    Q_PROPERTY(QVideoSink *videoSink READ videoSink CONSTANT FINAL)
+    Q_PROPERTY(QVideoSink *videoSink READ videoSink NOTIFY videoSinkChanged FINAL)
     Q_PROPERTY(bool hasFrame READ hasFrame NOTIFY frameChanged FINAL)
     // The size of the picture shown, in the clip's pixels; empty when none.
     Q_PROPERTY(QSize frameSize READ frameSize NOTIFY frameChanged FINAL)
@@ -33,11 +33,15 @@ public:
     ~VideoFrameItem() override;
 
     Q_INVOKABLE QVideoSink *videoSink() const { return sink_; }
+    // Hands the sink to a player that goes (it keeps drawing into it until its pipeline has
+    // settled) and takes a fresh one. The caller owns the returned sink.
+    QVideoSink *releaseSink();
     bool hasFrame() const { return !image_.isNull(); }
     QSize frameSize() const { return image_.size(); }
     QRectF contentRect() const;
 
 Q_SIGNALS:
+    void videoSinkChanged();
     void frameChanged();
     void contentRectChanged();
 
@@ -49,10 +53,11 @@ protected:
 
 private:
     void takeFrame(const QVideoFrame &frame);
+    void makeSink();
     void dropFrames();
     void setImage(QImage image);
 
-    QVideoSink *sink_;
+    QVideoSink *sink_ = nullptr;
     // The newest frame, converted at the next polish: the decoder waits while a frame is handed
     // over, and of several frames between two redraws only the last is drawn.
     QVideoFrame pending_;
