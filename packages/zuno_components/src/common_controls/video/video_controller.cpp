@@ -160,6 +160,8 @@ void VideoController::setVideoOutput(QObject *output)
         letViewGo();
     if (viewGone_)
         disconnect(viewGone_);
+    if (auto *previous = qobject_cast<VideoFrameItem *>(videoOutput_.data()))
+        previous->setVideoSink(nullptr);
     videoOutput_ = output;
     // A view destroyed without being handed back (a Loader's item) goes the same way.
     if (output)
@@ -167,9 +169,7 @@ void VideoController::setVideoOutput(QObject *output)
             if (!videoOutput_)
                 letViewGo();
         });
-    if (player_)
-        player_->setVideoOutput(output);
-    watchFrames();
+    showFramesIn(output);
     Q_EMIT videoOutputChanged();
     if (output && parked_ && !disposed_) {
         parked_ = false;
@@ -201,8 +201,14 @@ void VideoController::ensurePlayer()
         player_->setAudioOutput(audio_);
     }
     player_->setLoops(looping_ ? QMediaPlayer::Infinite : 1);
-    if (videoOutput_)
-        player_->setVideoOutput(videoOutput_.data());
+    // The sink is the controller's and goes in before the source, so views that come and go
+    // never reconfigure the pipeline (a sink put in after play was asked leaves the toolkit a
+    // flush to make at the next pause, and a stream then asks the server again).
+    if (!sink_) {
+        sink_ = new QVideoSink(this);
+        showFramesIn(videoOutput_.data());
+    }
+    player_->setVideoSink(sink_);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         switch (status) {
         case QMediaPlayer::LoadedMedia:
@@ -242,13 +248,16 @@ void VideoController::ensurePlayer()
         lifecycle_ = connect(AppLifecycle::instance(), &AppLifecycle::foregroundChanged, this, [this] { apply(); });
 }
 
+void VideoController::showFramesIn(QObject *output)
+{
+    if (auto *item = qobject_cast<VideoFrameItem *>(output))
+        item->setVideoSink(sink_);
+}
+
 void VideoController::watchFrames()
 {
     if (frames_)
         disconnect(frames_);
-    sink_ = videoOutput_ ? videoOutput_->property("videoSink").value<QVideoSink *>() : nullptr;
-    if (!sink_ && player_)
-        sink_ = player_->videoSink();
     if (!sink_ || !player_)
         return;
     frames_ = connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
@@ -516,10 +525,13 @@ void VideoController::releasePlayer(bool quietStream)
     const auto state = player_->playbackState();
     if (quietStream && source_.kind == VideoSource::Kind::network && state != QMediaPlayer::StoppedState) {
         if (state == QMediaPlayer::PlayingState || pauseUnsettled_) {
-            auto *item = qobject_cast<VideoFrameItem *>(videoOutput_.data());
-            retireStreamedPlayer(player_, audio_, item ? item->releaseSink() : nullptr);
+            // The sink goes with the player; a next player gets a new one.
+            if (auto *item = qobject_cast<VideoFrameItem *>(videoOutput_.data()))
+                item->setVideoSink(nullptr);
+            retireStreamedPlayer(player_, audio_, sink_);
             player_ = nullptr;
             audio_ = nullptr;
+            sink_ = nullptr;
             return;
         }
         // Paused for a while: its outputs go without a flush, and its deletion takes it to
@@ -529,7 +541,7 @@ void VideoController::releasePlayer(bool quietStream)
         // network source torn down mid-transfer crashes its HTTP thread).
         player_->setSource(QUrl());
     }
-    player_->setVideoOutput(static_cast<QObject *>(nullptr));
+    player_->setVideoSink(nullptr);
     delete player_;
     player_ = nullptr;
     delete audio_;

@@ -132,6 +132,7 @@ private:
     void applyPendingSeek();
     void seekPlayer(qint64 positionMs);
     void watchFrames();
+    void showFramesIn(QObject *output);
     void applySource();
     void load();
     void apply();

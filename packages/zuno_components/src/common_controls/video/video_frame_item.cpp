@@ -43,24 +43,20 @@ QRectF fitted(const QSizeF &picture, const QRectF &box)
 VideoFrameItem::VideoFrameItem(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
-    makeSink();
 }
 
-void VideoFrameItem::makeSink()
+void VideoFrameItem::setVideoSink(QVideoSink *sink)
 {
-    sink_ = new QVideoSink(this);
+    if (sink_ == sink)
+        return;
+    if (sink_)
+        disconnect(sink_, nullptr, this, nullptr);
+    sink_ = sink;
+    dropFrames();
     // The sink hands frames over on this (the GUI) thread, while the decoder waits.
-    connect(sink_, &QVideoSink::videoFrameChanged, this, &VideoFrameItem::takeFrame);
-}
-
-QVideoSink *VideoFrameItem::releaseSink()
-{
-    QVideoSink *sink = sink_;
-    disconnect(sink, nullptr, this, nullptr);
-    sink->setParent(nullptr);
-    makeSink();
+    if (sink_)
+        connect(sink_, &QVideoSink::videoFrameChanged, this, &VideoFrameItem::takeFrame);
     Q_EMIT videoSinkChanged();
-    return sink;
 }
 
 VideoFrameItem::~VideoFrameItem() = default;

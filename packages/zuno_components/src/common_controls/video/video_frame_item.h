@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QRectF>
 #include <QSize>
@@ -9,19 +10,18 @@
 
 namespace zuno {
 
-// Draws the frames of a video sink of its own, fitted into the item at the clip's aspect ratio
-// (PreserveAspectFit). A player draws here when given the item as its video output
-// (QMediaPlayer::setVideoOutput asks it for `videoSink`).
-//
-// The sink stands alone: it is never told about a window or a graphics context, so the
-// toolkit makes its pipeline's sink element once and never swaps it when the item changes
-// window or render state. Frames are taken only while the item is visible (a hidden item keeps
-// neither a frame nor its picture); the picture's texture goes with the item's scene-graph node.
-// An empty frame (a flush) keeps the last picture, so a seek or a loop does not blink.
+// Draws the frames of a video sink, fitted into the item at the clip's aspect ratio
+// (PreserveAspectFit). The sink is a player's (VideoController's, handed over through its
+// `videoOutput`), not the item's: it stands alone, never told about a window or a graphics
+// context, so the toolkit makes its pipeline's sink element once and never swaps it when the
+// item changes window or render state, and views that come and go never reconfigure a
+// pipeline. Frames are taken only while the item is visible (a hidden item keeps neither a
+// frame nor its picture); the picture's texture goes with the item's scene-graph node. An empty
+// frame (a flush) keeps the last picture, so a seek or a loop does not blink.
 class VideoFrameItem : public QQuickItem
 {
     Q_OBJECT
-    Q_PROPERTY(QVideoSink *videoSink READ videoSink NOTIFY videoSinkChanged FINAL)
+    Q_PROPERTY(QVideoSink *videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged FINAL)
     Q_PROPERTY(bool hasFrame READ hasFrame NOTIFY frameChanged FINAL)
     // The size of the picture shown, in the clip's pixels; empty when none.
     Q_PROPERTY(QSize frameSize READ frameSize NOTIFY frameChanged FINAL)
@@ -32,10 +32,10 @@ public:
     explicit VideoFrameItem(QQuickItem *parent = nullptr);
     ~VideoFrameItem() override;
 
-    Q_INVOKABLE QVideoSink *videoSink() const { return sink_; }
-    // Hands the sink to a player that goes (it keeps drawing into it until its pipeline has
-    // settled) and takes a fresh one. The caller owns the returned sink.
-    QVideoSink *releaseSink();
+    QVideoSink *videoSink() const { return sink_; }
+    // The sink whose frames are drawn (null: none). A new sink shows nothing until its first
+    // frame.
+    void setVideoSink(QVideoSink *sink);
     bool hasFrame() const { return !image_.isNull(); }
     QSize frameSize() const { return image_.size(); }
     QRectF contentRect() const;
@@ -53,11 +53,10 @@ protected:
 
 private:
     void takeFrame(const QVideoFrame &frame);
-    void makeSink();
     void dropFrames();
     void setImage(QImage image);
 
-    QVideoSink *sink_ = nullptr;
+    QPointer<QVideoSink> sink_;
     // The newest frame, converted at the next polish: the decoder waits while a frame is handed
     // over, and of several frames between two redraws only the last is drawn.
     QVideoFrame pending_;

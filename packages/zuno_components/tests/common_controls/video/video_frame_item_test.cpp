@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 using namespace zuno;
 using zuno::test::processEvents;
@@ -160,17 +161,20 @@ protected:
         ui.loadData("import QtQuick\nRectangle { color: \"white\" }");
         item = new VideoFrameItem(ui.root());
         item->setSize(QSizeF(200, 200));
+        item->setVideoSink(sink.get());
     }
 
-    // Hands the frame to the item's sink as a player does, and lets the window draw it.
+    // Hands the frame to the sink as a player does, and lets the window draw it.
     void give(const QVideoFrame &frame)
     {
-        item->videoSink()->setVideoFrame(frame);
+        if (sink)
+            sink->setVideoFrame(frame);
         processEvents(5);
     }
     QRgb at(int x, int y) { return ui.window().grabWindow().pixel(x, y); }
 
     zuno::test::UiHarness ui{QSize(200, 200)};
+    std::unique_ptr<QVideoSink> sink = std::make_unique<QVideoSink>();
     VideoFrameItem *item = nullptr;
 };
 
@@ -219,6 +223,19 @@ TEST_F(VideoFrameItemTest, AHiddenItemKeepsNoFrame)
     give(yuvFrame(QVideoFrameFormat::Format_YUV420P, QSize(32, 32), kBlue, kBlue));
     ASSERT_TRUE(ui.waitUntil([&] { return item->hasFrame(); }));
     EXPECT_TRUE(ui.waitUntil([&] { return near(at(100, 100), kRgbBlue); })) << rgbText(at(100, 100));
+
+    // Another sink (the next player's) shows nothing until its own first frame; a sink that
+    // goes leaves the item with nothing to draw from.
+    auto next = std::make_unique<QVideoSink>();
+    item->setVideoSink(next.get());
+    EXPECT_FALSE(item->hasFrame());
+    give(yuvFrame(QVideoFrameFormat::Format_YUV420P, QSize(32, 32), kRed, kRed));
+    EXPECT_FALSE(item->hasFrame()) << "a frame of the sink let go";
+    next->setVideoFrame(yuvFrame(QVideoFrameFormat::Format_YUV420P, QSize(32, 32), kRed, kRed));
+    ASSERT_TRUE(ui.waitUntil([&] { return item->hasFrame(); }));
+    next.reset();
+    EXPECT_EQ(item->videoSink(), nullptr);
+    processEvents(5);
 
     // The item goes while its picture is on screen: its node and texture go with it.
     delete item;
