@@ -177,9 +177,8 @@ void VideoController::setVideoOutput(QObject *output)
     }
 }
 
-// A view that goes takes the decoder with it: taken out of a running pipeline, its sink makes
-// the toolkit flush, and a streamed clip asks the server again. A view that comes back gets the
-// clip loaded again, as the page last asked for it.
+// A view that goes takes the decoder with it: nothing decodes a clip nobody sees. A view that
+// comes back gets the clip loaded again, as the page last asked for it.
 void VideoController::letViewGo()
 {
     if (!player_ || !sourceSet_ || disposed_)
