@@ -4,6 +4,7 @@
 
 #include "common_controls/video/cached_file_lookup.h"
 #include "common_controls/video/video_controller.h"
+#include "common_controls/video/video_frame_item.h"
 #include "common_controls/video/video_widget_controller.h"
 
 #include <QObject>
@@ -17,6 +18,13 @@ struct VideoControllerForeign
     Q_GADGET
     QML_FOREIGN(zuno::VideoController)
     QML_NAMED_ELEMENT(VideoController)
+};
+
+struct VideoFrameItemForeign
+{
+    Q_GADGET
+    QML_FOREIGN(zuno::VideoFrameItem)
+    QML_NAMED_ELEMENT(VideoFrameItem)
 };
 
 struct CachedFileLookupForeign

@@ -123,7 +123,8 @@ Q_SIGNALS:
 
 private:
     void ensurePlayer();
-    void releasePlayer();
+    // `quietStream`: a stream that goes for good asks the server for nothing more.
+    void releasePlayer(bool quietStream = false);
     bool reloadAfterBreak();
     void rememberPosition();
     void letViewGo();
@@ -131,6 +132,7 @@ private:
     void applyPendingSeek();
     void seekPlayer(qint64 positionMs);
     void watchFrames();
+    void showFramesIn(QObject *output);
     void applySource();
     void load();
     void apply();
@@ -168,6 +170,7 @@ private:
     bool audible_ = true;
     bool soundDropped_ = false;
     bool parked_ = false; // the player was let go with its view
+    bool pauseUnsettled_ = false;
     int framesShown_ = 0;
     qint64 knownDuration_ = 0;
     QString errorText_;
