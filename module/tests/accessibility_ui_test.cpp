@@ -28,6 +28,7 @@ TEST_F(AccessibilityUiTest, EveryTappableControlDoesOnPressWhatATapDoes)
     ASSERT_TRUE(ui.loadData(R"(
         import QtQuick
         import Zuno
+        import Zuno.Controls
         Item {
             id: page
             property var presses: []
@@ -66,6 +67,7 @@ TEST_F(AccessibilityUiTest, APressedDisabledButtonDoesNothingACheckableOneToggle
     ASSERT_TRUE(ui.loadData(R"(
         import QtQuick
         import Zuno
+        import Zuno.Controls
         Item {
             id: page
             property int presses: 0
@@ -101,6 +103,7 @@ TEST_F(AccessibilityUiTest, FeatureControlsThatTakeNoInputIgnoreAPress)
     ASSERT_TRUE(ui.loadData(R"(
         import QtQuick
         import Zuno
+        import Zuno.Controls
         Item {
             id: page
             property int presses: 0

@@ -268,6 +268,7 @@ TEST_F(PrescriptionPlayerUiTest, ACustomActionIsHonoured)
     QQuickItem *screen = ui.loadData(R"(
         import QtQuick
         import Zuno
+        import Zuno.Controls
         Item {
             property int actions: 0
             PrescriptionScreen {

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
+import Zuno.Video
 import Zuno.Platform
 
 // A clip played from its cached copy, or streamed while the copy downloads.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Zuno
+import Zuno.Controls
+import Zuno.Video
 import Zuno.Platform
 
 // A muted, looping clip in a centred box 375 high; EmptyVideo when it cannot be played.

@@ -94,7 +94,7 @@ protected:
         registerViews();
         setupPlatformQml(ui->engine(), *container);
         addViewImageProviders(ui->engine());
-        navigator.setPageResolver(Navigator::pagesUnder(viewsUrl()));
+        navigator.setPageResolver(viewPages());
     }
     ~VideoViewTest() override
     {
@@ -115,7 +115,7 @@ protected:
     // Shows `qml` (with `import Zuno` already there) as the window's content.
     QQuickItem *show(const QByteArray &qml)
     {
-        auto *item = ui->loadData("import QtQuick\nimport Zuno\n" + qml);
+        auto *item = ui->loadData("import QtQuick\nimport Zuno\nimport Zuno.Controls\nimport Zuno.Video\n" + qml);
         EXPECT_NE(item, nullptr) << ui->errors().toStdString();
         return item;
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import Zuno
+import Zuno.Video
 import Zuno.Platform
 
 // The demonstration video held at a frame the user scrubs to: a slider from 0 to the video's

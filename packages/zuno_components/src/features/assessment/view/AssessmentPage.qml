@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // One assessment by id (AssessmentPageController): the loading page, the error screen, or its

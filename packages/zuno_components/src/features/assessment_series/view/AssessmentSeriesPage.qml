@@ -1,5 +1,6 @@
 import QtQuick
 import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // A series answered question by question (AssessmentSeriesController): the counter between a

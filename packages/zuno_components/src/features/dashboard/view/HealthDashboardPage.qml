@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // The movement health dashboard: the title row with the module's close button and the feature

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // The score in its ring and the body-segment flags; past four flags "SEE ALL" shows every flag

@@ -3,6 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import Zuno
+import Zuno.Controls
+import Zuno.Video
 import Zuno.Platform
 
 // The player of one prescribed exercise: the title card, the count-down, the looping video, and

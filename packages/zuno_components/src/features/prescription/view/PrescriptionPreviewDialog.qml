@@ -1,5 +1,7 @@
 import QtQuick
 import Zuno
+import Zuno.Controls
+import Zuno.Video
 import Zuno.Platform
 
 // The "get ready" preview of the next exercise, over the player: a five-second count-down, then

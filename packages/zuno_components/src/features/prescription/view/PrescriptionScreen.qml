@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
+import Zuno.Video
 import Zuno.Platform
 
 // One exercise: its video's cached copy (CachedFileLookup), then the player. The relief flow

@@ -1,5 +1,6 @@
 import QtQuick
 import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // The prescribed exercises per body segment (PrescriptionsController): the loading list, the

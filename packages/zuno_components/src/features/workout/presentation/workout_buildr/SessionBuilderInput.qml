@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zuno
+import Zuno.Controls
 
 // The question list: the shared tile list with one tile per question (at most one open), the
 // tiles unlocking in order, and "BUILD SESSION" docked below while enough answers are chosen.

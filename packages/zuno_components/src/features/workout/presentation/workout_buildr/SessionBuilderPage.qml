@@ -1,5 +1,6 @@
 import QtQuick
 import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // The session builder (SessionBuilderController): the loading skeleton, the error page, or the

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // The overview of the generated workout: its name, four information boxes, its description, its

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // Waits for the generated workout (SessionLoadingController): "building your session", then the

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // The session page: the screen of the session's current state, made afresh for every state.

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zuno
+import Zuno.Controls
 
 // The end of the session: the workout's name, "Complete", and four result cards.
 Rectangle {

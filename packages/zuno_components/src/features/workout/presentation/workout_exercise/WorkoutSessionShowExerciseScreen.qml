@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // The exercise screen's outer layer: it looks up the video's cached copy first. Meanwhile a blank

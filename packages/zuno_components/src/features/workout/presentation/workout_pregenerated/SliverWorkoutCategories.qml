@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // One row per category: its name and, 16 below, its templates side by side (8 apart), scrolling

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zuno
+import Zuno.Controls
 
 // The sessions page's content for one state: the empty state, the grid of every template (no
 // category configured), or the recommended list followed by the category rows.
