@@ -27,7 +27,6 @@ TEST_F(AccessibilityUiTest, EveryTappableControlDoesOnPressWhatATapDoes)
 {
     ASSERT_TRUE(ui.loadData(R"(
         import QtQuick
-        import Zuno
         import Zuno.Controls
         Item {
             id: page
@@ -66,7 +65,6 @@ TEST_F(AccessibilityUiTest, APressedDisabledButtonDoesNothingACheckableOneToggle
 {
     ASSERT_TRUE(ui.loadData(R"(
         import QtQuick
-        import Zuno
         import Zuno.Controls
         Item {
             id: page
@@ -102,8 +100,9 @@ TEST_F(AccessibilityUiTest, FeatureControlsThatTakeNoInputIgnoreAPress)
 {
     ASSERT_TRUE(ui.loadData(R"(
         import QtQuick
-        import Zuno
         import Zuno.Controls
+        import Zuno.ExerciseAudio
+        import Zuno.Workout
         Item {
             id: page
             property int presses: 0

@@ -1,6 +1,6 @@
 import QtQuick
-import Zuno.Platform
 import Zuno.Controls
+import Zuno.Platform
 
 // Pops the page when the navigator could pop it when the button was drawn; on the first page
 // of the module it leaves the module (the route's index never changes while it is on the stack).

@@ -1,6 +1,6 @@
 import QtQuick
-import Zuno.Platform
 import Zuno.Controls
+import Zuno.Platform
 
 // The generic error screen: "Something went wrong." and "GO BACK", which pops the page when the
 // navigator could pop it when the screen was drawn and otherwise leaves the module. It shows no

@@ -28,7 +28,8 @@ TEST(AssetUrlsTest, MapsAModulesRelativeAssetToTheRootsAndLeavesTheRest)
         {"qrc:/qt/qml/Zuno/Controls/lists/assets/x.svg", "qrc:/qt/qml/Zuno/Controls/lists/assets/x.svg"},
         {"qrc:/qt/qml/Other/Controls/assets/x.svg", "qrc:/qt/qml/Other/Controls/assets/x.svg"},
         {"file:///qt/qml/Zuno/Controls/assets/x.svg", "file:///qt/qml/Zuno/Controls/assets/x.svg"},
-        {"https://example.com/qt/qml/Zuno/Controls/assets/x.svg", "https://example.com/qt/qml/Zuno/Controls/assets/x.svg"},
+        {"https://example.com/qt/qml/Zuno/Controls/assets/x.svg",
+         "https://example.com/qt/qml/Zuno/Controls/assets/x.svg"},
         {"qrc://host/qt/qml/Zuno/Controls/assets/x.svg", "qrc://host/qt/qml/Zuno/Controls/assets/x.svg"},
     };
     for (const auto &c : cases) {

@@ -39,7 +39,8 @@ TEST(ViewTableTest, RefusesAModuleWithAnotherModulesViewName)
 {
     ViewTable table;
     ASSERT_TRUE(table.add(QStringLiteral("Zuno.Workout"), {QStringLiteral("SessionsPage")}));
-    EXPECT_FALSE(table.add(QStringLiteral("Zuno.Relief"), {QStringLiteral("ReliefPage"), QStringLiteral("SessionsPage")}));
+    EXPECT_FALSE(
+        table.add(QStringLiteral("Zuno.Relief"), {QStringLiteral("ReliefPage"), QStringLiteral("SessionsPage")}));
     EXPECT_EQ(table.moduleOf(QStringLiteral("SessionsPage")), QStringLiteral("Zuno.Workout"));
     EXPECT_TRUE(table.urlOf(QStringLiteral("ReliefPage")).isEmpty());
     EXPECT_FALSE(table.modules().contains(QStringLiteral("Zuno.Relief")));

@@ -1,6 +1,6 @@
 import QtQuick
-import Zuno.Platform
 import Zuno.Controls
+import Zuno.Platform
 
 // A white card whose header opens and closes its content. A tap on the header (only while
 // enabled) toggles `controller`, then runs `tapAction`; the content's height animates. The tile

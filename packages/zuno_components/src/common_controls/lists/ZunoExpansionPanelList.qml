@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zuno.Platform
 import Zuno.Controls
+import Zuno.Platform
 
 // Panels that open one at a time, as cards 8 apart. A tap reports to `expansionCallback` first
 // the panel that closes (its position, false), then the tapped one (its position, its new state).

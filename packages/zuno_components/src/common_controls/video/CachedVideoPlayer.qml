@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zuno.Controls
-import Zuno.Video
 import Zuno.Platform
+import Zuno.Video
 
 // A clip played from its cached copy, or streamed while the copy downloads.
 Item {

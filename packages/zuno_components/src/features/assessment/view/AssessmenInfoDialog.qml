@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Assessment
 import Zuno.Controls
 import Zuno.Platform
 

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Assessment
 import Zuno.Controls
 
 // One assessment answered on screen (AssessmentContentController keeps its answer state): the

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
-import Zuno
+import Zuno.Assessment
 import Zuno.Controls
 
 // The body shared by the assessment and the series pages: the question, the directions, the

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Assessment
 import Zuno.Controls
 import Zuno.Platform
 

@@ -1,5 +1,6 @@
 import QtQuick
-import Zuno
+import Zuno.Assessment
+import Zuno.AssessmentSeries
 import Zuno.Controls
 import Zuno.Platform
 
