@@ -1,6 +1,6 @@
 #include "common_controls/asset_urls.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 namespace zuno {
 
@@ -12,16 +12,21 @@ AssetUrls &AssetUrls::instance()
 
 QUrl AssetUrls::assetUrl(const QUrl &url)
 {
+    // Every URL the engine resolves passes here (files, imports, qmldirs): no regular expression.
+    static const QString root = QStringLiteral("/qt/qml/Zuno/");
+    static const QString assets = QStringLiteral("/assets/");
     if (url.scheme() != QLatin1String("qrc") || !url.host().isEmpty())
         return url;
-    // One module folder between the root's and assets/: Zuno/Controls/assets/x.svg.
-    static const QRegularExpression inModule(QStringLiteral("^/qt/qml/Zuno/[A-Za-z]+/assets/"));
     const QString path = url.path();
-    const QRegularExpressionMatch match = inModule.match(path);
-    if (!match.hasMatch())
+    if (!path.startsWith(root))
+        return url;
+    // One module folder between the root's and assets/: Zuno/Controls/assets/x.svg.
+    const qsizetype slash = path.indexOf(QLatin1Char('/'), root.size());
+    if (slash <= root.size() || QStringView(path).mid(slash, assets.size()) != assets ||
+        QStringView(path).mid(root.size(), slash - root.size()) == QLatin1String("assets"))
         return url;
     QUrl out = url;
-    out.setPath(QStringLiteral("/qt/qml/Zuno/assets/") + path.mid(match.capturedLength()));
+    out.setPath(root + path.mid(slash + 1));
     return out;
 }
 
