@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Zuno
+import Zuno.Controls
 
 // The module's exit button for app bars: a white cross 20 × 20 with 16 of space at its end.
 T.AbstractButton {

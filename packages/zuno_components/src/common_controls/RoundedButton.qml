@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
-import Zuno
+import Zuno.Controls
 
 // A round white icon button: `size` across, the icon inset by `padding` and tinted `iconColor`,
 // over the button shadow unless `hideShadow`; a circular ripple on touch. A screen reader names

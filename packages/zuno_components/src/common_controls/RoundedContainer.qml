@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
-import Zuno
 
 // The child in a box of `color` and `borderRadius`, over `boxShadow` or else the container
 // shadow (hidden with hideDropShadow). When `tappable`, it is a button named `accessibleName`

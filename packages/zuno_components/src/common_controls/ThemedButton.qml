@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
-import Zuno
+import Zuno.Controls
 
 // What the three button kinds of the application theme share (FilledButton, TextButton,
 // OutlinedButton): 300 × 50 (narrower when its place is), labelLarge as the style has it, the

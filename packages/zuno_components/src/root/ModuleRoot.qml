@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // The module's screen: the navigator's stack of pages, dialogs and sheets, in the Material style
@@ -48,11 +48,12 @@ Item {
         }
     }
 
-    // By URL, so the error screen and what it is made of load only when a theme fails.
+    // By URL (in the furniture's module), so the error screen and what it is made of load only
+    // when a theme fails.
     Loader {
         anchors.fill: parent
         active: appTheme.hasError
-        source: "ErrorScreen.qml"
+        source: "Controls/ErrorScreen.qml"
     }
 
     // The style the controls inherit (ModuleStyle.qml). The directory page has no control: while

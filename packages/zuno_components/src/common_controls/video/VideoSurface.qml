@@ -1,7 +1,6 @@
 import QtQuick
-import QtMultimedia
-import Zuno
 import Zuno.Platform
+import Zuno.Video
 
 // Shows a controller's video at the clip's own aspect ratio, as wide as it is given. The clip
 // plays only while the page that holds it is seen (no other page covers it).

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <stdexcept>
@@ -35,6 +36,7 @@ namespace zuno {
 class VideoController : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY sourceChanged FINAL)
     Q_PROPERTY(QVariant cachedFile READ cachedFile WRITE setCachedFile NOTIFY sourceChanged FINAL)
     Q_PROPERTY(bool isLocalFile READ isLocalFile NOTIFY sourceChanged FINAL)

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <QtQml/qqmlregistration.h>
 
 namespace zuno {
 
@@ -21,6 +22,7 @@ namespace zuno {
 class VideoFrameItem : public QQuickItem
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QVideoSink *videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged FINAL)
     Q_PROPERTY(bool hasFrame READ hasFrame NOTIFY frameChanged FINAL)
     // The size of the picture shown, in the clip's pixels; empty when none.

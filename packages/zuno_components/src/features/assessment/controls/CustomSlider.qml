@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Zuno
+import Zuno.Controls
 
 // The assessments' slider: whole steps from `min` to `max`, a tap on the track moves the handle
 // there, and `dragCompleted(position)` when a drag (or a tap) ends. A round handle with two

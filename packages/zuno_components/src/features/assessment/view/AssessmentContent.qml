@@ -1,5 +1,6 @@
 import QtQuick
-import Zuno
+import Zuno.Assessment
+import Zuno.Controls
 
 // One assessment answered on screen (AssessmentContentController keeps its answer state): the
 // label, the question with the side being answered, the input control and the confirm button.

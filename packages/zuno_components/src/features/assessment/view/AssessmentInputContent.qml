@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
-import Zuno
+import Zuno.Assessment
+import Zuno.Controls
 
 // The body shared by the assessment and the series pages: the question, the directions, the
 // input control of the assessment's type and the floating confirm button. A new `inputKey`

@@ -1,5 +1,7 @@
 import QtQuick
-import Zuno
+import Zuno.Assessment
+import Zuno.AssessmentSeries
+import Zuno.Controls
 import Zuno.Platform
 
 // A series answered question by question (AssessmentSeriesController): the counter between a

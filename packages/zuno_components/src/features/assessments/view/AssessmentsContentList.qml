@@ -1,5 +1,6 @@
 import QtQuick
-import Zuno
+import Zuno.Assessments
+import Zuno.Controls
 import Qt.labs.qmlmodels
 
 // The list itself: the header with the counter, then per category its heading (none when the

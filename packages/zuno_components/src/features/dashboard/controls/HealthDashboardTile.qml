@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // A feature tile of the dashboard: the icon in a white circle, the title and the text, in a
 // rounded container that says when it is tapped.

@@ -2,8 +2,11 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Material
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
+import Zuno.Prescription
+import Zuno.Prescriptions
+import Zuno.Video
 
 // The player of one prescribed exercise: the title card, the count-down, the looping video, and
 // the controls or the written cues. Every rule is PrescriptionPlayer's (C++); this view shows its

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Zuno
+import Zuno.Controls
 
 // An answer of a builder question: a white box bordered in the session colour when selected.
 T.AbstractButton {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
-import Zuno
+import Zuno.Controls
+import Zuno.Video
+import Zuno.Workout
 
 // The exercise: its name, its count-down of duration + 1 s with the spoken name and tips and the
 // half-way and count-down sounds, its video, and either its cues or the move counter with the
