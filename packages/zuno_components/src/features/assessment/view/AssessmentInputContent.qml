@@ -15,7 +15,8 @@ Item {
     property string actionText
     property bool showAction: false
     property bool inProgress: false
-    property Component question: null
+    // The question above the directions: an item as wide as the content.
+    property alias question: questionSlot.children
     property string directions
     property bool hasDirections: false
 
@@ -47,9 +48,10 @@ Item {
                 height: body.compact ? 8 : 24
             }
 
-            Loader {
+            Item {
+                id: questionSlot
                 width: parent.width
-                sourceComponent: body.question
+                height: childrenRect.height
             }
 
             Item {
