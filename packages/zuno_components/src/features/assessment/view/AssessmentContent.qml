@@ -20,6 +20,7 @@ Item {
         assessment: assessmentContent.assessment
         hasCustomAction: assessmentContent.hasCustomAction
         onCustomAction: values => assessmentContent.customAction(values)
+        onInputChanged: input.loadControl()
     }
 
     // The scaffold's app bar place (48 below the top, 24 from the sides), made here rather than
@@ -49,8 +50,10 @@ Item {
         contentTopPadding: 80
 
         AssessmentInputContent {
+            id: input
             anchors.fill: parent
-            assessment: assessmentContent.assessment
+            // The controller's copy: it holds the new assessment before it tells of a new input.
+            assessment: answer.assessment
             inputKey: answer.inputKey
             inputControl: answer.inputControl
             actionText: answer.actionText

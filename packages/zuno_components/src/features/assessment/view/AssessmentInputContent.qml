@@ -3,8 +3,9 @@ import QtQuick.Controls.Material
 import Zuno
 
 // The body shared by the assessment and the series pages: the question, the directions, the
-// input control of the assessment's type and the floating confirm button. A new `inputKey`
-// replaces the control with a fresh, empty one.
+// input control of the assessment's type and the floating confirm button. `loadControl()`
+// replaces the control with a fresh, empty one: the page calls it when its controller says a new
+// control is due (a new side or question), once the properties here hold the new values.
 Item {
     id: body
 
@@ -87,7 +88,7 @@ Item {
         }
     }
 
-    // The control is made anew for every key: a side or a question starts empty.
+    // A side or a question starts empty.
     function loadControl(): void {
         control.source = "";
         if (body.inputControl === "" || !body.assessment.valid)
@@ -98,14 +99,6 @@ Item {
             "compact": body.compact
         });
     }
-    // Once per turn, after the key and the assessment have both changed.
-    Timer {
-        id: reload
-        interval: 0
-        onTriggered: body.loadControl()
-    }
-    onInputKeyChanged: reload.restart()
-    onInputControlChanged: reload.restart()
     Component.onCompleted: body.loadControl()
 
     Connections {

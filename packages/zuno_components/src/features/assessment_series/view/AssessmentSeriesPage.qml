@@ -18,6 +18,7 @@ Item {
     AssessmentSeriesController {
         id: series
         serieId: page.serieId
+        onInputChanged: input.loadControl()
     }
 
     // The series guards its leaving: the system back key opens the leave dialog, as Close does.
@@ -58,6 +59,7 @@ Item {
         contentTopPadding: 80
 
         AssessmentInputContent {
+            id: input
             anchors.fill: parent
             assessment: series.assessment
             inputKey: series.inputKey
