@@ -54,17 +54,6 @@ Item {
             readonly property real shapeX: light.shape.mapToItem(shimmer, 0, 0).x + 0 * shimmer.progress
 
             objectName: "shimmerBand"
-            // The shape takes the base colour and clips its band.
-            Binding {
-                target: light.shape
-                property: "color"
-                value: shimmer.baseColor
-            }
-            Binding {
-                target: light.shape
-                property: "clip"
-                value: true
-            }
             x: shimmer.bandCentre - shimmer.bandHalfWidth - light.shapeX
             width: 2 * shimmer.bandHalfWidth
             height: light.shape.height
@@ -84,6 +73,18 @@ Item {
                     position: 1
                     color: Qt.rgba(shimmer.highlightColor.r, shimmer.highlightColor.g, shimmer.highlightColor.b, 0)
                 }
+            }
+
+            // The shape takes the base colour and clips its band.
+            Binding {
+                target: light.shape
+                property: "color"
+                value: shimmer.baseColor
+            }
+            Binding {
+                target: light.shape
+                property: "clip"
+                value: true
             }
         }
     }
