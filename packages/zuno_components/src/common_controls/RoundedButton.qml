@@ -33,7 +33,8 @@ T.AbstractButton {
 
         ZunoShadow {
             target: parent
-            targetRadius: parent.radius
+            // The face's radius, read as its width: Rectangle's radius may be shadowed.
+            targetRadius: parent.width / 2
             kind: "button"
             hidden: button.hideShadow
             z: -1
@@ -41,7 +42,7 @@ T.AbstractButton {
 
         FocusRing {
             control: button
-            targetRadius: parent.radius
+            targetRadius: parent.width / 2
         }
 
         Ripple {

@@ -21,11 +21,20 @@ Item {
     signal tap
 
     activeFocusOnTab: container.tappable
-    Keys.onSpacePressed: event => container.keyTap(event)
-    Keys.onReturnPressed: event => container.keyTap(event)
-    Keys.onEnterPressed: event => container.keyTap(event)
-    function keyTap(event: KeyEvent) {
+    // A key is taken only by a tappable box.
+    Keys.onSpacePressed: event => {
         event.accepted = container.tappable;
+        container.keyTap();
+    }
+    Keys.onReturnPressed: event => {
+        event.accepted = container.tappable;
+        container.keyTap();
+    }
+    Keys.onEnterPressed: event => {
+        event.accepted = container.tappable;
+        container.keyTap();
+    }
+    function keyTap(): void {
         if (container.tappable && container.enabled)
             container.tap();
     }

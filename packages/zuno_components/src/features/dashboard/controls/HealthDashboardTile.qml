@@ -56,7 +56,7 @@ RoundedContainer {
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - leading.width - parent.spacing
+            width: content.width - leading.width - content.spacing
             spacing: 4
 
             ZunoText {

@@ -38,7 +38,7 @@ T.AbstractButton {
 
         ZunoShadow {
             target: parent
-            targetRadius: parent.radius
+            targetRadius: ColorTheme.kSmallBorderRadiusCircular
             kind: "container"
             z: -1
         }
