@@ -1,6 +1,7 @@
 #include "tour.h"
 
 #include "accessible_press.h"
+#include "records/codecs.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

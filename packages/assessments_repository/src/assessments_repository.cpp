@@ -2,6 +2,7 @@
 
 #include "api_client_error.h"
 #include "assessment_grouping.h"
+#include "records/json.h"
 #include "resources/assessments_resource.h"
 
 namespace zuno {
@@ -71,9 +72,10 @@ QCoro::Task<api::Assessment> AssessmentsRepository::getAssessment(qint64 id) con
     return fetchAssessment(apiClient_, id);
 }
 
-QCoro::Task<void> AssessmentsRepository::submitAssessmentValue(const QString &userId, const rec::Json &values) const
+QCoro::Task<void> AssessmentsRepository::submitAssessmentValue(const QString &userId,
+                                                               const rec::JsonValue &values) const
 {
-    return submit(apiClient_, userId, values);
+    return submit(apiClient_, userId, rec::jsonOf(values));
 }
 
 QCoro::Task<QList<assessments::AssessmentCategory>>

@@ -4,6 +4,7 @@
 
 #include "support/read_cases.h"
 
+#include "records/codecs.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

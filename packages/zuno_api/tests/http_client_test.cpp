@@ -1,6 +1,7 @@
 #include "envelope.h"
 #include "http_client.h"
 
+#include "records/codecs.h"
 #include "support/async.h"
 #include "support/fixture_server.h"
 

@@ -1,4 +1,4 @@
-#include "records/record.h"
+#include "records/codecs.h"
 
 #include <gtest/gtest.h>
 

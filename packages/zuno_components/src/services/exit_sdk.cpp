@@ -1,6 +1,7 @@
 #include "services/exit_sdk.h"
 
 #include "persistence/usage_data.h"
+#include "records/codecs.h"
 #include "services/host_providers.h"
 #include "services/method_channel_service.h"
 

@@ -1,5 +1,6 @@
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
+#include "records/codecs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
+#include "records/codecs.h"
 #include "theme/font_family.h"
 #include "theme/text_theme.h"
+#include "theme/theme_json.h"
 
 #include <gtest/gtest.h>
 
