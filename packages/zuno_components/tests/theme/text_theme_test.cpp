@@ -46,6 +46,9 @@ TEST(TextTheme, EmptyOrUnsetStylesGiveTheDefaultsInMontserrat)
             EXPECT_FALSE(s.color.has_value()) << r.key;
         }
     }
+    // What the views draw before the holder has a theme (no JSON read).
+    for (const QString &family : {QStringLiteral("Montserrat"), QStringLiteral("Lato")})
+        EXPECT_EQ(defaultTextTheme(family), buildTextTheme(std::nullopt, family)) << family.toStdString();
 }
 
 TEST(TextTheme, AnEntryReplacesTheWholeDefaultOfItsRole)
