@@ -9,7 +9,6 @@
 #include "features/workout/data/json_string_to_int.h"
 #include "features/workout/data/workout.h"
 #include "models/assessments/assessment.h"
-#include "records/codecs.h"
 #include "resources/resource_call.h"
 
 #include <benchmark/benchmark.h>

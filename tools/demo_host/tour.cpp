@@ -1,7 +1,6 @@
 #include "tour.h"
 
 #include "accessible_press.h"
-#include "records/codecs.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

@@ -2,7 +2,6 @@
 
 #include "api_client_error.h"
 #include "assessment_grouping.h"
-#include "records/json.h"
 #include "resources/assessments_resource.h"
 
 namespace zuno {

@@ -5,7 +5,6 @@
 #include "support/failure_outcome.h"
 #include "support/fixture_server.h"
 
-#include "records/codecs.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,6 @@
 
 #include "support/read_cases.h"
 
-#include "records/codecs.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "envelope.h"
 #include "http_client.h"
 
-#include "records/codecs.h"
 #include "support/async.h"
 #include "support/fixture_server.h"
 

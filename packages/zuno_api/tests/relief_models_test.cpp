@@ -3,7 +3,6 @@
 #include "support/read_cases.h"
 
 #include "models/relief/page_type_codec.h"
-#include "records/codecs.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,6 @@
 #include "support/async.h"
 #include "support/fixture_server.h"
 
-#include "records/codecs.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,6 @@
 
 #include "client_error_text.h"
 
-#include "records/codecs.h"
 #include "support/async.h"
 #include "support/fixture_server.h"
 

@@ -1,7 +1,6 @@
 #include "services/exit_sdk.h"
 
 #include "persistence/usage_data.h"
-#include "records/codecs.h"
 #include "services/host_providers.h"
 #include "services/method_channel_service.h"
 

@@ -1,6 +1,5 @@
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
-#include "records/codecs.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 #include "services/method_channel_service.h"
 
 #include "net/network_provider.h"
-#include "records/codecs.h"
 #include "support/async.h"
 #include "support/fixture_server.h"
 #include "support/held_answers.h"

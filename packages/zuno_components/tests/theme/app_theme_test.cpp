@@ -1,4 +1,3 @@
-#include "records/codecs.h"
 #include "theme/app_theme.h"
 #include "theme/hex_color.h"
 #include "theme/theme_json.h"

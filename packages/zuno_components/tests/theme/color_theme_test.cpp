@@ -1,4 +1,3 @@
-#include "records/codecs.h"
 #include "theme/color_theme.h"
 #include "theme/color_theme_qml.h"
 #include "theme/theme_json.h"

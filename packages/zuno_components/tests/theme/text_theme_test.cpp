@@ -1,4 +1,3 @@
-#include "records/codecs.h"
 #include "theme/font_family.h"
 #include "theme/text_theme.h"
 #include "theme/theme_json.h"

@@ -1,4 +1,3 @@
-#include "records/codecs.h"
 #include "theme/app_theme_provider.h"
 #include "theme/color_theme_notifier.h"
 #include "theme/hex_color.h"

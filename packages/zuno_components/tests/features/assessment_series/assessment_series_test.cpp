@@ -10,7 +10,6 @@
 #include "../assessments/assessment_test_content.h"
 #include "support/async.h"
 
-#include "records/codecs.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

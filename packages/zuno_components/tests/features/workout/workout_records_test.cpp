@@ -7,7 +7,6 @@
 #include "support/read_cases.h"
 
 #include "features/workout/data/json_string_to_int.h"
-#include "records/codecs.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

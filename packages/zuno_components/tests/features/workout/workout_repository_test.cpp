@@ -6,7 +6,6 @@
 #include "support/fixture_server.h"
 
 #include "features/workout/data/json_string_to_int.h"
-#include "records/codecs.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "features/health_score/data/health_score_repository.h"
 
-#include "records/codecs.h"
 #include "services/http_client_call.h"
 
 namespace zuno::health_score {

@@ -1,7 +1,6 @@
 #include "features/workout/data/workout_repository.h"
 
 #include "features/workout/data/json_string_to_int.h"
-#include "records/codecs.h"
 #include "services/http_client_call.h"
 
 namespace zuno::workout {
