@@ -37,14 +37,14 @@ inline const auto viewColorThemeProvider = Provider<ColorTheme>::keepAlive(
 
 // Role name → QFont (qtFonts).
 inline const auto viewTextThemeProvider = Provider<QVariantMap>::keepAlive("viewTextThemeProvider", [](Ref ref) {
-    return qtFonts(detail::valueOr(ref, textThemeNotifierProvider, buildTextTheme({}, ModuleKeys{}.fontFamily)));
+    return qtFonts(detail::valueOr(ref, textThemeNotifierProvider, defaultTextTheme(ModuleKeys{}.fontFamily)));
 });
 
 inline const auto viewAppThemeProvider = Provider<AppTheme>::keepAlive("viewAppThemeProvider", [](Ref ref) {
     static const AppTheme defaults = [] {
         const ModuleKeys keys;
         return assembleAppTheme(keys.primaryColor, keys.isAppBarTransparent, keys.fontFamily, ColorTheme{},
-                                buildTextTheme({}, keys.fontFamily));
+                                defaultTextTheme(keys.fontFamily));
     }();
     return detail::valueOr(ref, appThemeProvider, defaults);
 });

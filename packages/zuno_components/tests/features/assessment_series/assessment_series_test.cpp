@@ -135,7 +135,7 @@ TEST(AssessmentSeriesStateTest, OneQuestionCompletesAtOnce)
     EXPECT_EQ(assessmentSeriesView(s).actionText, "Complete");
     EXPECT_TRUE(assessmentSeriesView(s).backClosesPage);
     EXPECT_TRUE(s.isValid());
-    EXPECT_EQ(s.valuesObject(), (Json{{"4", "2"}}));
+    EXPECT_EQ(rec::jsonOf(s.valuesObject()), (Json{{"4", "2"}}));
     EXPECT_EQ(withSeriesAnswer(s, std::nullopt), s) << "an absent value is ignored";
 }
 
