@@ -1,5 +1,6 @@
 #include "zuno/module.h"
 
+#include "common_controls/video/stream_retirement.h"
 #include "module_runtime.h"
 #include "root/views.h"
 #include "util/logging.h"
@@ -45,6 +46,8 @@ struct ZunoModule::Impl
     {
         // The views watch the runtime's holders: they go first.
         view.reset();
+        // Streamed players the views let go of do not outlive the module.
+        finishRetiredPlayers();
     }
 
     std::unique_ptr<QQuickView> view;

@@ -192,6 +192,7 @@ void VideoController::ensurePlayer()
 {
     if (player_ || disposed_)
         return;
+    followApplicationForRetirement();
     player_ = new QMediaPlayer(this);
     pauseUnsettled_ = false;
     if (audible_ && !soundDropped_) {

@@ -1,5 +1,7 @@
 #include "video_fixture.h"
 
+#include "common_controls/video/stream_retirement.h"
+
 #include <QPointer>
 
 using namespace zuno;
@@ -107,6 +109,32 @@ TEST_F(VideoViewTest, LeavingAStreamedClipAsksTheServerForNothingMore)
             server.clearRequests();
         }
     }
+}
+
+// A streamed player that waits for its pause to settle goes at once when the module goes: it
+// must not be left to the application's own destruction, where the media stack is gone.
+TEST_F(VideoViewTest, AStreamedPlayerLetGoOfGoesWithTheModule)
+{
+    const QString url = clipUrl(zuno::test::kSoundClip.path) + QStringLiteral("?module-goes");
+    show(withUrl("CachedVideoPlayer", url));
+    VideoController *controller = nullptr;
+    ASSERT_TRUE(ui->waitUntil(
+        [&] {
+            controller = controllerOf(ui->findByObjectName(QStringLiteral("zunoVideoPlayer")));
+            return controller && controller->framesShown() > 0;
+        },
+        std::chrono::seconds(15)));
+    ASSERT_FALSE(controller->isLocalFile());
+    ASSERT_TRUE(controller->running());
+
+    ui->unload();
+    processEvents();
+    ASSERT_EQ(retiredPlayersWaiting(), 1);
+    finishRetiredPlayers();
+    EXPECT_EQ(retiredPlayersWaiting(), 0);
+    // Nothing of it is left to run later.
+    ui->waitUntil([] { return false; }, std::chrono::milliseconds(1200));
+    EXPECT_EQ(retiredPlayersWaiting(), 0);
 }
 
 // The widget's clip is muted, loops and plays; leaving the page disposes the holder and with it
