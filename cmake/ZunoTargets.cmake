@@ -5,6 +5,11 @@
 # unaffected, since nothing crosses an image boundary inside them.
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+# GCC makes the static locals of Qt's (exported) templates unique global symbols, which no version
+# script can keep inside the library; plain weak ones stay local like the rest.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-gnu-unique>)
+endif()
 
 function(zuno_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
