@@ -43,7 +43,6 @@ void registerViews()
         holders.add(usageDataManagerProvider);
         holders.add(colorThemeNotifierProvider);
         holders.add(textThemeNotifierProvider);
-        holders.add(appThemeProvider);
         holders.add(viewColorThemeProvider);
         holders.add(viewTextThemeProvider);
         holders.add(viewAppThemeProvider);

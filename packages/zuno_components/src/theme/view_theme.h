@@ -40,6 +40,19 @@ inline const auto viewTextThemeProvider = Provider<QVariantMap>::keepAlive("view
     return qtFonts(detail::valueOr(ref, textThemeNotifierProvider, buildTextTheme({}, ModuleKeys{}.fontFamily)));
 });
 
+// Whether the application theme is in its failure: the root covers the pages with the error
+// screen while it is. A value of its own, since a listener hears values, not failures.
+inline const auto appThemeFailedProvider = Provider<bool>::autoDispose("appThemeFailedProvider", [](Ref ref) {
+    try {
+        ref.watch(appThemeProvider);
+        return false;
+    } catch (const StaleRefError &) {
+        throw;
+    } catch (...) {
+        return true;
+    }
+});
+
 inline const auto viewAppThemeProvider = Provider<AppTheme>::keepAlive("viewAppThemeProvider", [](Ref ref) {
     static const AppTheme defaults = [] {
         const ModuleKeys keys;
