@@ -47,11 +47,14 @@ void ModuleRootController::setWindow(QQuickWindow *window)
         return;
     disconnect(firstSwap_);
     window_ = window;
-    // Queued: told on the turn after the frame is on the screen (the swap may be the render
-    // thread's), so what waits for it does not hold the frame up.
+    // Told after the frame is on the screen (the swap may be the render thread's), and after what
+    // else the swap set off (a host's own reaction to the first frame), so nothing that waits for
+    // it holds that up.
     if (window_ && !firstFrameShown_)
-        firstSwap_ = connect(window_, &QQuickWindow::frameSwapped, this, &ModuleRootController::setFirstFrameShown,
-                             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        firstSwap_ = connect(
+            window_, &QQuickWindow::frameSwapped, this,
+            [this] { QMetaObject::invokeMethod(this, &ModuleRootController::setFirstFrameShown, Qt::QueuedConnection); },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     Q_EMIT windowChanged();
 }
 
