@@ -197,13 +197,22 @@ int main(int argc, char **argv)
     };
     const QString dir = QCoreApplication::applicationDirPath();
     std::vector<Run> runs = {
-        {QStringLiteral("bare window"), dir + QStringLiteral("/startup_bench_baseline"), QStringLiteral("bare"), {}, {}},
-        {QStringLiteral("static copy"), dir + QStringLiteral("/startup_bench_baseline"), QStringLiteral("static"), {}, {}},
+        {QStringLiteral("bare window"),
+         dir + QStringLiteral("/startup_bench_baseline"),
+         QStringLiteral("bare"),
+         {},
+         {}},
+        {QStringLiteral("static copy"),
+         dir + QStringLiteral("/startup_bench_baseline"),
+         QStringLiteral("static"),
+         {},
+         {}},
         {QStringLiteral("module"), QCoreApplication::applicationFilePath(), QStringLiteral("module"), {}, {}},
     };
     const QStringList before = qEnvironmentVariable("ZUNO_BENCH_BEFORE").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &build : before)
-        runs.push_back({QDir(build).dirName(), build + QStringLiteral("/startup_bench"), QStringLiteral("module"), build, {}});
+        runs.push_back(
+            {QDir(build).dirName(), build + QStringLiteral("/startup_bench"), QStringLiteral("module"), build, {}});
     // The kinds alternate, so a change of the machine's load falls on all of them alike.
     for (int i = 0; i < samples * static_cast<int>(runs.size()); ++i) {
         Run &run = runs[i % runs.size()];
@@ -241,9 +250,10 @@ int main(int argc, char **argv)
                 copyKiB, moduleKiB / copyKiB);
     for (std::size_t i = 3; i < runs.size(); ++i) {
         const double frame = runs[i].samples.medians().frame, kib = median(runs[i].samples.kib);
-        std::printf("earlier build %s: %.1f ms (module/it %.2f, it/bare %.2f), %.0f KiB (module/it %.3f, it/bare %.2f)\n",
-                    qPrintable(runs[i].label), frame, module.frame / frame, frame / bare.frame, kib, moduleKiB / kib,
-                    kib / bareKiB);
+        std::printf(
+            "earlier build %s: %.1f ms (module/it %.2f, it/bare %.2f), %.0f KiB (module/it %.3f, it/bare %.2f)\n",
+            qPrintable(runs[i].label), frame, module.frame / frame, frame / bare.frame, kib, moduleKiB / kib,
+            kib / bareKiB);
     }
     // Where the time goes: each phase's length (medians of the moments, so they add up).
     std::printf("phases (ms)            libraries  app  page loaded  to first sync  to first frame\n");

@@ -38,15 +38,15 @@ protected:
     }
     bool leftTheModule() const
     {
-        return waitUntil([&] { return host.popCount() == 1; }) && !host.argumentsOf(QStringLiteral("receiveResult")).isEmpty();
+        return waitUntil([&] { return host.popCount() == 1; }) &&
+               !host.argumentsOf(QStringLiteral("receiveResult")).isEmpty();
     }
 
     RecordingHost host;
     Navigator navigator{DirectoryPage::route(), QStringLiteral("key-directory")};
-    std::unique_ptr<Container> container = std::make_unique<Container>(
-        std::vector<Override>{binaryMessengerProvider.overrideWithValue(&host.moduleMessenger()),
-                              hostPlatformProvider.overrideWithValue(&host.platform()),
-                              navigatorProvider.overrideWithValue(&navigator)});
+    std::unique_ptr<Container> container = std::make_unique<Container>(std::vector<Override>{
+        binaryMessengerProvider.overrideWithValue(&host.moduleMessenger()),
+        hostPlatformProvider.overrideWithValue(&host.platform()), navigatorProvider.overrideWithValue(&navigator)});
     ModuleRootController controller;
 };
 

@@ -53,7 +53,9 @@ void ModuleRootController::setWindow(QQuickWindow *window)
     if (window_ && !firstFrameShown_)
         firstSwap_ = connect(
             window_, &QQuickWindow::frameSwapped, this,
-            [this] { QMetaObject::invokeMethod(this, &ModuleRootController::setFirstFrameShown, Qt::QueuedConnection); },
+            [this] {
+                QMetaObject::invokeMethod(this, &ModuleRootController::setFirstFrameShown, Qt::QueuedConnection);
+            },
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     Q_EMIT windowChanged();
 }
@@ -84,8 +86,9 @@ bool ModuleRootController::styleNeeded() const
 void ModuleRootController::updateStyleNeeded()
 {
     // Once wanted, the style stays: unloading it would restyle every control on the screen.
-    const bool needed = styleNeeded_ || firstFrameShown_ || themeFailed_ ||
-                        (navigator_ && (navigator_->depth() > 1 || navigator_->topName() != QLatin1String("directory")));
+    const bool needed =
+        styleNeeded_ || firstFrameShown_ || themeFailed_ ||
+        (navigator_ && (navigator_->depth() > 1 || navigator_->topName() != QLatin1String("directory")));
     if (needed == styleNeeded_)
         return;
     styleNeeded_ = needed;
