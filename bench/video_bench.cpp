@@ -86,7 +86,7 @@ struct Bench
         registerViews();
         setupPlatformQml(ui->engine(), *container);
         addViewImageProviders(ui->engine());
-        navigator.setPageResolver(Navigator::pagesUnder(viewsUrl()));
+        navigator.setPageResolver(viewPages());
         ui->loadData(R"(
             import QtQuick
             import Zuno.Platform

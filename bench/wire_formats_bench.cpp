@@ -6,6 +6,7 @@
 
 #include "assessment_grouping.h"
 #include "envelope.h"
+#include "features/workout/data/json_string_to_int.h"
 #include "features/workout/data/workout.h"
 #include "models/assessments/assessment.h"
 #include "resources/resource_call.h"

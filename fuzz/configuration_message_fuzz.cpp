@@ -5,6 +5,7 @@
 
 #include "errors/failure.h"
 #include "persistence/module_keys.h"
+#include "records/json_read_error.h"
 #include "services/configuration_message.h"
 #include "services/method_channel_service.h"
 #include "theme/app_theme_provider.h"

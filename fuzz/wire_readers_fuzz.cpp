@@ -9,6 +9,7 @@
 #include "errors/failure.h"
 #include "features/health_score/data/user_body_flag.h"
 #include "features/workout/data/equipment.h"
+#include "features/workout/data/json_string_to_int.h"
 #include "features/workout/data/template_attributes.h"
 #include "features/workout/data/workout.h"
 #include "features/workout/data/workout_template.h"
@@ -17,6 +18,7 @@
 #include "models/assessments/user_assessment_value.h"
 #include "models/prescriptions/body_segment_exercise.h"
 #include "models/prescriptions/prescribed_exercise.h"
+#include "models/relief/page_type_codec.h"
 #include "models/relief/relief_response.h"
 #include "resources/resource_call.h"
 

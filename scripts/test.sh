@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the C++ formatting, builds the dev preset (Debug, sanitizers),
-# lints the QML and runs every test, then gives each fuzz target a short run (ZUNO_FUZZ_SECONDS each, 0 skips
-# them; scripts/fuzz.sh).
+# Installs what is missing, checks the C++ formatting and that views include no JSON, builds the dev
+# preset (Debug, sanitizers), lints the QML and runs every test, then gives each fuzz target a short
+# run (ZUNO_FUZZ_SECONDS each, 0 skips them; scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/deps.sh
 ./scripts/check_format.sh
+# Views, controls and QML-facing headers reach no nlohmann/json (records/codecs.h is the wire's).
+python3 scripts/check_view_includes.py
 cmake --preset dev
 cmake --build --preset dev -j "$(nproc)"
 # The QML linter over every QML module: a warning fails the run.

@@ -49,7 +49,7 @@ ModuleRuntime::ModuleRuntime(BinaryMessenger &messenger, HostPlatform &platform,
     engine.addImageProvider(QLatin1String(CachedImageProvider::kProviderId),
                             new CachedImageProvider(container_->read(downloadCacheProvider)));
     addViewImageProviders(engine);
-    navigator_.setPageResolver(Navigator::pagesUnder(viewsUrl()));
+    navigator_.setPageResolver(viewPages());
 }
 
 ModuleRuntime::~ModuleRuntime()

@@ -27,7 +27,7 @@ TEST_F(AccessibilityUiTest, EveryTappableControlDoesOnPressWhatATapDoes)
 {
     ASSERT_TRUE(ui.loadData(R"(
         import QtQuick
-        import Zuno
+        import Zuno.Controls
         Item {
             id: page
             property var presses: []
@@ -65,7 +65,7 @@ TEST_F(AccessibilityUiTest, APressedDisabledButtonDoesNothingACheckableOneToggle
 {
     ASSERT_TRUE(ui.loadData(R"(
         import QtQuick
-        import Zuno
+        import Zuno.Controls
         Item {
             id: page
             property int presses: 0
@@ -100,7 +100,9 @@ TEST_F(AccessibilityUiTest, FeatureControlsThatTakeNoInputIgnoreAPress)
 {
     ASSERT_TRUE(ui.loadData(R"(
         import QtQuick
-        import Zuno
+        import Zuno.Controls
+        import Zuno.ExerciseAudio
+        import Zuno.Workout
         Item {
             id: page
             property int presses: 0

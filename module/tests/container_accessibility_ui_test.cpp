@@ -16,7 +16,7 @@ TEST_F(ModuleUiTest, OnlyATappableRoundedContainerOffersAPress)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     configure(withTheme(QString()));
-    ASSERT_TRUE(ui.loadData("import QtQuick\nimport Zuno\nColumn {\n"
+    ASSERT_TRUE(ui.loadData("import QtQuick\nimport Zuno.Controls\nColumn {\n"
                             "  RoundedContainer { objectName: \"plain\"; width: 200; height: 60\n"
                             "    ZunoText { text: \"Neck\" } }\n"
                             "  RoundedContainer { objectName: \"tappable\"; width: 200; height: 60; tappable: true\n"

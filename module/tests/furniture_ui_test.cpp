@@ -38,7 +38,7 @@ TEST_F(ModuleUiTest, AppBarFollowsTheThemesAppBarRules)
         configure(QStringLiteral(R"({"apiKey": "k", "userId": "u", "primaryColor": "#123456"%1%2})")
                       .arg(QLatin1String(c.extra),
                            QLatin1String(QByteArray(c.extra).contains("theme") ? "" : R"(, "theme": {})")));
-        ASSERT_TRUE(ui.loadData("import QtQuick\nimport Zuno\nItem { ZunoAppBar { objectName: \"bar\"; title: "
+        ASSERT_TRUE(ui.loadData("import QtQuick\nimport Zuno.Controls\nItem { ZunoAppBar { objectName: \"bar\"; title: "
                                 "\"Health Score\"; elevation: 3 } }",
                                 {}, QUrl(QStringLiteral("qrc:/qt/qml/Zuno/AppBarTest.qml"))))
             << ui.errors().toStdString();
@@ -63,9 +63,10 @@ TEST_F(ModuleUiTest, AppBarFollowsTheThemesAppBarRules)
 TEST_F(ModuleUiTest, ShimmerPaintsItsShapesAndSweepsALightAcrossThem)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
-    ASSERT_TRUE(ui.loadData("import QtQuick\nimport Zuno\nItem { Shimmer { objectName: \"shimmer\"; x: 20; y: 100; "
-                            "width: 300; period: 1000; TitlePlaceholder {} } }",
-                            {}, QUrl(QStringLiteral("qrc:/qt/qml/Zuno/ShimmerTest.qml"))))
+    ASSERT_TRUE(
+        ui.loadData("import QtQuick\nimport Zuno.Controls\nItem { Shimmer { objectName: \"shimmer\"; x: 20; y: 100; "
+                    "width: 300; period: 1000; TitlePlaceholder {} } }",
+                    {}, QUrl(QStringLiteral("qrc:/qt/qml/Zuno/ShimmerTest.qml"))))
         << ui.errors().toStdString();
     QQuickItem *shimmer = ui.findByObjectName(QStringLiteral("shimmer"));
     ASSERT_NE(shimmer, nullptr);

@@ -217,8 +217,9 @@ TEST_F(LandingUiTest, StackScaffoldShowsItsContentUnderABackButton)
     EXPECT_EQ(runtime->navigator().depth(), 1);
     EXPECT_EQ(host.popCount(), 0);
 
-    ASSERT_TRUE(ui.loadData("import QtQuick\nimport Zuno\nStackScaffold { ZunoText { text: \"Inside the frame\" } }",
-                            {}, QUrl("qrc:/qt/qml/Zuno/StackScaffoldTest.qml")))
+    ASSERT_TRUE(
+        ui.loadData("import QtQuick\nimport Zuno.Controls\nStackScaffold { ZunoText { text: \"Inside the frame\" } }",
+                    {}, QUrl("qrc:/qt/qml/Zuno/StackScaffoldTest.qml")))
         << ui.errors().toStdString();
     EXPECT_TRUE(ui.waitForText("Inside the frame"));
     EXPECT_EQ(ui.visibleTexts(), (QStringList{"Back", "Inside the frame"}));
@@ -227,7 +228,7 @@ TEST_F(LandingUiTest, StackScaffoldShowsItsContentUnderABackButton)
 TEST_F(LandingUiTest, CachedImageWithoutAnAddressShowsNoImageFound)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
-    ASSERT_TRUE(ui.loadData("import QtQuick\nimport Zuno\nCachedImage { imageUrl: \"\" }", {},
+    ASSERT_TRUE(ui.loadData("import QtQuick\nimport Zuno.Controls\nCachedImage { imageUrl: \"\" }", {},
                             QUrl("qrc:/qt/qml/Zuno/CachedImageTest.qml")))
         << ui.errors().toStdString();
     EXPECT_TRUE(ui.waitForText("No image found"));
@@ -242,7 +243,7 @@ TEST_F(LandingUiTest, ActionsRespectTheScopeTheyAreCalledIn)
     HolderRegistry::instance().addScoped(
         navigatorProvider, [](const QVariant &v) { return qobject_cast<Navigator *>(v.value<QObject *>()); });
     Navigator inner(Route{"inner-first", "StackScaffold", {}, RouteKind::page});
-    ASSERT_TRUE(ui.loadData("import QtQuick\nimport Zuno\nimport Zuno.Platform\n"
+    ASSERT_TRUE(ui.loadData("import QtQuick\nimport Zuno.Controls\nimport Zuno.Dashboard\nimport Zuno.Platform\n"
                             "HolderScope { required property var inner; overrides: ({ navigatorProvider: inner })\n"
                             "  width: 375; height: 812\n"
                             "  HealthDashboardController { id: controller }\n"

@@ -267,7 +267,7 @@ TEST_F(PrescriptionPlayerUiTest, ACustomActionIsHonoured)
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     QQuickItem *screen = ui.loadData(R"(
         import QtQuick
-        import Zuno
+        import Zuno.Prescription
         Item {
             property int actions: 0
             PrescriptionScreen {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "errors/failure.h"
-#include "records/record.h"
+#include "records/json.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // Tables of reader cases: a valid object, one change per case, and the read error expected
 // (or none, when the changed object must still read).
 
-#include "records/record.h"
+#include "records/codecs.h"
 
 #include <gtest/gtest.h>
 

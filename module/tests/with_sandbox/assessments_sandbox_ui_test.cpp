@@ -1,17 +1,10 @@
-#include "module_runtime.h"
 
-#include "running_sandbox.h"
-#include "support/async.h"
-#include "support/recording_host.h"
-#include "support/ui_harness.h"
+#include "sandbox_session.h"
 
 #include <QAccessible>
-#include <QDir>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
-
-#include <optional>
 
 using namespace zuno;
 
@@ -20,39 +13,18 @@ namespace {
 // The sandbox's own assessment content, walked as a user would: every input kind is reachable
 // from a single tile, the information sheet, both completion dialogs. With ZUNO_SCREENSHOT_DIR
 // set, each stop is saved there as a picture.
-class AssessmentsSandboxTour : public ::testing::Test
+class AssessmentsSandboxTour : public test::SandboxSession
 {
 protected:
-    AssessmentsSandboxTour()
-    {
-        runtime.emplace(host.moduleMessenger(), host.platform(), ModuleSettings{}, ui.engine());
-        root = ui.load(ModuleRuntime::rootUrl());
-    }
-    ~AssessmentsSandboxTour() override
-    {
-        ui.waitUntil([] { return false; }, std::chrono::milliseconds(1200));
-        ui.unload();
-        runtime.reset();
-    }
+    AssessmentsSandboxTour() : SandboxSession(QStringLiteral("tour-user")) {}
 
     void start()
     {
-        const QString config =
-            QStringLiteral(R"({"apiKey": "sandbox-key", "userId": "tour-user", "apiBaseUrl": "http://127.0.0.1:%1",)"
-                           R"( "startingPage": "assessments",)"
-                           R"( "theme": {"colors": {"show_assessment_preview_close_icon": true}}})")
-                .arg(sandbox.sandbox().port());
-        test::runTask(host.callModule(QStringLiteral("getResult"), config));
+        SandboxSession::start(QStringLiteral("assessments"),
+                              QStringLiteral(R"(, "theme": {"colors": {"show_assessment_preview_close_icon": true}})"));
     }
-    void shot(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("ZUNO_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        ui.waitUntil([] { return false; }, std::chrono::milliseconds(900)); // pictures and frames arrive
-        QDir().mkpath(dir);
-        ui.saveScreenshot(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
+    // Pictures and frames arrive.
+    void shot(const QString &name) { SandboxSession::shot(name, std::chrono::milliseconds(900)); }
     bool tapShown(const QString &name) { return ui.waitForText(name) && ui.tap(name); }
     // Scrolls the list until the tile is on screen, then taps it.
     bool openTile(const QString &name)
@@ -99,13 +71,6 @@ protected:
         a->actionInterface()->doAction(action);
         return true;
     }
-    std::string texts() const { return ui.visibleTexts().join(" | ").toStdString(); }
-
-    sandbox::test::RunningSandbox sandbox{"sandbox-key"};
-    test::RecordingHost host;
-    test::UiHarness ui;
-    std::optional<ModuleRuntime> runtime;
-    QQuickItem *root = nullptr;
 };
 
 TEST_F(AssessmentsSandboxTour, EveryInputKindFromASingleTileAndTheDialogs)

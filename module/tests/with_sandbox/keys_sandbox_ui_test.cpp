@@ -1,17 +1,10 @@
-#include "module_runtime.h"
 
-#include "running_sandbox.h"
-#include "support/async.h"
-#include "support/recording_host.h"
-#include "support/ui_harness.h"
+#include "sandbox_session.h"
 
 #include <QAccessible>
-#include <QDir>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
-
-#include <optional>
 
 using namespace zuno;
 
@@ -19,30 +12,12 @@ namespace {
 
 // The module over the sandbox's content, driven by one kind of input alone: the keyboard, or a
 // screen reader's actions.
-class OneInputOnly : public ::testing::Test
+class OneInputOnly : public test::SandboxSession
 {
 protected:
-    OneInputOnly()
-    {
-        runtime.emplace(host.moduleMessenger(), host.platform(), ModuleSettings{}, ui.engine());
-        root = ui.load(ModuleRuntime::rootUrl());
-    }
-    ~OneInputOnly() override
-    {
-        ui.waitUntil([] { return false; }, std::chrono::milliseconds(1200));
-        ui.unload();
-        runtime.reset();
-    }
+    OneInputOnly() : SandboxSession(QStringLiteral("keys-user")) {}
 
-    void start(const char *startingPage)
-    {
-        const QString config =
-            QStringLiteral(R"({"apiKey": "sandbox-key", "userId": "keys-user", "apiBaseUrl": "http://127.0.0.1:%1",)"
-                           R"( "startingPage": "%2"})")
-                .arg(sandbox.sandbox().port())
-                .arg(QLatin1String(startingPage));
-        test::runTask(host.callModule(QStringLiteral("getResult"), config));
-    }
+    void start(const char *startingPage) { SandboxSession::start(QLatin1String(startingPage)); }
     // Tab (or Shift+Tab) until the focus is on the control named so; false when a round found none.
     bool tabTo(const QString &name, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -59,23 +34,6 @@ protected:
             [&] { return host.popCount() == 1 && host.argumentsOf(QStringLiteral("receiveResult")).size() == 1; });
     }
     QString top() { return runtime->navigator().topName(); }
-    // With ZUNO_SCREENSHOT_DIR set, each stop is saved there as a picture.
-    void shot(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("ZUNO_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        ui.waitUntil([] { return false; }, std::chrono::milliseconds(500));
-        QDir().mkpath(dir);
-        ui.saveScreenshot(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-    std::string texts() const { return ui.visibleTexts().join(" | ").toStdString(); }
-
-    sandbox::test::RunningSandbox sandbox{"sandbox-key"};
-    test::RecordingHost host;
-    test::UiHarness ui;
-    std::optional<ModuleRuntime> runtime;
-    QQuickItem *root = nullptr;
 };
 
 // A series by keys: a tile below the fold opened with Return, the slider moved by the arrows,

@@ -1,17 +1,11 @@
-#include "module_runtime.h"
 #include "qml/announcer.h"
 
-#include "running_sandbox.h"
-#include "support/async.h"
-#include "support/recording_host.h"
-#include "support/ui_harness.h"
+#include "sandbox_session.h"
 
 #include <QAccessible>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
-
-#include <optional>
 
 using namespace zuno;
 
@@ -19,29 +13,14 @@ namespace {
 
 // The feature pages over the sandbox's content, read as a screen reader reads them: through the
 // accessible tree alone.
-class PagesAsReadTest : public ::testing::Test
+class PagesAsReadTest : public test::SandboxSession
 {
 protected:
-    PagesAsReadTest()
-    {
-        runtime.emplace(host.moduleMessenger(), host.platform(), ModuleSettings{}, ui.engine());
-        root = ui.load(ModuleRuntime::rootUrl());
-    }
-    ~PagesAsReadTest() override
-    {
-        ui.waitUntil([] { return false; }, std::chrono::milliseconds(1200));
-        ui.unload();
-        runtime.reset();
-    }
+    PagesAsReadTest() : SandboxSession(QStringLiteral("reader-user")) {}
 
     void start(const char *startingPage, const char *extra = "")
     {
-        const QString config =
-            QStringLiteral(R"({"apiKey": "sandbox-key", "userId": "reader-user", "apiBaseUrl": "http://127.0.0.1:%1",)"
-                           R"( "startingPage": "%2"%3})")
-                .arg(sandbox.sandbox().port())
-                .arg(QLatin1String(startingPage), QLatin1String(extra));
-        test::runTask(host.callModule(QStringLiteral("getResult"), config));
+        SandboxSession::start(QLatin1String(startingPage), QLatin1String(extra));
     }
     static QAccessibleInterface *accessible(QQuickItem *item)
     {
@@ -100,14 +79,7 @@ protected:
                 return up->text(QAccessible::Name);
         return QStringLiteral("(the window)");
     }
-    std::string texts() const { return ui.visibleTexts().join(" | ").toStdString(); }
     QString top() { return runtime->navigator().topName(); }
-
-    sandbox::test::RunningSandbox sandbox{"sandbox-key"};
-    test::RecordingHost host;
-    test::UiHarness ui;
-    std::optional<ModuleRuntime> runtime;
-    QQuickItem *root = nullptr;
 };
 
 // Each route is named by the heading its page shows, so a reader says where it arrived instead
@@ -118,7 +90,9 @@ TEST_F(PagesAsReadTest, AssessmentPagesAndTheirSheetAreToldByTheirHeadings)
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
     start("assessment", R"(, "assessmentId": 3)");
     ASSERT_TRUE(ui.waitForText("HIP ROTATION")) << texts();
-    EXPECT_EQ(routeTitleAround("Info"), "HIP ROTATION");
+    // The title came after the focus, so it was announced, and the pane takes it a moment later.
+    EXPECT_TRUE(ui.waitUntil([&] { return routeTitleAround("Info") == "HIP ROTATION"; }))
+        << routeTitleAround("Info").toStdString();
 
     // The information sheet opens by itself over the page.
     ASSERT_TRUE(ui.waitUntil([&] { return top() == "assessment-info"; })) << top().toStdString();

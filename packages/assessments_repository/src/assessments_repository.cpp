@@ -71,9 +71,10 @@ QCoro::Task<api::Assessment> AssessmentsRepository::getAssessment(qint64 id) con
     return fetchAssessment(apiClient_, id);
 }
 
-QCoro::Task<void> AssessmentsRepository::submitAssessmentValue(const QString &userId, const rec::Json &values) const
+QCoro::Task<void> AssessmentsRepository::submitAssessmentValue(const QString &userId,
+                                                               const rec::JsonValue &values) const
 {
-    return submit(apiClient_, userId, values);
+    return submit(apiClient_, userId, rec::jsonOf(values));
 }
 
 QCoro::Task<QList<assessments::AssessmentCategory>>

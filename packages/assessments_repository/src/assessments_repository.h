@@ -3,6 +3,7 @@
 #include "assessment_category.h"
 #include "assessments_failures.h"
 #include "models/assessments/assessment.h"
+#include "records/json_value.h"
 #include "records/record.h"
 #include "zuno_api.h"
 
@@ -33,7 +34,7 @@ public:
 
     // `values`: assessment id in decimal → value, or → {"left_value", "right_value"}.
     // SubmitAssessmentValue.
-    QCoro::Task<void> submitAssessmentValue(const QString &userId, const rec::Json &values) const;
+    QCoro::Task<void> submitAssessmentValue(const QString &userId, const rec::JsonValue &values) const;
 
     // The assessments page's sections and tiles, from four requests made one after another:
     // assessments, the user's values, the dimensions and the user's values again (whose marks

@@ -196,11 +196,12 @@ TEST_F(AssessmentsRepositoryTest, AssessmentsAreMarkedFromTheUsersValues)
 TEST_F(AssessmentsRepositoryTest, Submission)
 {
     server.on("POST", "/api/v1/assessment_values", FixtureResponse{200, "ignored"});
-    runTask(repository().submitAssessmentValue(QStringLiteral("u-1"), Json{{"17", "3"}}));
+    runTask(repository().submitAssessmentValue(QStringLiteral("u-1"), rec::jsonValue(Json{{"17", "3"}})));
     EXPECT_EQ(server.requests().back().body, R"([{"user_id":"u-1","assessment_values":{"17":"3"}}])");
 
     server.on("POST", "/api/v1/assessment_values", FixtureResponse{201, "created"});
-    const auto outcome = failureOf([&] { runTask(repository().submitAssessmentValue(QStringLiteral("u"), Json{})); });
+    const auto outcome =
+        failureOf([&] { runTask(repository().submitAssessmentValue(QStringLiteral("u"), rec::JsonValue())); });
     EXPECT_EQ(outcome.failure, QStringLiteral("SubmitAssessmentValue"));
     EXPECT_EQ(outcome.cause,
               QStringLiteral("POST /api/v1/assessment_values returned status 201 with the following response: "

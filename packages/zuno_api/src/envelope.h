@@ -8,7 +8,7 @@
 
 #include "errors/failure.h"
 #include "http_client.h"
-#include "records/record.h"
+#include "records/codecs.h"
 
 #include <QCoroTask>
 

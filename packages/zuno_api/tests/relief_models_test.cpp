@@ -2,6 +2,7 @@
 
 #include "support/read_cases.h"
 
+#include "models/relief/page_type_codec.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

@@ -141,7 +141,8 @@ public:
     void setPageResolver(PageResolver resolver);
     // A resolver that finds page "X" at base/X.qml.
     static PageResolver pagesUnder(const QUrl &base);
-    QUrl sourceOf(const QString &page) const;
+    // The file a page type is shown from; also what the module's dialog loads its child type from.
+    Q_INVOKABLE QUrl sourceOf(const QString &page) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -1,68 +1,28 @@
 #pragma once
 
+// The JSON side of the records: the codecs of the value types, and each record's reader and
+// writer derived from its field list (records/record.h). Included where the wire is read or
+// written (API clients, repositories, services, the host channel, tests of the formats).
+
 #include "records/json_read_error.h"
+#include "records/record.h"
 
-#include <QColor>
-#include <QDateTime>
-#include <QList>
-#include <QString>
-#include <QVariant>
+#include <QByteArrayView>
 
-#include <array>
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <limits>
-#include <optional>
-#include <string_view>
-#include <type_traits>
-#include <utility>
 
 namespace zuno::rec {
-
-template <class T>
-concept Record = requires
-{
-    T::fields();
-};
-
-// Texts of an enumeration on the wire, in member order: specialise with
-// `static constexpr std::array<std::pair<E, std::string_view>, N> values`.
-template <class E>
-struct EnumTexts;
-
-template <class E>
-concept TextEnum = std::is_enum_v<E> && requires
-{
-    EnumTexts<E>::values;
-};
-
-template <TextEnum E>
-std::string_view enumText(E value)
-{
-    for (const auto &[member, text] : EnumTexts<E>::values)
-        if (member == value)
-            return text;
-    return {};
-}
-
-template <TextEnum E>
-std::optional<E> enumFromText(std::string_view text)
-{
-    for (const auto &[member, t] : EnumTexts<E>::values)
-        if (t == text)
-            return member;
-    return std::nullopt;
-}
 
 template <Record T>
 T fromJson(const Json &json);
 template <Record T>
 Json toJson(const T &record);
 
-// How a value type is read from and written to JSON, with the strict type rules of the formats:
-// an integer field given 14.0 fails; a string where a number is expected fails.
-template <class T>
-struct Codec;
+// The codecs of the value types, with the strict type rules of the formats: an integer field
+// given 14.0 fails; a string where a number is expected fails.
 
 template <std::integral T>
 requires(!std::is_same_v<T, bool>) struct Codec<T>
@@ -136,6 +96,13 @@ struct Codec<Json>
     static Json write(const Json &value) { return value; }
 };
 
+template <>
+struct Codec<JsonValue>
+{
+    static JsonValue read(const Json &json) { return jsonValue(json); }
+    static const Json &write(const JsonValue &value) { return jsonOf(value); }
+};
+
 template <TextEnum E>
 struct Codec<E>
 {
@@ -185,5 +152,91 @@ struct Codec<T>
     static T read(const Json &json) { return rec::fromJson<T>(json); }
     static Json write(const T &value) { return rec::toJson(value); }
 };
+
+namespace detail {
+
+template <class Rec, class M, class Rule, class C>
+void readField(Rec &out, const Json &json, const Field<Rec, M, Rule, C> &f)
+{
+    if constexpr (std::is_same_v<Rule, NotOnWire>) {
+        return;
+    } else {
+        const auto it = json.find(f.key);
+        const bool absent = it == json.end();
+        if (absent || it->is_null()) {
+            if constexpr (std::is_same_v<Rule, Required>)
+                throw JsonReadError(std::string(f.key), absent ? "is missing" : "expected a value, got null");
+            else if constexpr (std::is_same_v<Rule, Nullable>)
+                out.*(f.member) = std::nullopt;
+            else
+                out.*(f.member) = f.rule.value;
+            return;
+        }
+        try {
+            out.*(f.member) = C::read(*it);
+        } catch (const JsonReadError &e) {
+            throw e.within(f.key);
+        }
+    }
+}
+
+template <class Rec, class M, class Rule, class C>
+void writeField(Json &out, const Rec &record, const Field<Rec, M, Rule, C> &f)
+{
+    if constexpr (std::is_same_v<Rule, NotOnWire>) {
+        return;
+    } else if constexpr (std::is_same_v<Rule, Nullable>) {
+        const auto &value = record.*(f.member);
+        out[std::string(f.key)] = value ? Json(C::write(*value)) : Json(nullptr);
+    } else {
+        out[std::string(f.key)] = C::write(record.*(f.member));
+    }
+}
+
+} // namespace detail
+
+// Reads a record from a JSON object by its field list; the first mismatch aborts the read.
+template <Record T>
+T fromJson(const Json &json)
+{
+    if (!json.is_object())
+        throwMismatch("an object", json);
+    T out{};
+    std::apply([&](const auto &...f) { (detail::readField(out, json, f), ...); }, T::fields());
+    return out;
+}
+
+// Writes every key of the field list, in its order.
+template <Record T>
+Json toJson(const T &record)
+{
+    Json out = Json::object();
+    std::apply([&](const auto &...f) { (detail::writeField(out, record, f), ...); }, T::fields());
+    return out;
+}
+
+// Converters of a JSON value into a record, or an array into a list of them (the "result" of
+// the server's answers).
+template <Record T>
+std::function<T(const Json &)> objectReader()
+{
+    return [](const Json &json) { return fromJson<T>(json); };
+}
+
+template <Record T>
+std::function<QList<T>(const Json &)> arrayReader()
+{
+    return [](const Json &json) { return Codec<QList<T>>::read(json); };
+}
+
+// ---- reading JSON text from outside -------------------------------------------------------
+
+// Arrays and objects nested deeper than this are refused: copies, comparisons and dumps of a
+// value recurse once per level, and a text from a server or the host must not exhaust the stack.
+inline constexpr int kMaxJsonDepth = 512;
+
+// Parses a JSON text from outside the module; a syntax error, a number out of range or a nesting
+// deeper than kMaxJsonDepth throws Json::parse_error.
+Json parseJson(QByteArrayView text);
 
 } // namespace zuno::rec

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "records/json.h"
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace zuno::rec {
-
-using Json = nlohmann::ordered_json;
 
 // A JSON value did not fit its record: names the key (a path for nested values) and the mismatch.
 class JsonReadError : public std::runtime_error

@@ -1,4 +1,4 @@
-#include "records/record.h"
+#include "records/codecs.h"
 
 #include "records/json_depth.h"
 
@@ -20,14 +20,14 @@ Json parseJson(QByteArrayView text)
     }
 }
 
-QString textOf(const Json &value)
+QString ValueForms<Json>::text(const Json &value)
 {
     if (value.is_string())
         return QString::fromStdString(value.get<std::string>());
     return QString::fromStdString(value.dump());
 }
 
-QVariant toVariant(const Json &value)
+QVariant ValueForms<Json>::variant(const Json &value)
 {
     switch (value.type()) {
     case Json::value_t::null:
@@ -46,13 +46,13 @@ QVariant toVariant(const Json &value)
     case Json::value_t::array: {
         QVariantList out;
         for (const auto &item : value)
-            out.push_back(toVariant(item));
+            out.push_back(variant(item));
         return out;
     }
     case Json::value_t::object: {
         QVariantMap out;
         for (const auto &[key, item] : value.items())
-            out.insert(QString::fromStdString(key), toVariant(item));
+            out.insert(QString::fromStdString(key), variant(item));
         return out;
     }
     case Json::value_t::binary:

@@ -14,19 +14,62 @@
 //       return f;
 //   }
 //   static constexpr std::string_view recordName = "Equipment";
+//
+// This header has no JSON in it, so views and controllers take records without nlohmann: a field
+// names its codec by type only. The JSON reader and writer (fromJson, toJson) and the codecs are
+// in records/codecs.h, which only the code that reads and writes the wire includes.
 
-#include "records/codecs.h"
-
+#include <QColor>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <functional>
+#include <array>
 #include <optional>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace zuno::rec {
+
+template <class T>
+concept Record = requires
+{
+    T::fields();
+};
+
+// Texts of an enumeration on the wire, in member order: specialise with
+// `static constexpr std::array<std::pair<E, std::string_view>, N> values`.
+template <class E>
+struct EnumTexts;
+
+template <class E>
+concept TextEnum = std::is_enum_v<E> && requires
+{
+    EnumTexts<E>::values;
+};
+
+template <TextEnum E>
+std::string_view enumText(E value)
+{
+    for (const auto &[member, text] : EnumTexts<E>::values)
+        if (member == value)
+            return text;
+    return {};
+}
+
+template <TextEnum E>
+std::optional<E> enumFromText(std::string_view text)
+{
+    for (const auto &[member, t] : EnumTexts<E>::values)
+        if (t == text)
+            return member;
+    return std::nullopt;
+}
 
 // Rules of a field, as the format tables name them.
 struct Required
@@ -54,6 +97,19 @@ struct NotOnWire
 {};
 inline constexpr NotOnWire notOnWire{};
 
+// How a value type is read from and written to JSON (records/codecs.h): static read and write.
+template <class T>
+struct Codec;
+
+// A field's own codec in place of its type's: ZUNO_FIELD("color", color, rec::nullable,
+// rec::codecOf<ColorEntryCodec>). Named by type, so the codec may be declared here and defined
+// where the record's JSON is read.
+template <class C>
+struct CodecOf
+{};
+template <class C>
+inline constexpr CodecOf<C> codecOf{};
+
 template <class T>
 struct OptionalValue
 {
@@ -68,11 +124,11 @@ struct OptionalValue<std::optional<T>>
 template <class Rec, class M, class Rule, class C>
 struct Field
 {
+    using CodecType = C;
     std::string_view key;
     std::string_view name;
     M Rec::*member;
     Rule rule;
-    C codec;
 };
 
 template <class M, class Rule>
@@ -81,107 +137,30 @@ using DefaultCodecFor = Codec<std::conditional_t<std::is_same_v<Rule, Nullable>,
 template <class Rec, class M, class Rule>
 constexpr auto field(std::string_view key, std::string_view name, M Rec::*member, Rule rule)
 {
-    return Field<Rec, M, Rule, DefaultCodecFor<M, Rule>>{key, name, member, std::move(rule), {}};
+    return Field<Rec, M, Rule, DefaultCodecFor<M, Rule>>{key, name, member, std::move(rule)};
 }
 
 template <class Rec, class M, class Rule, class C>
-constexpr auto field(std::string_view key, std::string_view name, M Rec::*member, Rule rule, C codec)
+constexpr auto field(std::string_view key, std::string_view name, M Rec::*member, Rule rule, CodecOf<C>)
 {
-    return Field<Rec, M, Rule, C>{key, name, member, std::move(rule), std::move(codec)};
+    return Field<Rec, M, Rule, C>{key, name, member, std::move(rule)};
 }
 
 #define ZUNO_FIELD(key, member, ...) ::zuno::rec::field(key, #member, &Self::member, __VA_ARGS__)
 
-namespace detail {
+// Value types whose text and QML forms are given where the type is (the JSON value, in
+// records/json.h): specialise with static QString text(const T &) and QVariant variant(const T &).
+template <class T>
+struct ValueForms;
 
-template <class Rec, class M, class Rule, class C>
-void readField(Rec &out, const Json &json, const Field<Rec, M, Rule, C> &f)
+template <class T>
+concept HasValueForms = requires(const T &value)
 {
-    if constexpr (std::is_same_v<Rule, NotOnWire>) {
-        return;
-    } else {
-        const auto it = json.find(f.key);
-        const bool absent = it == json.end();
-        if (absent || it->is_null()) {
-            if constexpr (std::is_same_v<Rule, Required>)
-                throw JsonReadError(std::string(f.key), absent ? "is missing" : "expected a value, got null");
-            else if constexpr (std::is_same_v<Rule, Nullable>)
-                out.*(f.member) = std::nullopt;
-            else
-                out.*(f.member) = f.rule.value;
-            return;
-        }
-        try {
-            out.*(f.member) = f.codec.read(*it);
-        } catch (const JsonReadError &e) {
-            throw e.within(f.key);
-        }
-    }
-}
-
-template <class Rec, class M, class Rule, class C>
-void writeField(Json &out, const Rec &record, const Field<Rec, M, Rule, C> &f)
-{
-    if constexpr (std::is_same_v<Rule, NotOnWire>) {
-        return;
-    } else if constexpr (std::is_same_v<Rule, Nullable>) {
-        const auto &value = record.*(f.member);
-        out[std::string(f.key)] = value ? Json(f.codec.write(*value)) : Json(nullptr);
-    } else {
-        out[std::string(f.key)] = f.codec.write(record.*(f.member));
-    }
-}
-
-} // namespace detail
-
-// Reads a record from a JSON object by its field list; the first mismatch aborts the read.
-template <Record T>
-T fromJson(const Json &json)
-{
-    if (!json.is_object())
-        throwMismatch("an object", json);
-    T out{};
-    std::apply([&](const auto &...f) { (detail::readField(out, json, f), ...); }, T::fields());
-    return out;
-}
-
-// Writes every key of the field list, in its order.
-template <Record T>
-Json toJson(const T &record)
-{
-    Json out = Json::object();
-    std::apply([&](const auto &...f) { (detail::writeField(out, record, f), ...); }, T::fields());
-    return out;
-}
-
-// Converters of a JSON value into a record, or an array into a list of them (the "result" of
-// the server's answers).
-template <Record T>
-std::function<T(const Json &)> objectReader()
-{
-    return [](const Json &json) { return fromJson<T>(json); };
-}
-
-template <Record T>
-std::function<QList<T>(const Json &)> arrayReader()
-{
-    return [](const Json &json) { return Codec<QList<T>>::read(json); };
-}
-
-// ---- reading JSON text from outside -------------------------------------------------------
-
-// Arrays and objects nested deeper than this are refused: copies, comparisons and dumps of a
-// value recurse once per level, and a text from a server or the host must not exhaust the stack.
-inline constexpr int kMaxJsonDepth = 512;
-
-// Parses a JSON text from outside the module; a syntax error, a number out of range or a nesting
-// deeper than kMaxJsonDepth throws Json::parse_error.
-Json parseJson(QByteArrayView text);
+    ValueForms<T>::text(value);
+    ValueForms<T>::variant(value);
+};
 
 // ---- text form and QML conversion --------------------------------------------------------
-
-QString textOf(const Json &value);
-QVariant toVariant(const Json &value);
 
 template <class T>
 QString textOf(const T &value);
@@ -191,7 +170,9 @@ QVariant toVariant(const T &value);
 template <class T>
 QString textOf(const T &value)
 {
-    if constexpr (std::is_same_v<T, QString>) {
+    if constexpr (HasValueForms<T>) {
+        return ValueForms<T>::text(value);
+    } else if constexpr (std::is_same_v<T, QString>) {
         return value;
     } else if constexpr (std::is_same_v<T, bool>) {
         return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -245,8 +226,10 @@ QString textOf(const T &value)
 template <class T>
 QVariant toVariant(const T &value)
 {
-    if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, bool> || std::is_same_v<T, double> ||
-                  std::is_same_v<T, QDateTime> || std::is_same_v<T, QColor>) {
+    if constexpr (HasValueForms<T>) {
+        return ValueForms<T>::variant(value);
+    } else if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, bool> || std::is_same_v<T, double> ||
+                         std::is_same_v<T, QDateTime> || std::is_same_v<T, QColor>) {
         return QVariant::fromValue(value);
     } else if constexpr (std::is_integral_v<T>) {
         return QVariant::fromValue(static_cast<qlonglong>(value));

@@ -1,3 +1,4 @@
+#include "records/codecs.h"
 #include "records/json_depth.h"
 #include "records/record.h"
 

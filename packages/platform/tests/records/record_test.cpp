@@ -1,4 +1,4 @@
-#include "records/record.h"
+#include "records/codecs.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +69,41 @@ struct Thing
         return f;
     }
     static constexpr std::string_view recordName = "Thing";
+};
+
+// A count the wire gives as text ("12"): a codec of the field's own, declared before the field
+// list names it and defined after, as the records' codec headers do.
+struct CountAsText;
+
+struct Tally
+{
+    qint64 count = 0;
+    std::optional<rec::JsonValue> extra; // free-form
+    bool operator==(const Tally &) const = default;
+
+    static const auto &fields()
+    {
+        using Self = Tally;
+        static const auto f = std::tuple{
+            ZUNO_FIELD("count", count, rec::required, rec::codecOf<CountAsText>),
+            ZUNO_FIELD("extra", extra, rec::nullable),
+        };
+        return f;
+    }
+    static constexpr std::string_view recordName = "Tally";
+};
+
+struct CountAsText
+{
+    static qint64 read(const Json &json)
+    {
+        bool ok = false;
+        const qint64 value = json.is_string() ? QString::fromStdString(json.get<std::string>()).toLongLong(&ok) : 0;
+        if (!ok)
+            rec::throwMismatch("a count as text", json);
+        return value;
+    }
+    static Json write(qint64 value) { return std::to_string(value); }
 };
 
 } // namespace sample
@@ -165,6 +200,39 @@ TEST(RecordTest, TextFormAndQmlFormFollowTheFieldList)
     EXPECT_EQ(map.value(QStringLiteral("label")).toString(), QStringLiteral("Bar"));
     const QVariantList list = rec::toVariant(QList<sample::Part>{part, part}).toList();
     EXPECT_EQ(list.size(), 2);
+}
+
+// A field's own codec reads and writes it; a free-form member keeps its JSON as it came, key
+// order included, and compares, prints and reaches QML by value.
+TEST(RecordTest, OwnCodecsAndFreeFormJson)
+{
+    const std::string text = R"({"count":"12","extra":{"b":[1,2.5],"a":"x"}})";
+    const auto tally = rec::fromJson<sample::Tally>(Json::parse(text));
+    EXPECT_EQ(tally.count, 12);
+    ASSERT_TRUE(tally.extra);
+    EXPECT_EQ(rec::toJson(tally).dump(), text);
+
+    try {
+        rec::fromJson<sample::Tally>(Json{{"count", 12}});
+        ADD_FAILURE() << "a number where the codec wants text was read";
+    } catch (const rec::JsonReadError &e) {
+        EXPECT_EQ(e.path(), "count");
+        EXPECT_EQ(e.problem(), "expected a count as text, got 12");
+    }
+
+    const auto bare = rec::fromJson<sample::Tally>(Json{{"count", "3"}});
+    EXPECT_EQ(bare.extra, std::nullopt);
+    EXPECT_EQ(rec::toJson(bare).dump(), R"({"count":"3","extra":null})");
+
+    EXPECT_EQ(rec::jsonValue(Json{{"a", 1}}), rec::jsonValue(Json{{"a", 1}})) << "made apart, equal by value";
+    EXPECT_NE(rec::jsonValue(Json{{"a", 1}}), rec::jsonValue(Json{{"a", 2}}));
+    EXPECT_EQ(rec::JsonValue(), rec::jsonValue(Json(nullptr))) << "the default is JSON null";
+    EXPECT_TRUE(rec::jsonOf(rec::JsonValue()).is_null());
+
+    EXPECT_EQ(rec::textOf(tally), QStringLiteral(R"(Tally(count: 12, extra: {"b":[1,2.5],"a":"x"}))"));
+    const QVariantMap extra = rec::toVariant(tally).toMap().value(QStringLiteral("extra")).toMap();
+    EXPECT_EQ(extra.value(QStringLiteral("a")).toString(), QStringLiteral("x"));
+    EXPECT_EQ(extra.value(QStringLiteral("b")).toList().value(1).toDouble(), 2.5);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "models/assessments/assessment.h"
 #include "models/assessments/assessments_dimensions.h"
 #include "models/assessments/user_assessment_value.h"
-#include "records/record.h"
+#include "records/json.h"
 
 #include <QCoroTask>
 #include <QList>

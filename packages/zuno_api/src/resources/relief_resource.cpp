@@ -1,5 +1,6 @@
 #include "resources/relief_resource.h"
 
+#include "models/relief/page_type_codec.h"
 #include "resources/resource_call.h"
 
 namespace zuno {

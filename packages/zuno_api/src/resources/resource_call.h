@@ -13,7 +13,7 @@
 // so a client replaced meanwhile is never used after being freed.
 
 #include "api_client_error.h"
-#include "records/record.h"
+#include "records/codecs.h"
 #include "zuno_api.h"
 
 #include <QCoroTask>

@@ -1,5 +1,4 @@
 import QtQuick
-import Zuno
 import Zuno.Platform
 
 // The leave confirmation, the content of a dialog (ZunoDialog): the title, the text, a filled

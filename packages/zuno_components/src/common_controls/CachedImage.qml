@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import Zuno
 
 // A network picture through the download cache, fitted by `fit`: a spinner while it loads, an
 // error mark when it fails, and EmptyImage when there is no address. A `radius` rounds its

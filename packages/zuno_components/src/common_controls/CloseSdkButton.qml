@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // The module's exit button for app bars: a white cross 20 × 20 with 16 of space at its end.
 // Plain Qt Quick rather than a control template: the directory shows it in its first frame,

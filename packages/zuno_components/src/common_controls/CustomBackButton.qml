@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // Pops the page when the navigator could pop it when the button was drawn; on the first page

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // The round close button of pages without an app bar: leaves the module.
 RoundedButton {

@@ -1,5 +1,4 @@
 import QtQuick
-import Zuno
 
 // Stands in for a missing picture: "No image found" over the empty picture, on zunoBeige.
 Rectangle {

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // The generic error screen: "Something went wrong." and "GO BACK", which pops the page when the

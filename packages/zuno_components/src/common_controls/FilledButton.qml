@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import Zuno
 
 // The application theme's filled button: the theme's corner radius, labelLarge in white on
 // ctaButtonActivated (the primary colour when unset), elevation 6, or 0 with hideDropShadow.

@@ -1,5 +1,4 @@
 import QtQuick
-import Zuno
 import Zuno.Platform
 
 // Where the keyboard focus is: a ring in the theme's primary colour just outside the control

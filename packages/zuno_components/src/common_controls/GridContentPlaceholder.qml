@@ -1,5 +1,4 @@
 import QtQuick
-import Zuno
 
 // Loading skeleton of a row of cards: a bar 180 × 12, then three squares 150 × 150, 8 apart.
 Column {

@@ -1,5 +1,4 @@
 import QtQuick
-import Zuno
 
 // A completion mark: a circle in successState holding a white check mark, with the card shadow.
 Item {

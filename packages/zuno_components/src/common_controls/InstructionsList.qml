@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
 
 // A vertical timeline: one entry per instruction, in order, each a dot (an outlined circle in
 // `indicatorColor` on a white circle with the indicator shadow) beside its text; the dots are

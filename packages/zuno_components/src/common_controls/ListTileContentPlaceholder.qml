@@ -1,5 +1,4 @@
 import QtQuick
-import Zuno
 
 // Loading skeleton of a list row, 108 high: a square 80 × 80 and two bars beside it, then 12
 // of space.

@@ -1,5 +1,4 @@
 import QtQuick
-import Zuno
 
 // The application theme's outlined button: a border of width 1 in the primary colour inside the
 // theme's corner radius, labelLarge in the primary colour.

@@ -1,5 +1,4 @@
 import QtQuick
-import Zuno
 
 // Stands in for a page that is not built yet: its route name and a way back.
 Rectangle {

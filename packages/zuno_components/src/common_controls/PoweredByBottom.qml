@@ -1,5 +1,4 @@
 import QtQuick
-import Zuno
 
 // The footer: "Powered by" and the small logo, centred, 60 high with 16 of space at its bottom.
 Rectangle {

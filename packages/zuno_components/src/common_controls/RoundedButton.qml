@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
-import Zuno
+import Zuno.Controls
 
 // A round white icon button: `size` across, the icon inset by `padding` and tinted `iconColor`,
 // over the button shadow unless `hideShadow`; a circular ripple on touch. A screen reader names
@@ -33,7 +33,8 @@ T.AbstractButton {
 
         ZunoShadow {
             target: parent
-            targetRadius: parent.radius
+            // The face's radius, read as its width: Rectangle's radius may be shadowed.
+            targetRadius: parent.width / 2
             kind: "button"
             hidden: button.hideShadow
             z: -1
@@ -41,7 +42,7 @@ T.AbstractButton {
 
         FocusRing {
             control: button
-            targetRadius: parent.radius
+            targetRadius: parent.width / 2
         }
 
         Ripple {

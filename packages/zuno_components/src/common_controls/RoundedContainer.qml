@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
-import Zuno
 
 // The child in a box of `color` and `borderRadius`, over `boxShadow` or else the container
 // shadow (hidden with hideDropShadow). When `tappable`, it is a button named `accessibleName`
@@ -22,11 +21,20 @@ Item {
     signal tap
 
     activeFocusOnTab: container.tappable
-    Keys.onSpacePressed: event => container.keyTap(event)
-    Keys.onReturnPressed: event => container.keyTap(event)
-    Keys.onEnterPressed: event => container.keyTap(event)
-    function keyTap(event: KeyEvent) {
+    // A key is taken only by a tappable box.
+    Keys.onSpacePressed: event => {
         event.accepted = container.tappable;
+        container.keyTap();
+    }
+    Keys.onReturnPressed: event => {
+        event.accepted = container.tappable;
+        container.keyTap();
+    }
+    Keys.onEnterPressed: event => {
+        event.accepted = container.tappable;
+        container.keyTap();
+    }
+    function keyTap(): void {
         if (container.tappable && container.enabled)
             container.tap();
     }

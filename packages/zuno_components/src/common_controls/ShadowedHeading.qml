@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // A page heading over its drop shadow: `shadowColor` at (`shadowX`, `shadowY`), blurred by
 // `shadowBlur` (the module's text shadows pair an offset of 1 with a blur of 2, and 3 with 6).

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The moving-light loading animation: its children's shapes (the white rectangles of the
@@ -18,17 +19,17 @@ Item {
     readonly property real bandCentre: (shimmer.progress * 2 - 0.5) * shimmer.width
     readonly property real bandHalfWidth: 0.15 * shimmer.width
 
-    function paint(item) {
-        for (let i = 0; i < item.children.length; ++i) {
-            const child = item.children[i];
-            if (child instanceof Rectangle && child.objectName !== "shimmerBand") {
-                child.color = Qt.binding(() => shimmer.baseColor);
-                child.clip = true;
+    // A typed read of a child, so that paint() is compiled.
+    function childAt(item: Item, i: int): Item {
+        return item.children[i];
+    }
+    function paint(item: Item): void {
+        for (var i = 0; i < item.children.length; ++i) {
+            var child = shimmer.childAt(item, i);
+            if ((child as Rectangle) !== null && child.objectName !== "shimmerBand")
                 band.createObject(child, {
-                    "shape": child,
-                    "sweep": shimmer
+                    "shape": child
                 });
-            }
             shimmer.paint(child);
         }
     }
@@ -47,15 +48,14 @@ Item {
         Rectangle {
             id: light
 
-            required property Item shape
-            required property var sweep
+            required property Rectangle shape
             // Where the shape starts in the shimmer, read again at every step of the band (layouts
             // place the shapes after they are made).
-            readonly property real shapeX: light.shape.mapToItem(light.sweep, 0, 0).x + 0 * light.sweep.progress
+            readonly property real shapeX: light.shape.mapToItem(shimmer, 0, 0).x + 0 * shimmer.progress
 
             objectName: "shimmerBand"
-            x: light.sweep.bandCentre - light.sweep.bandHalfWidth - light.shapeX
-            width: 2 * light.sweep.bandHalfWidth
+            x: shimmer.bandCentre - shimmer.bandHalfWidth - light.shapeX
+            width: 2 * shimmer.bandHalfWidth
             height: light.shape.height
             visible: x < light.shape.width && x + width > 0
             gradient: Gradient {
@@ -63,16 +63,28 @@ Item {
 
                 GradientStop {
                     position: 0
-                    color: Qt.rgba(light.sweep.highlightColor.r, light.sweep.highlightColor.g, light.sweep.highlightColor.b, 0)
+                    color: Qt.rgba(shimmer.highlightColor.r, shimmer.highlightColor.g, shimmer.highlightColor.b, 0)
                 }
                 GradientStop {
                     position: 0.5
-                    color: light.sweep.highlightColor
+                    color: shimmer.highlightColor
                 }
                 GradientStop {
                     position: 1
-                    color: Qt.rgba(light.sweep.highlightColor.r, light.sweep.highlightColor.g, light.sweep.highlightColor.b, 0)
+                    color: Qt.rgba(shimmer.highlightColor.r, shimmer.highlightColor.g, shimmer.highlightColor.b, 0)
                 }
+            }
+
+            // The shape takes the base colour and clips its band.
+            Binding {
+                target: light.shape
+                property: "color"
+                value: shimmer.baseColor
+            }
+            Binding {
+                target: light.shape
+                property: "clip"
+                value: true
             }
         }
     }

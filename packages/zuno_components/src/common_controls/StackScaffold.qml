@@ -1,5 +1,4 @@
 import QtQuick
-import Zuno
 
 // A page frame with a back button: the page in `backgroundColor`, a sheet from 200 below the top
 // with top corners rounded 20 in `foregroundColor`, the content from 72 below the top, and a row

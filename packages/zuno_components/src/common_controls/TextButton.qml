@@ -1,5 +1,4 @@
 import QtQuick
-import Zuno
 
 // The application theme's text button: labelLarge in `textColor` (the primary colour unless a
 // page gives its own), no background.

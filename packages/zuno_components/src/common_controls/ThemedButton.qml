@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
-import Zuno
+import Zuno.Controls
 
 // What the three button kinds of the application theme share (FilledButton, TextButton,
 // OutlinedButton): 300 × 50 (narrower when its place is), labelLarge as the style has it, the
@@ -19,6 +19,9 @@ Button {
     property color borderColor: "transparent"
     property int elevation: 0
     property color rippleColor: button.Material.rippleColor
+    // The box's corners; the box fills the button (no insets). Read by the shadow, the ring and
+    // the ripple from here, as Rectangle's radius may be shadowed.
+    readonly property real cornerRadius: Math.min(button.radius, button.height / 2)
 
     implicitWidth: AppTheme.buttonWidth
     implicitHeight: AppTheme.buttonHeight
@@ -53,14 +56,14 @@ Button {
     background: Rectangle {
         implicitWidth: AppTheme.buttonWidth
         implicitHeight: AppTheme.buttonHeight
-        radius: Math.min(button.radius, height / 2)
+        radius: button.cornerRadius
         color: button.fill
         border.width: button.borderWidth
         border.color: button.borderColor
 
         ZunoShadow {
             target: parent
-            targetRadius: parent.radius
+            targetRadius: button.cornerRadius
             kind: ({
                     "elevation": button.elevation
                 })
@@ -69,13 +72,13 @@ Button {
 
         FocusRing {
             control: button
-            targetRadius: parent.radius
+            targetRadius: button.cornerRadius
         }
 
         Ripple {
             width: parent.width
             height: parent.height
-            clipRadius: parent.radius
+            clipRadius: button.cornerRadius
             pressed: button.pressed
             anchor: button
             active: button.enabled && (button.down || button.visualFocus)

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // An icon asset drawn in one colour, or in its own colours when `color` is null. The icons are
 // single-colour line drawings: only their shape counts. The recoloured picture is rendered in

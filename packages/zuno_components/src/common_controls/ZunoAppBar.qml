@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // The module's app bar, drawn by the application theme's app-bar rules: its background is
 // transparent with isAppBarTransparent, else the primary colour; icons and the title take the

@@ -1,5 +1,4 @@
 import QtQuick
-import Zuno
 import Zuno.Platform
 
 // The page of the module's dialog route (routing/zuno_dialog.h): the QML type `child`, given
@@ -45,8 +44,9 @@ Item {
         onClicked: NavigatorRoute.close(false)
     }
 
+    // The child is a view of any module: the navigator knows which module's file it is.
     Component.onCompleted: {
-        if (dialog.child !== "")
-            content.setSource(Qt.resolvedUrl(dialog.child + ".qml"), dialog.childArguments);
+        if (dialog.child !== "" && dialog.NavigatorRoute.navigator)
+            content.setSource(dialog.NavigatorRoute.navigator.sourceOf(dialog.child), dialog.childArguments);
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Zuno
 
 // A page frame: the page in `backgroundColor`, a sheet from `heightTop` to the bottom with top
 // corners rounded 20 in `foregroundColor` (white when unset), the content over both from

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // A box shadow behind a rounded box or circle, `target`: a sibling drawn after it, or the
 // shadow's parent (with z −1). `kind` names one of the module's shadows, is a shadow of its own

@@ -1,5 +1,4 @@
 import QtQuick
-import Zuno
 
 // Every text a user sees: a screen reader reads it as static text named by what it shows. It
 // draws in a style of the text theme (bodyMedium unless told otherwise) in zunoBlack; pages

@@ -1,5 +1,7 @@
 #include "common_controls/icon_image.h"
 
+#include "common_controls/asset_urls.h"
+
 #include "theme/hex_color.h"
 
 #include <QDir>
@@ -28,8 +30,10 @@ std::optional<QString> insideFolder(const QString &path)
 }
 } // namespace
 
-std::optional<QString> moduleAsset(const QUrl &source)
+std::optional<QString> moduleAsset(const QUrl &given)
 {
+    // A view of any module names the asset below its own folder (asset_urls.h).
+    const QUrl source = AssetUrls::assetUrl(given);
     if (source.isRelative() && !source.hasQuery() && !source.hasFragment())
         return insideFolder(source.path());
     if (source.scheme() == QLatin1String("qrc") && source.host().isEmpty() && !source.hasQuery() &&

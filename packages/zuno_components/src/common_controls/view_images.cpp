@@ -1,5 +1,6 @@
 #include "common_controls/view_images.h"
 
+#include "common_controls/asset_urls.h"
 #include "common_controls/box_shadow.h"
 #include "common_controls/icon_image.h"
 #include "common_controls/icon_image_provider.h"
@@ -23,6 +24,8 @@ void addViewImageProviders(QQmlEngine &engine)
 {
     engine.addImageProvider(QLatin1String(IconImageProvider::kProviderId), new IconImageProvider);
     engine.addImageProvider(QLatin1String(ShadowImageProvider::kProviderId), new ShadowImageProvider);
+    if (!engine.urlInterceptors().contains(&AssetUrls::instance()))
+        engine.addUrlInterceptor(&AssetUrls::instance());
 }
 
 QUrl IconImages::source(const QUrl &asset, const QVariant &color) const

@@ -11,7 +11,7 @@ class QQmlEngine;
 namespace zuno {
 
 // Registers the image providers of the furniture's pictures (tinted icons, shadows) with an
-// engine that shows the views.
+// engine that shows the views, and the asset URLs of every view module (asset_urls.h).
 void addViewImageProviders(QQmlEngine &engine);
 
 // The source of TintedIcon: a module SVG in one colour through the "zunoicon" provider, or the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/json_value.h"
 #include "records/record.h"
 #include "state/state.h"
 
@@ -21,9 +22,9 @@ struct ModuleKeys
     QString primaryColor = QStringLiteral("#3E66B9");
     QString startingPage = QStringLiteral("directory");
     QString apiBaseUrl;
-    std::optional<rec::Json> textTheme;         // object: text-style entries
-    std::optional<rec::Json> colorTheme;        // object: colour entries
-    std::optional<rec::Json> workoutCategories; // array of host categories (read where used)
+    std::optional<rec::JsonValue> textTheme;         // object: text-style entries
+    std::optional<rec::JsonValue> colorTheme;        // object: colour entries
+    std::optional<rec::JsonValue> workoutCategories; // array of host categories (read where used)
     std::optional<qint64> reliefId;
     QList<QString> dashboardItems = defaultDashboardItems();
     // Only takes part in equality: the host's workout id goes to selectedWorkoutIdProvider.
@@ -48,9 +49,9 @@ struct ModuleKeys
         std::optional<QString> primaryColor;
         std::optional<QString> startingPage;
         std::optional<QString> apiBaseUrl;
-        std::optional<rec::Json> textTheme;
-        std::optional<rec::Json> colorTheme;
-        std::optional<rec::Json> workoutCategories;
+        std::optional<rec::JsonValue> textTheme;
+        std::optional<rec::JsonValue> colorTheme;
+        std::optional<rec::JsonValue> workoutCategories;
         std::optional<qint64> reliefId;
         std::optional<QList<QString>> dashboardItems;
     };

@@ -35,7 +35,7 @@ struct UsageData
 
     QVariantMap toMap() const { return rec::toVariant(*this).toMap(); }
     // Compact JSON, keys in the order above.
-    QString toJson() const { return QString::fromStdString(rec::toJson(*this).dump()); }
+    QString toJson() const;
 };
 
 class UsageDataManager : public Notifier<UsageData>

@@ -1,4 +1,5 @@
 import QtQuick
+import Zuno.Controls
 
 // Shown when the starting page needs an id the configuration does not carry.
 Rectangle {

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // The module's screen: the navigator's stack of pages, dialogs and sheets, in the Material style
@@ -25,11 +25,12 @@ Item {
     // The system back key over the theme's error screen leaves the module.
     Keys.onPressed: event => event.accepted = controller.keyPressed(event.key)
 
-    // By URL, so the error screen and what it is made of load only when a theme fails.
+    // By URL (in the furniture's module), so the error screen and what it is made of load only
+    // when a theme fails.
     Loader {
         anchors.fill: parent
         active: controller.themeFailed
-        source: "ErrorScreen.qml"
+        source: "Controls/ErrorScreen.qml"
     }
 
     // The style the controls inherit (ModuleStyle.qml), loaded when the controller wants it.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
-import Zuno
+import Zuno.Controls
 
 // The Material style of the module's screen, set on `target` (its root) for every page, dialog
 // and sheet to inherit: the light theme in the colours of the application theme.

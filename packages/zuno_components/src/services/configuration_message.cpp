@@ -1,6 +1,7 @@
 #include "services/configuration_message.h"
 
 #include "errors/failure.h"
+#include "records/codecs.h"
 
 namespace zuno {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/record.h"
+#include "records/json.h"
 
 #include <QList>
 #include <QString>

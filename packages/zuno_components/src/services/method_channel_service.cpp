@@ -6,6 +6,7 @@
 #include "persistence/module_keys.h"
 #include "persistence/selected_workout_id.h"
 #include "persistence/usage_data.h"
+#include "records/codecs.h"
 #include "resources/configuration_resource.h"
 #include "zuno_api.h"
 
@@ -121,16 +122,16 @@ void updateModuleKeys(Container &container, const ConfigurationMessage &m, const
     changes.apiBaseUrl = m.apiBaseUrl;
     changes.apiKey = m.apiKey.value_or(QString());
     changes.assessmentId = m.assessmentId;
-    changes.colorTheme = colors;
+    changes.colorTheme = rec::jsonValue(colors);
     changes.dashboardItems = m.dashboardItems.value_or(ModuleKeys::defaultDashboardItems());
     changes.fontFamily = m.fontFamily;
     changes.isAppBarTransparent = m.isAppBarTransparent;
     changes.primaryColor = m.primaryColor;
     changes.reliefId = m.reliefId;
     changes.startingPage = m.startingPage;
-    changes.textTheme = textStyles;
+    changes.textTheme = rec::jsonValue(textStyles);
     changes.userId = m.userId.value_or(QString());
-    changes.workoutCategories = m.workoutCategories;
+    changes.workoutCategories = rec::jsonValue(m.workoutCategories);
     // The selection first: replacing the configuration builds the first page at once, and a
     // "workout" first page reads the selection as it is built.
     if (m.workoutId)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "records/record.h"
-#include "theme/color_entry_codec.h"
 #include "theme/color_theme.h"
 #include "theme/text_theme.h"
 
@@ -11,6 +10,8 @@
 #include <optional>
 
 namespace zuno {
+
+struct ColorEntryCodec; // theme/color_entry_codec.h
 
 struct AppColorScheme
 {
@@ -31,16 +32,16 @@ struct AppColorScheme
     {
         using Self = AppColorScheme;
         static const auto f = std::tuple{
-            ZUNO_FIELD("primary", primary, rec::required, ColorEntryCodec{}),
-            ZUNO_FIELD("onPrimary", onPrimary, rec::required, ColorEntryCodec{}),
-            ZUNO_FIELD("secondary", secondary, rec::required, ColorEntryCodec{}),
-            ZUNO_FIELD("onSecondary", onSecondary, rec::required, ColorEntryCodec{}),
-            ZUNO_FIELD("error", error, rec::required, ColorEntryCodec{}),
-            ZUNO_FIELD("onError", onError, rec::required, ColorEntryCodec{}),
-            ZUNO_FIELD("background", background, rec::required, ColorEntryCodec{}),
-            ZUNO_FIELD("onBackground", onBackground, rec::required, ColorEntryCodec{}),
-            ZUNO_FIELD("surface", surface, rec::required, ColorEntryCodec{}),
-            ZUNO_FIELD("onSurface", onSurface, rec::required, ColorEntryCodec{}),
+            ZUNO_FIELD("primary", primary, rec::required, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("onPrimary", onPrimary, rec::required, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("secondary", secondary, rec::required, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("onSecondary", onSecondary, rec::required, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("error", error, rec::required, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("onError", onError, rec::required, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("background", background, rec::required, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("onBackground", onBackground, rec::required, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("surface", surface, rec::required, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("onSurface", onSurface, rec::required, rec::codecOf<ColorEntryCodec>),
         };
         return f;
     }
@@ -61,8 +62,8 @@ struct AppBarTheme
         using Self = AppBarTheme;
         static const auto f = std::tuple{
             ZUNO_FIELD("centerTitle", centerTitle, rec::required),
-            ZUNO_FIELD("backgroundColor", backgroundColor, rec::required, ColorEntryCodec{}),
-            ZUNO_FIELD("iconColor", iconColor, rec::required, ColorEntryCodec{}),
+            ZUNO_FIELD("backgroundColor", backgroundColor, rec::required, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("iconColor", iconColor, rec::required, rec::codecOf<ColorEntryCodec>),
             ZUNO_FIELD("titleStyle", titleStyle, rec::required),
         };
         return f;
@@ -94,10 +95,12 @@ struct FilledButtonTheme
             ZUNO_FIELD("radius", radius, rec::required),
             ZUNO_FIELD("elevation", elevation, rec::required),
             ZUNO_FIELD("textStyle", textStyle, rec::required),
-            ZUNO_FIELD("foregroundColor", foregroundColor, rec::required, ColorEntryCodec{}),
-            ZUNO_FIELD("backgroundColor", backgroundColor, rec::nullable, ColorEntryCodec{}),
-            ZUNO_FIELD("disabledForegroundColor", disabledForegroundColor, rec::required, ColorEntryCodec{}),
-            ZUNO_FIELD("disabledBackgroundColor", disabledBackgroundColor, rec::nullable, ColorEntryCodec{}),
+            ZUNO_FIELD("foregroundColor", foregroundColor, rec::required, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("backgroundColor", backgroundColor, rec::nullable, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("disabledForegroundColor", disabledForegroundColor, rec::required,
+                       rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("disabledBackgroundColor", disabledBackgroundColor, rec::nullable,
+                       rec::codecOf<ColorEntryCodec>),
         };
         return f;
     }
@@ -123,7 +126,7 @@ struct OutlinedButtonTheme
             ZUNO_FIELD("height", height, rec::required),
             ZUNO_FIELD("radius", radius, rec::required),
             ZUNO_FIELD("borderWidth", borderWidth, rec::required),
-            ZUNO_FIELD("borderColor", borderColor, rec::required, ColorEntryCodec{}),
+            ZUNO_FIELD("borderColor", borderColor, rec::required, rec::codecOf<ColorEntryCodec>),
         };
         return f;
     }
@@ -172,7 +175,8 @@ struct AppTheme
     {
         using Self = AppTheme;
         static const auto f = std::tuple{
-            ZUNO_FIELD("scaffoldBackgroundColor", scaffoldBackgroundColor, rec::required, ColorEntryCodec{}),
+            ZUNO_FIELD("scaffoldBackgroundColor", scaffoldBackgroundColor, rec::required,
+                       rec::codecOf<ColorEntryCodec>),
             ZUNO_FIELD("colorScheme", colorScheme, rec::required),
             ZUNO_FIELD("textTheme", textTheme, rec::required),
             ZUNO_FIELD("appBar", appBar, rec::required),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/record.h"
+#include "records/codecs.h"
 #include "theme/hex_color.h"
 #include "theme/material_color.h"
 

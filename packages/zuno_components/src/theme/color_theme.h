@@ -1,13 +1,14 @@
 #pragma once
 
 #include "records/record.h"
-#include "theme/color_entry_codec.h"
 
 #include <QColor>
 
 #include <optional>
 
 namespace zuno {
+
+struct ColorEntryCodec; // theme/color_entry_codec.h
 
 // The colours and look switches every page reads. Built from the colours object of the
 // configuration: a missing (absent or null) entry takes its default or stays unset; a present
@@ -65,66 +66,70 @@ struct ColorTheme
         using Self = ColorTheme;
         static const ColorTheme d{};
         static const auto f = std::tuple{
-            ZUNO_FIELD("zuno_beige", zunoBeige, rec::defaultsTo(d.zunoBeige), ColorEntryCodec{}),
-            ZUNO_FIELD("zuno_navy", zunoNavy, rec::defaultsTo(d.zunoNavy), ColorEntryCodec{}),
-            ZUNO_FIELD("zuno_black", zunoBlack, rec::defaultsTo(d.zunoBlack), ColorEntryCodec{}),
-            ZUNO_FIELD("zuno_grey", zunoGrey, rec::defaultsTo(d.zunoGrey), ColorEntryCodec{}),
-            ZUNO_FIELD("prescriptions", prescriptions, rec::defaultsTo(d.prescriptions), ColorEntryCodec{}),
+            ZUNO_FIELD("zuno_beige", zunoBeige, rec::defaultsTo(d.zunoBeige), rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("zuno_navy", zunoNavy, rec::defaultsTo(d.zunoNavy), rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("zuno_black", zunoBlack, rec::defaultsTo(d.zunoBlack), rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("zuno_grey", zunoGrey, rec::defaultsTo(d.zunoGrey), rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("prescriptions", prescriptions, rec::defaultsTo(d.prescriptions), rec::codecOf<ColorEntryCodec>),
             ZUNO_FIELD("prescriptions_light", prescriptionsLight, rec::defaultsTo(d.prescriptionsLight),
-                       ColorEntryCodec{}),
-            ZUNO_FIELD("assessments", assessments, rec::defaultsTo(d.assessments), ColorEntryCodec{}),
-            ZUNO_FIELD("assessments_light", assessmentsLight, rec::defaultsTo(d.assessmentsLight), ColorEntryCodec{}),
-            ZUNO_FIELD("session_builder", session, rec::defaultsTo(d.session), ColorEntryCodec{}),
-            ZUNO_FIELD("session_builder_light", sessionLight, rec::defaultsTo(d.sessionLight), ColorEntryCodec{}),
-            ZUNO_FIELD("icons_color", iconsColor, rec::defaultsTo(d.iconsColor), ColorEntryCodec{}),
+                       rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("assessments", assessments, rec::defaultsTo(d.assessments), rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("assessments_light", assessmentsLight, rec::defaultsTo(d.assessmentsLight),
+                       rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("session_builder", session, rec::defaultsTo(d.session), rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("session_builder_light", sessionLight, rec::defaultsTo(d.sessionLight),
+                       rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("icons_color", iconsColor, rec::defaultsTo(d.iconsColor), rec::codecOf<ColorEntryCodec>),
             ZUNO_FIELD("hide_drop_shadow", hideDropShadow, rec::defaultsTo(false)),
             ZUNO_FIELD("show_assessment_preview_close_icon", showAssessmentPreviewCloseIcon, rec::defaultsTo(false)),
-            ZUNO_FIELD("dashboard", dashboard, rec::defaultsTo(d.dashboard), ColorEntryCodec{}),
-            ZUNO_FIELD("dashboard_light", dashboardLight, rec::defaultsTo(d.dashboardLight), ColorEntryCodec{}),
-            ZUNO_FIELD("health_score", healthScore, rec::defaultsTo(d.healthScore), ColorEntryCodec{}),
-            ZUNO_FIELD("health_score_light", healthScoreLight, rec::defaultsTo(d.healthScoreLight), ColorEntryCodec{}),
-            ZUNO_FIELD("success_state", successState, rec::defaultsTo(d.successState), ColorEntryCodec{}),
-            ZUNO_FIELD("health_score_background", healthScoreBackground, rec::nullable, ColorEntryCodec{}),
-            ZUNO_FIELD("prescriptions_background", prescriptionsBackground, rec::nullable, ColorEntryCodec{}),
-            ZUNO_FIELD("dashboard_background", dashboardBackground, rec::nullable, ColorEntryCodec{}),
-            ZUNO_FIELD("dashboard_items_background", dashboardItemsBackground, rec::nullable, ColorEntryCodec{}),
-            ZUNO_FIELD("dashboard_icons_color", dashboardIconsColor, rec::nullable, ColorEntryCodec{}),
-            ZUNO_FIELD("slider_input_color", sliderInputColor, rec::nullable, ColorEntryCodec{}),
-            ZUNO_FIELD("slider_input_background_color", sliderInputBackgroundColor, rec::nullable, ColorEntryCodec{}),
-            ZUNO_FIELD("slider_input_icon_color", sliderInputIconColor, rec::nullable, ColorEntryCodec{}),
+            ZUNO_FIELD("dashboard", dashboard, rec::defaultsTo(d.dashboard), rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("dashboard_light", dashboardLight, rec::defaultsTo(d.dashboardLight),
+                       rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("health_score", healthScore, rec::defaultsTo(d.healthScore), rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("health_score_light", healthScoreLight, rec::defaultsTo(d.healthScoreLight),
+                       rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("success_state", successState, rec::defaultsTo(d.successState), rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("health_score_background", healthScoreBackground, rec::nullable, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("prescriptions_background", prescriptionsBackground, rec::nullable,
+                       rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("dashboard_background", dashboardBackground, rec::nullable, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("dashboard_items_background", dashboardItemsBackground, rec::nullable,
+                       rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("dashboard_icons_color", dashboardIconsColor, rec::nullable, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("slider_input_color", sliderInputColor, rec::nullable, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("slider_input_background_color", sliderInputBackgroundColor, rec::nullable,
+                       rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("slider_input_icon_color", sliderInputIconColor, rec::nullable, rec::codecOf<ColorEntryCodec>),
             ZUNO_FIELD("cta_button_radius", ctaButtonRadius, rec::nullable),
-            ZUNO_FIELD("cta_button_deactivated", ctaButtonDeactivated, rec::nullable, ColorEntryCodec{}),
-            ZUNO_FIELD("cta_button_activated", ctaButtonActivated, rec::nullable, ColorEntryCodec{}),
-            ZUNO_FIELD("assessments_items_background", assessmentsItemsBackground, rec::nullable, ColorEntryCodec{}),
-            ZUNO_FIELD("assessments_background", assessmentsBackground, rec::nullable, ColorEntryCodec{}),
+            ZUNO_FIELD("cta_button_deactivated", ctaButtonDeactivated, rec::nullable, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("cta_button_activated", ctaButtonActivated, rec::nullable, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("assessments_items_background", assessmentsItemsBackground, rec::nullable,
+                       rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("assessments_background", assessmentsBackground, rec::nullable, rec::codecOf<ColorEntryCodec>),
             ZUNO_FIELD("assessment_input_button_activated", assessmentInputButtonActivated, rec::nullable,
-                       ColorEntryCodec{}),
+                       rec::codecOf<ColorEntryCodec>),
             ZUNO_FIELD("assessment_input_button_deactivated", assessmentInputButtonDeactivated, rec::nullable,
-                       ColorEntryCodec{}),
+                       rec::codecOf<ColorEntryCodec>),
             ZUNO_FIELD("assessment_input_dropdown_activated", assessmentInputDropdownActivated, rec::nullable,
-                       ColorEntryCodec{}),
+                       rec::codecOf<ColorEntryCodec>),
             ZUNO_FIELD("assessment_input_dropdown_deactivated", assessmentInputDropdownDeactivated, rec::nullable,
-                       ColorEntryCodec{}),
+                       rec::codecOf<ColorEntryCodec>),
             ZUNO_FIELD("assessment_complete_background", assessmentCompleteBackground, rec::nullable,
-                       ColorEntryCodec{}),
-            ZUNO_FIELD("assessment_label_medium", assessmentLabelMedium, rec::nullable, ColorEntryCodec{}),
-            ZUNO_FIELD("sessions_background", sessionsBackground, rec::nullable, ColorEntryCodec{}),
-            ZUNO_FIELD("sessions_items_background", sessionsItemsBackground, rec::nullable, ColorEntryCodec{}),
+                       rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("assessment_label_medium", assessmentLabelMedium, rec::nullable, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("sessions_background", sessionsBackground, rec::nullable, rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("sessions_items_background", sessionsItemsBackground, rec::nullable,
+                       rec::codecOf<ColorEntryCodec>),
             ZUNO_FIELD("session_preview_info_box_background", sessionPreviewInfoBoxBackground, rec::nullable,
-                       ColorEntryCodec{}),
-            ZUNO_FIELD("session_workout_background", sessionWorkoutBackground, rec::nullable, ColorEntryCodec{}),
-            ZUNO_FIELD("session_workout_countdown", sessionWorkoutCountdown, rec::nullable, ColorEntryCodec{}),
+                       rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("session_workout_background", sessionWorkoutBackground, rec::nullable,
+                       rec::codecOf<ColorEntryCodec>),
+            ZUNO_FIELD("session_workout_countdown", sessionWorkoutCountdown, rec::nullable,
+                       rec::codecOf<ColorEntryCodec>),
         };
         return f;
     }
     static constexpr std::string_view recordName = "ColorTheme";
 };
-
-// Builds the record from the configuration's colours object (unset → all defaults). Throws
-// rec::JsonReadError naming the entry key of the first bad entry.
-inline ColorTheme buildColorTheme(const std::optional<rec::Json> &colors)
-{
-    return rec::fromJson<ColorTheme>(colors.value_or(rec::Json::object()));
-}
 
 } // namespace zuno

@@ -11,10 +11,7 @@ namespace zuno {
 class ColorThemeNotifier : public Notifier<ColorTheme>
 {
 public:
-    ColorTheme build() override
-    {
-        return buildColorTheme(ref().watch(moduleKeysManagerProvider.select(&ModuleKeys::colorTheme)));
-    }
+    ColorTheme build() override;
 };
 
 inline const auto colorThemeNotifierProvider =

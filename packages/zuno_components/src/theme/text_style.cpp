@@ -1,4 +1,4 @@
-#include "theme/text_style.h"
+#include "theme/theme_json.h"
 
 namespace zuno {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "records/record.h"
-#include "theme/color_entry_codec.h"
 #include "theme/font_family.h"
 
 #include <QColor>
@@ -10,6 +9,8 @@
 #include <optional>
 
 namespace zuno {
+
+struct ColorEntryCodec; // theme/color_entry_codec.h
 
 // One named text style. Unset size and colour come from the surrounding style ("inherit").
 struct TextStyle
@@ -43,17 +44,12 @@ struct TextStyle
             ZUNO_FIELD("size", size, rec::nullable),
             ZUNO_FIELD("weight", weight, rec::required),
             ZUNO_FIELD("inherit", inherit, rec::required),
-            ZUNO_FIELD("color", color, rec::nullable, ColorEntryCodec{}),
+            ZUNO_FIELD("color", color, rec::nullable, rec::codecOf<ColorEntryCodec>),
         };
         return f;
     }
     static constexpr std::string_view recordName = "TextStyle";
 };
-
-// A style entry of the text-styles object: {"font": text, "weight": whole number, "size": whole
-// number}, each optional. Throws rec::JsonReadError when the entry is not an object or a value
-// has the wrong type (a size of 14.0 included).
-TextStyle getTextStyle(const rec::Json &entry);
 
 // 100, 200, 300, 500, 600, 700, 800 and 900 stand; anything else, and no weight, is 400.
 int textStyleWeight(std::optional<qint64> weight);

@@ -7,11 +7,7 @@
 
 namespace zuno {
 
-// Reads a text-style entry; the text theme is only ever read, never written.
-struct TextStyleEntryCodec
-{
-    static TextStyle read(const rec::Json &json) { return getTextStyle(json); }
-};
+struct TextStyleEntryCodec; // theme/theme_json.h
 
 // The fifteen named styles every text of the module is drawn in.
 struct TextTheme
@@ -47,21 +43,27 @@ struct TextTheme
         using Self = TextTheme;
         static const TextTheme d{};
         static const auto f = std::tuple{
-            ZUNO_FIELD("display_large", displayLarge, rec::defaultsTo(d.displayLarge), TextStyleEntryCodec{}),
-            ZUNO_FIELD("display_medium", displayMedium, rec::defaultsTo(d.displayMedium), TextStyleEntryCodec{}),
-            ZUNO_FIELD("display_small", displaySmall, rec::defaultsTo(d.displaySmall), TextStyleEntryCodec{}),
-            ZUNO_FIELD("headline_large", headlineLarge, rec::defaultsTo(d.headlineLarge), TextStyleEntryCodec{}),
-            ZUNO_FIELD("headline_medium", headlineMedium, rec::defaultsTo(d.headlineMedium), TextStyleEntryCodec{}),
-            ZUNO_FIELD("headline_small", headlineSmall, rec::defaultsTo(d.headlineSmall), TextStyleEntryCodec{}),
-            ZUNO_FIELD("title_large", titleLarge, rec::defaultsTo(d.titleLarge), TextStyleEntryCodec{}),
-            ZUNO_FIELD("title_medium", titleMedium, rec::defaultsTo(d.titleMedium), TextStyleEntryCodec{}),
-            ZUNO_FIELD("title_small", titleSmall, rec::defaultsTo(d.titleSmall), TextStyleEntryCodec{}),
-            ZUNO_FIELD("body_large", bodyLarge, rec::defaultsTo(d.bodyLarge), TextStyleEntryCodec{}),
-            ZUNO_FIELD("body_medium", bodyMedium, rec::defaultsTo(d.bodyMedium), TextStyleEntryCodec{}),
-            ZUNO_FIELD("body_small", bodySmall, rec::defaultsTo(d.bodySmall), TextStyleEntryCodec{}),
-            ZUNO_FIELD("label_large", labelLarge, rec::defaultsTo(d.labelLarge), TextStyleEntryCodec{}),
-            ZUNO_FIELD("label_medium", labelMedium, rec::defaultsTo(d.labelMedium), TextStyleEntryCodec{}),
-            ZUNO_FIELD("label_small", labelSmall, rec::defaultsTo(d.labelSmall), TextStyleEntryCodec{}),
+            ZUNO_FIELD("display_large", displayLarge, rec::defaultsTo(d.displayLarge),
+                       rec::codecOf<TextStyleEntryCodec>),
+            ZUNO_FIELD("display_medium", displayMedium, rec::defaultsTo(d.displayMedium),
+                       rec::codecOf<TextStyleEntryCodec>),
+            ZUNO_FIELD("display_small", displaySmall, rec::defaultsTo(d.displaySmall),
+                       rec::codecOf<TextStyleEntryCodec>),
+            ZUNO_FIELD("headline_large", headlineLarge, rec::defaultsTo(d.headlineLarge),
+                       rec::codecOf<TextStyleEntryCodec>),
+            ZUNO_FIELD("headline_medium", headlineMedium, rec::defaultsTo(d.headlineMedium),
+                       rec::codecOf<TextStyleEntryCodec>),
+            ZUNO_FIELD("headline_small", headlineSmall, rec::defaultsTo(d.headlineSmall),
+                       rec::codecOf<TextStyleEntryCodec>),
+            ZUNO_FIELD("title_large", titleLarge, rec::defaultsTo(d.titleLarge), rec::codecOf<TextStyleEntryCodec>),
+            ZUNO_FIELD("title_medium", titleMedium, rec::defaultsTo(d.titleMedium), rec::codecOf<TextStyleEntryCodec>),
+            ZUNO_FIELD("title_small", titleSmall, rec::defaultsTo(d.titleSmall), rec::codecOf<TextStyleEntryCodec>),
+            ZUNO_FIELD("body_large", bodyLarge, rec::defaultsTo(d.bodyLarge), rec::codecOf<TextStyleEntryCodec>),
+            ZUNO_FIELD("body_medium", bodyMedium, rec::defaultsTo(d.bodyMedium), rec::codecOf<TextStyleEntryCodec>),
+            ZUNO_FIELD("body_small", bodySmall, rec::defaultsTo(d.bodySmall), rec::codecOf<TextStyleEntryCodec>),
+            ZUNO_FIELD("label_large", labelLarge, rec::defaultsTo(d.labelLarge), rec::codecOf<TextStyleEntryCodec>),
+            ZUNO_FIELD("label_medium", labelMedium, rec::defaultsTo(d.labelMedium), rec::codecOf<TextStyleEntryCodec>),
+            ZUNO_FIELD("label_small", labelSmall, rec::defaultsTo(d.labelSmall), rec::codecOf<TextStyleEntryCodec>),
         };
         return f;
     }
@@ -77,15 +79,11 @@ struct TextTheme
     static constexpr std::string_view recordName = "TextTheme";
 };
 
-// Builds the theme from the configuration's text-styles object (unset → the defaults) and sets
-// every style's family to the configured one, whatever an entry's "font" said. Throws
-// rec::JsonReadError naming the entry (and key) of the first bad entry.
-inline TextTheme buildTextTheme(const std::optional<rec::Json> &textStyles, const QString &fontFamily)
+// The default styles, every one in the configured family.
+inline TextTheme defaultTextTheme(const QString &fontFamily)
 {
     const QString family = componentsFontFamily(fontFamily);
-    return rec::fromJson<TextTheme>(textStyles.value_or(rec::Json::object())).map([&](const TextStyle &s) {
-        return s.withFamily(family);
-    });
+    return TextTheme{}.map([&](const TextStyle &s) { return s.withFamily(family); });
 }
 
 } // namespace zuno

@@ -11,12 +11,7 @@ namespace zuno {
 class TextThemeNotifier : public Notifier<TextTheme>
 {
 public:
-    TextTheme build() override
-    {
-        const auto textStyles = ref().watch(moduleKeysManagerProvider.select(&ModuleKeys::textTheme));
-        const auto fontFamily = ref().watch(moduleKeysManagerProvider.select(&ModuleKeys::fontFamily));
-        return buildTextTheme(textStyles, fontFamily);
-    }
+    TextTheme build() override;
 };
 
 inline const auto textThemeNotifierProvider =

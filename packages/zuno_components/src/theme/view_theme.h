@@ -39,7 +39,7 @@ inline const auto viewColorThemeProvider = Provider<ColorTheme>::keepAlive(
 // Role name → QFont (qtFonts).
 inline const auto viewTextThemeProvider = Provider<QVariantMap>::keepAlive("viewTextThemeProvider", [](Ref ref) {
     const TextTheme theme =
-        detail::valueOr(ref, textThemeNotifierProvider, buildTextTheme({}, ModuleKeys{}.fontFamily));
+        detail::valueOr(ref, textThemeNotifierProvider, defaultTextTheme(ModuleKeys{}.fontFamily));
     // The bundled faces the theme draws with are there before its fonts reach a text.
     registerBundledFonts(theme);
     return qtFonts(theme);
@@ -62,7 +62,7 @@ inline const auto viewAppThemeProvider = Provider<AppTheme>::keepAlive("viewAppT
     static const AppTheme defaults = [] {
         const ModuleKeys keys;
         return assembleAppTheme(keys.primaryColor, keys.isAppBarTransparent, keys.fontFamily, ColorTheme{},
-                                buildTextTheme({}, keys.fontFamily));
+                                defaultTextTheme(keys.fontFamily));
     }();
     return detail::valueOr(ref, appThemeProvider, defaults);
 });

@@ -6,13 +6,14 @@
 #include "qml/platform_qml.h"
 #include "root/views.h"
 #include "routing/pages.h"
+#include "routing/view_table.h"
 #include "routing/zuno_dialog.h"
 
 #include "../features/assessments/assessment_test_content.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -93,7 +94,7 @@ TEST(RoutesResolveTest, EveryRouteNamesATypeThatTakesItsArguments)
     QQmlEngine engine;
     setupPlatformQml(engine, container);
     addViewImageProviders(engine);
-    const auto resolve = Navigator::pagesUnder(viewsUrl());
+    const auto resolve = viewPages();
 
     for (const Route &route : everyRoute(content.server.baseUrl())) {
         SCOPED_TRACE(route.name.toStdString());
@@ -124,9 +125,9 @@ TEST(RoutesResolveTest, EveryRouteNamesATypeThatTakesItsArguments)
     }
 }
 
-// A page or dialog file with no factory in the list above would go unchecked: every one is
-// shown by a listed route, but for the views that are drawn inside another page.
-TEST(RoutesResolveTest, EveryPageAndDialogOfTheModuleIsAListedRoute)
+// A page or dialog file with no factory in the list above would go unchecked: every one, in
+// every view module, is shown by a listed route, but for the views drawn inside another page.
+TEST(RoutesResolveTest, EveryPageAndDialogOfEveryModuleIsAListedRoute)
 {
     registerViews();
     const std::set<QString> shown = typesShownBy(everyRoute(QStringLiteral("http://127.0.0.1:1")));
@@ -134,14 +135,38 @@ TEST(RoutesResolveTest, EveryPageAndDialogOfTheModuleIsAListedRoute)
         QStringLiteral("PlaceholderPage"),       // a stand-in the UI tests push by hand
         QStringLiteral("ReliefFlowSuccessPage"), // a step of ReliefFlowPage
     };
-    const QString folder = viewsUrl().path();
-    const QStringList files = QDir(QLatin1Char(':') + folder)
-                                  .entryList({QStringLiteral("*Page.qml"), QStringLiteral("*Dialog.qml")}, QDir::Files);
-    ASSERT_FALSE(files.isEmpty()) << "no views under " << folder.toStdString();
-    for (const QString &file : files) {
-        const QString type = file.chopped(4);
-        EXPECT_TRUE(shown.count(type) || notRoutes.count(type))
-            << type.toStdString() << " is opened by no listed route";
+    const ViewTable &table = ViewTable::instance();
+    ASSERT_FALSE(table.modules().isEmpty()) << "no view module registered";
+    int views = 0;
+    for (const QString &module : table.modules()) {
+        SCOPED_TRACE(module.toStdString());
+        for (const QString &type : table.typesOf(module)) {
+            // The table names files that are there.
+            EXPECT_TRUE(QFile::exists(QLatin1Char(':') + table.urlOf(type).path()))
+                << table.urlOf(type).toString().toStdString();
+            ++views;
+            if (!type.endsWith(QLatin1String("Page")) && !type.endsWith(QLatin1String("Dialog")))
+                continue;
+            EXPECT_TRUE(shown.count(type) || notRoutes.count(type))
+                << type.toStdString() << " is opened by no listed route";
+        }
+    }
+    EXPECT_GT(views, 0);
+}
+
+// Each route is shown from the module that owns its type, and the module's files are where the
+// navigator looks for them: the route table and the modules agree.
+TEST(RoutesResolveTest, EveryRouteIsOwnedByAViewModule)
+{
+    registerViews();
+    const auto resolve = viewPages();
+    for (const QString &type : typesShownBy(everyRoute(QStringLiteral("http://127.0.0.1:1")))) {
+        SCOPED_TRACE(type.toStdString());
+        const QString module = ViewTable::instance().moduleOf(type);
+        ASSERT_FALSE(module.isEmpty()) << "no module owns it";
+        EXPECT_EQ(resolve(type),
+                  QUrl(QStringLiteral("qrc:/qt/qml/") + QString(module).replace(QLatin1Char('.'), QLatin1Char('/')) +
+                       QLatin1Char('/') + type + QStringLiteral(".qml")));
     }
 }
 

@@ -69,8 +69,8 @@ TEST_F(ChannelServiceTest, MessageWithoutThemeFetchesItWithTheMessagesKey)
     const ModuleKeys k = keys();
     EXPECT_EQ(k.apiKey, QStringLiteral("k1"));
     EXPECT_EQ(k.userId, QStringLiteral("u1"));
-    EXPECT_EQ(k.colorTheme, rec::Json::object()) << "404: all colour defaults";
-    EXPECT_EQ(k.textTheme, rec::Json::object());
+    EXPECT_EQ(rec::jsonOf(k.colorTheme), rec::Json::object()) << "404: all colour defaults";
+    EXPECT_EQ(rec::jsonOf(k.textTheme), rec::Json::object());
     EXPECT_EQ(k.dashboardItems, ModuleKeys::defaultDashboardItems());
     EXPECT_EQ(k.startingPage, QStringLiteral("directory"));
 }
@@ -80,8 +80,8 @@ TEST_F(ChannelServiceTest, ServerThemeReplacesTheCurrentOne)
     server.on("GET", "/api/v1/theme", FixtureResponse{200, R"({"result": {"text_styles": {"title_large": {"size": 20}},
                                       "colors": {"zuno_navy": "#101010"}}})"});
     ASSERT_EQ(send(keysMessage()), QString());
-    EXPECT_EQ((*keys().colorTheme)["zuno_navy"], "#101010");
-    EXPECT_EQ((*keys().textTheme)["title_large"]["size"], 20);
+    EXPECT_EQ(rec::jsonOf(*keys().colorTheme).at("zuno_navy"), "#101010");
+    EXPECT_EQ(rec::jsonOf(*keys().textTheme).at("title_large").at("size"), 20);
 }
 
 TEST_F(ChannelServiceTest, ThemeInTheMessageKeepsWhatItLeavesOut)
@@ -90,8 +90,9 @@ TEST_F(ChannelServiceTest, ThemeInTheMessageKeepsWhatItLeavesOut)
               QString());
     ASSERT_EQ(send(QStringLiteral(R"({"theme": {"colors": {"zuno_navy": "#000000"}}})")), QString());
     EXPECT_EQ(server.requestCount(), 0u) << "no server request when the host sends a theme";
-    EXPECT_EQ((*keys().colorTheme)["zuno_navy"], "#000000");
-    EXPECT_EQ((*keys().textTheme)["body_large"]["size"], 15) << "the text styles keep their previous value";
+    EXPECT_EQ(rec::jsonOf(*keys().colorTheme).at("zuno_navy"), "#000000");
+    EXPECT_EQ(rec::jsonOf(*keys().textTheme).at("body_large").at("size"), 15)
+        << "the text styles keep their previous value";
 }
 
 TEST_F(ChannelServiceTest, DashboardItemsWorkoutIdAndKeptValues)
@@ -193,8 +194,8 @@ TEST_F(ChannelServiceTest, ServerThemeOfTheWrongShapeIsSwallowed)
                   QString());
         server.on("GET", "/api/v1/theme", FixtureResponse{200, c.body});
         ASSERT_EQ(send(keysMessage(QStringLiteral(R"(, "startingPage": "minis")"))), QString());
-        EXPECT_EQ(keys().textTheme, c.textStyles);
-        EXPECT_EQ(keys().colorTheme, c.colors);
+        EXPECT_EQ(rec::jsonOf(keys().textTheme), c.textStyles);
+        EXPECT_EQ(rec::jsonOf(keys().colorTheme), c.colors);
         EXPECT_EQ(keys().startingPage, QStringLiteral("minis"));
     }
 }
@@ -216,11 +217,11 @@ TEST_F(ChannelServiceTest, UnreachableOrSilentThemeServerLeavesTheDefaults)
 {
     const QString refused = QStringLiteral(R"({"apiKey": "k", "apiBaseUrl": "http://127.0.0.1:1"})");
     ASSERT_EQ(send(refused), QString());
-    EXPECT_EQ(keys().colorTheme, rec::Json::object());
+    EXPECT_EQ(rec::jsonOf(keys().colorTheme), rec::Json::object());
 
     server.on("GET", "/api/v1/theme", FixtureResponse{200, R"({"result": {}})", "application/json", false, 4000});
     ASSERT_EQ(send(keysMessage()), QString()) << "the transfer time-out ends the wait";
-    EXPECT_EQ(keys().colorTheme, rec::Json::object());
+    EXPECT_EQ(rec::jsonOf(keys().colorTheme), rec::Json::object());
     EXPECT_EQ(keys().userId, QStringLiteral("u1"));
 }
 
@@ -286,7 +287,7 @@ TEST_F(ChannelServiceTest, AMessageOvertakenWhileItsThemeIsFetchedIsNotApplied)
     EXPECT_EQ(k.userId, QStringLiteral("new-user"));
     EXPECT_EQ(k.apiKey, QStringLiteral("new-key"));
     EXPECT_EQ(k.startingPage, QStringLiteral("relief"));
-    EXPECT_EQ(k.colorTheme, (rec::Json{{"b", "#222222"}}));
+    EXPECT_EQ(rec::jsonOf(k.colorTheme), (rec::Json{{"b", "#222222"}}));
     EXPECT_EQ(container.read(selectedWorkoutIdProvider), std::nullopt) << "nothing of the older message applies";
 }
 
@@ -323,7 +324,7 @@ TEST_F(ChannelServiceTest, TheLaterReceivedOfTwoSlowMessagesWinsWhicheverFinishe
         EXPECT_EQ(*second.outcome, QString());
         EXPECT_EQ(keys().userId, QStringLiteral("new-user"));
         EXPECT_EQ(keys().apiBaseUrl, newer.baseUrl());
-        EXPECT_EQ(keys().colorTheme, (rec::Json{{"zuno_navy", "#101010"}}));
+        EXPECT_EQ(rec::jsonOf(keys().colorTheme), (rec::Json{{"zuno_navy", "#101010"}}));
     }
 }
 

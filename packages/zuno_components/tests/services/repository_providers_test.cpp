@@ -4,6 +4,7 @@
 #include "support/async.h"
 #include "support/fixture_server.h"
 
+#include "records/codecs.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

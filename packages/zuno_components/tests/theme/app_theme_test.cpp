@@ -1,5 +1,6 @@
 #include "theme/app_theme.h"
 #include "theme/hex_color.h"
+#include "theme/theme_json.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@ TEST(BundledFonts, WeightsOfATheme)
     EXPECT_EQ(bundledWeightsOf(withStyle(&TextTheme::bodySmall, QStringLiteral("Montserrat"), 300),
                                QStringLiteral("Montserrat")),
               (std::set<int>{300, 400, 600, 700, 800}));
-    EXPECT_TRUE(bundledWeightsOf(buildTextTheme({}, QStringLiteral("Roboto")), QStringLiteral("Montserrat")).empty())
+    EXPECT_TRUE(bundledWeightsOf(defaultTextTheme(QStringLiteral("Roboto")), QStringLiteral("Montserrat")).empty())
         << "a theme in another family needs none of the bundled faces";
 }
 
@@ -33,7 +33,7 @@ TEST(BundledFonts, RegistersTheFacesAThemeAsksForOnceEach)
     const QString directory = QStringLiteral(ZUNO_FONTS_DIR);
     const auto styles = [] { return QFontDatabase::styles(QStringLiteral("Montserrat")); };
 
-    EXPECT_EQ(registerBundledFonts(buildTextTheme({}, QStringLiteral("Roboto")), directory), 0);
+    EXPECT_EQ(registerBundledFonts(defaultTextTheme(QStringLiteral("Roboto")), directory), 0);
     EXPECT_EQ(registerBundledFonts(TextTheme{}, directory), 4);
     EXPECT_TRUE(styles().contains(QStringLiteral("SemiBold"))) << styles().join(u',').toStdString();
     EXPECT_FALSE(styles().contains(QStringLiteral("Light"))) << "not asked for yet";

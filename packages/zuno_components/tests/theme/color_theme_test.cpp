@@ -1,5 +1,6 @@
 #include "theme/color_theme.h"
 #include "theme/color_theme_qml.h"
+#include "theme/theme_json.h"
 
 #include <gtest/gtest.h>
 

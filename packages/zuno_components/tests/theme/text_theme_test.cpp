@@ -1,5 +1,6 @@
 #include "theme/font_family.h"
 #include "theme/text_theme.h"
+#include "theme/theme_json.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,9 @@ TEST(TextTheme, EmptyOrUnsetStylesGiveTheDefaultsInMontserrat)
             EXPECT_FALSE(s.color.has_value()) << r.key;
         }
     }
+    // What the views draw before the holder has a theme (no JSON read).
+    for (const QString &family : {QStringLiteral("Montserrat"), QStringLiteral("Lato")})
+        EXPECT_EQ(defaultTextTheme(family), buildTextTheme(std::nullopt, family)) << family.toStdString();
 }
 
 TEST(TextTheme, AnEntryReplacesTheWholeDefaultOfItsRole)

@@ -2,6 +2,7 @@
 #include "theme/color_theme_notifier.h"
 #include "theme/hex_color.h"
 #include "theme/text_theme_notifier.h"
+#include "theme/theme_json.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ protected:
     void setColours(Json colours)
     {
         ModuleKeys::Changes c;
-        c.colorTheme = std::move(colours);
+        c.colorTheme = rec::jsonValue(std::move(colours));
         configure(c);
     }
     template <class P>
@@ -66,7 +67,7 @@ TEST_F(ThemeHolders, ColourThemeRebuildsOnlyForANewColoursObject)
 TEST_F(ThemeHolders, TextThemeFollowsStylesAndFamily)
 {
     ModuleKeys::Changes c;
-    c.textTheme = Json{{"title_large", {{"size", 20}}}};
+    c.textTheme = rec::jsonValue(Json{{"title_large", {{"size", 20}}}});
     configure(c);
     EXPECT_EQ(container.read(textThemeNotifierProvider).titleLarge.size, 20.0);
 
@@ -96,7 +97,7 @@ TEST_F(ThemeHolders, BadEntryPutsTheHoldersInTheirFailureUntilMended)
     EXPECT_EQ(container.read(appThemeProvider).textTheme.labelLarge.color, QColor::fromRgba(0xFF000000));
 
     ModuleKeys::Changes styles;
-    styles.textTheme = Json{{"label_large", {{"size", 14.0}}}};
+    styles.textTheme = rec::jsonValue(Json{{"label_large", {{"size", 14.0}}}});
     configure(styles);
     EXPECT_THROW(container.read(textThemeNotifierProvider), rec::JsonReadError);
     EXPECT_THROW(container.read(appThemeProvider), rec::JsonReadError);

@@ -1,6 +1,7 @@
 #include "theme/qt_font.h"
 #include "theme/view_theme.h"
 
+#include "records/codecs.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +54,8 @@ protected:
                    std::optional<QString> primaryColor = {})
     {
         ModuleKeys::Changes c;
-        c.colorTheme = std::move(colours);
-        c.textTheme = std::move(styles);
+        c.colorTheme = rec::jsonValue(std::move(colours));
+        c.textTheme = rec::jsonValue(std::move(styles));
         c.primaryColor = std::move(primaryColor);
         container.read(moduleKeysManagerProvider.notifier())->replace(c);
         container.flush();

@@ -93,7 +93,7 @@ TEST_F(SandboxContractTest, ThemeAssessmentsAndSubmissionsRead)
             ? rec::Json{{"left_value", answered.availableAssessmentValues.value(0).value.toStdString()},
                         {"right_value", answered.availableAssessmentValues.value(0).value.toStdString()}}
             : rec::Json(answered.availableAssessmentValues.value(0).value.toStdString());
-    runTask(repository->submitAssessmentValue(userId, values));
+    runTask(repository->submitAssessmentValue(userId, rec::jsonValue(std::move(values))));
     const auto after = runTask(repository->getAssessmentCategories(userId));
     EXPECT_TRUE(after.front().assessmentInfos.front().isComplete) << "the submitted assessment reads back as answered";
 }

@@ -27,34 +27,8 @@ struct zuno::rec::EnumTexts<zuno::api::PageType>
 
 namespace zuno::rec {
 
-// On the wire a page type has texts of its own; any other text fails the read.
+// On the wire a page type has texts of its own (models/relief/page_type_codec.h).
 template <>
-struct Codec<api::PageType>
-{
-    using E = api::PageType;
-    static constexpr std::array wire{
-        std::pair{E::assessment, std::string_view("Assessment")},
-        std::pair{E::prescription, std::string_view("Prescription")},
-        std::pair{E::infographic, std::string_view("Infographic")},
-    };
-
-    static E read(const Json &json)
-    {
-        if (!json.is_string())
-            throwMismatch("a string", json);
-        const auto &text = json.get_ref<const std::string &>();
-        for (const auto &[member, t] : wire)
-            if (t == text)
-                return member;
-        throw JsonReadError({}, "unknown value \"" + text + "\"");
-    }
-    static Json write(E value)
-    {
-        for (const auto &[member, t] : wire)
-            if (member == value)
-                return std::string(t);
-        return nullptr;
-    }
-};
+struct Codec<api::PageType>;
 
 } // namespace zuno::rec

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // A white card whose header opens and closes its content. A tap on the header (only while

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // Tiles that open one at a time. `itemBuilder` makes each tile (an ExpandedTile with the
 // required properties `index` and `controller`); the list keeps one controller per item for its

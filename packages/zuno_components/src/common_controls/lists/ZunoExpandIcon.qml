@@ -1,5 +1,4 @@
 import QtQuick
-import Zuno
 
 // The open state of a panel: a check mark in `expandedColor` when open, a chevron in `color`
 // when closed; 16 at its sides, 24 above and below.

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // Panels that open one at a time, as cards 8 apart. A tap reports to `expansionCallback` first

@@ -1,8 +1,9 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
+import Zuno.Video
 
 // A clip played from its cached copy, or streamed while the copy downloads.
 Item {

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
+import Zuno.Video
 
 // A muted, looping clip in a centred box 375 high; EmptyVideo when it cannot be played.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // The loading placeholder of a video: a white box with the medium radius across the width
 // under the moving light, grey to light grey.

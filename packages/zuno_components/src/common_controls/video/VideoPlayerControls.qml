@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // The exercise players' button row: previous, play or pause, next. It has no state of its own:

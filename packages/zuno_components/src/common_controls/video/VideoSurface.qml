@@ -1,7 +1,6 @@
 import QtQuick
-import QtMultimedia
-import Zuno
 import Zuno.Platform
+import Zuno.Video
 
 // Shows a controller's video at the clip's own aspect ratio, as wide as it is given. The clip
 // plays only while the page that holds it is seen (no other page covers it).
@@ -16,10 +15,12 @@ Item {
     implicitWidth: 300
     implicitHeight: surface.width / Math.max(0.01, surface.controller ? surface.controller.aspectRatio : 16 / 9)
 
-    VideoOutput {
+    // The module's own video item (not Qt's VideoOutput, whose sink element is made again, and
+    // left behind in READY, whenever it changes window or render state).
+    VideoFrameItem {
         id: output
+        objectName: "videoFrame"
         anchors.fill: parent
-        fillMode: VideoOutput.PreserveAspectFit
     }
 
     // The one place where a video learns whether its page is seen: on top or under a dialog or

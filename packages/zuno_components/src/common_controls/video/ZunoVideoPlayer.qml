@@ -1,5 +1,6 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
+import Zuno.Video
 
 // A clip with its own controller, from the cached file when there is one, else streamed from
 // `url`: looping, with sound. The loading placeholder shows until the clip can play, EmptyVideo

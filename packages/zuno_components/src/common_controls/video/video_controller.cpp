@@ -1,5 +1,8 @@
 #include "common_controls/video/video_controller.h"
 
+#include "common_controls/video/stream_retirement.h"
+#include "common_controls/video/video_frame_item.h"
+
 #include "lifecycle/app_lifecycle.h"
 #include "media/freed_memory.h"
 #include "qml/qml_value.h"
@@ -157,6 +160,8 @@ void VideoController::setVideoOutput(QObject *output)
         letViewGo();
     if (viewGone_)
         disconnect(viewGone_);
+    if (auto *previous = qobject_cast<VideoFrameItem *>(videoOutput_.data()))
+        previous->setVideoSink(nullptr);
     videoOutput_ = output;
     // A view destroyed without being handed back (a Loader's item) goes the same way.
     if (output)
@@ -164,9 +169,7 @@ void VideoController::setVideoOutput(QObject *output)
             if (!videoOutput_)
                 letViewGo();
         });
-    if (player_)
-        player_->setVideoOutput(output);
-    watchFrames();
+    showFramesIn(output);
     Q_EMIT videoOutputChanged();
     if (output && parked_ && !disposed_) {
         parked_ = false;
@@ -174,15 +177,14 @@ void VideoController::setVideoOutput(QObject *output)
     }
 }
 
-// A view that goes takes the decoder with it: taken out of a running pipeline, its sink makes
-// the toolkit flush, and a streamed clip asks the server again. A view that comes back gets the
-// clip loaded again, as the page last asked for it.
+// A view that goes takes the decoder with it: nothing decodes a clip nobody sees. A view that
+// comes back gets the clip loaded again, as the page last asked for it.
 void VideoController::letViewGo()
 {
     if (!player_ || !sourceSet_ || disposed_)
         return;
     rememberPosition();
-    releasePlayer();
+    releasePlayer(true);
     parked_ = true;
 }
 
@@ -191,14 +193,21 @@ void VideoController::ensurePlayer()
     if (player_ || disposed_)
         return;
     player_ = new QMediaPlayer(this);
+    pauseUnsettled_ = false;
     if (audible_ && !soundDropped_) {
         audio_ = new QAudioOutput(this);
         audio_->setVolume(static_cast<float>(volume_));
         player_->setAudioOutput(audio_);
     }
     player_->setLoops(looping_ ? QMediaPlayer::Infinite : 1);
-    if (videoOutput_)
-        player_->setVideoOutput(videoOutput_.data());
+    // The sink is the controller's and goes in before the source, so views that come and go
+    // never reconfigure the pipeline (a sink put in after play was asked leaves the toolkit a
+    // flush to make at the next pause, and a stream then asks the server again).
+    if (!sink_) {
+        sink_ = new QVideoSink(this);
+        showFramesIn(videoOutput_.data());
+    }
+    player_->setVideoSink(sink_);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         switch (status) {
         case QMediaPlayer::LoadedMedia:
@@ -238,18 +247,22 @@ void VideoController::ensurePlayer()
         lifecycle_ = connect(AppLifecycle::instance(), &AppLifecycle::foregroundChanged, this, [this] { apply(); });
 }
 
+void VideoController::showFramesIn(QObject *output)
+{
+    if (auto *item = qobject_cast<VideoFrameItem *>(output))
+        item->setVideoSink(sink_);
+}
+
 void VideoController::watchFrames()
 {
     if (frames_)
         disconnect(frames_);
-    sink_ = videoOutput_ ? videoOutput_->property("videoSink").value<QVideoSink *>() : nullptr;
-    if (!sink_ && player_)
-        sink_ = player_->videoSink();
     if (!sink_ || !player_)
         return;
     frames_ = connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
         if (!frame.isValid())
             return;
+        pauseUnsettled_ = false;
         ++framesShown_;
         if (holdAtFirstFrame_ && !firstFrameQueued_) {
             firstFrameQueued_ = true;
@@ -395,8 +408,10 @@ void VideoController::apply()
     const bool run = playing_ && pageShown_ && foreground;
     if (run && player_->playbackState() != QMediaPlayer::PlayingState)
         player_->play();
-    else if (!run && player_->playbackState() == QMediaPlayer::PlayingState)
+    else if (!run && player_->playbackState() == QMediaPlayer::PlayingState) {
         player_->pause();
+        pauseUnsettled_ = true; // until the sink's next frame: the pipeline still plays till then
+    }
 }
 
 bool VideoController::reloadAfterBreak()
@@ -493,11 +508,11 @@ void VideoController::dispose()
         errorText_ = QStringLiteral("The video was closed");
         Q_EMIT initializedChanged(false);
     }
-    releasePlayer();
+    releasePlayer(true);
     lease_.release();
 }
 
-void VideoController::releasePlayer()
+void VideoController::releasePlayer(bool quietStream)
 {
     if (lifecycle_)
         disconnect(lifecycle_);
@@ -506,11 +521,26 @@ void VideoController::releasePlayer()
     player_->disconnect(this);
     if (frames_)
         disconnect(frames_);
-    // Emptied first: the pipeline reaches its null state here, before it is taken apart (a
-    // network source torn down mid-transfer crashes its HTTP thread), and the sink leaves a
-    // stopped pipeline, which asks the server for nothing more.
-    player_->setSource(QUrl());
-    player_->setVideoOutput(static_cast<QObject *>(nullptr));
+    const auto state = player_->playbackState();
+    if (quietStream && source_.kind == VideoSource::Kind::network && state != QMediaPlayer::StoppedState) {
+        if (state == QMediaPlayer::PlayingState || pauseUnsettled_) {
+            // The sink goes with the player; a next player gets a new one.
+            if (auto *item = qobject_cast<VideoFrameItem *>(videoOutput_.data()))
+                item->setVideoSink(nullptr);
+            retireStreamedPlayer(player_, audio_, sink_);
+            player_ = nullptr;
+            audio_ = nullptr;
+            sink_ = nullptr;
+            return;
+        }
+        // Paused for a while: its outputs go without a flush, and its deletion takes it to
+        // its null state (stopping it would seek, and the stream would ask the server again).
+    } else {
+        // Emptied first: the pipeline reaches its null state here, before it is taken apart (a
+        // network source torn down mid-transfer crashes its HTTP thread).
+        player_->setSource(QUrl());
+    }
+    player_->setVideoSink(nullptr);
     delete player_;
     player_ = nullptr;
     delete audio_;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <stdexcept>
@@ -35,6 +36,7 @@ namespace zuno {
 class VideoController : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY sourceChanged FINAL)
     Q_PROPERTY(QVariant cachedFile READ cachedFile WRITE setCachedFile NOTIFY sourceChanged FINAL)
     Q_PROPERTY(bool isLocalFile READ isLocalFile NOTIFY sourceChanged FINAL)
@@ -123,7 +125,8 @@ Q_SIGNALS:
 
 private:
     void ensurePlayer();
-    void releasePlayer();
+    // `quietStream`: a stream that goes for good asks the server for nothing more.
+    void releasePlayer(bool quietStream = false);
     bool reloadAfterBreak();
     void rememberPosition();
     void letViewGo();
@@ -131,6 +134,7 @@ private:
     void applyPendingSeek();
     void seekPlayer(qint64 positionMs);
     void watchFrames();
+    void showFramesIn(QObject *output);
     void applySource();
     void load();
     void apply();
@@ -168,6 +172,7 @@ private:
     bool audible_ = true;
     bool soundDropped_ = false;
     bool parked_ = false; // the player was let go with its view
+    bool pauseUnsettled_ = false;
     int framesShown_ = 0;
     qint64 knownDuration_ = 0;
     QString errorText_;

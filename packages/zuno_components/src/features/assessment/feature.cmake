@@ -1,2 +1,4 @@
 zuno_component(feature_assessment DIR features/assessment DEPS zuno_feature_assessments zuno_utils)
-qt_extract_metatypes(zuno_feature_assessment)
+# Its C++ types and views: the QML module Zuno.Assessment.
+zuno_view_module(zuno_feature_assessment URI Zuno.Assessment DIRS features/assessment
+  DEPENDENCIES Zuno.Controls Zuno.Video)

@@ -1,2 +1,4 @@
 zuno_component(feature_exercise_audio DIR features/exercise_audio DEPS zuno_platform)
-qt_extract_metatypes(zuno_feature_exercise_audio)
+# Its C++ types and views: the QML module Zuno.ExerciseAudio.
+zuno_view_module(zuno_feature_exercise_audio URI Zuno.ExerciseAudio DIRS features/exercise_audio
+  DEPENDENCIES Zuno.Controls)

@@ -1,2 +1,4 @@
 zuno_component(feature_health_score DIR features/health_score DEPS zuno_services)
-qt_extract_metatypes(zuno_feature_health_score)
+# Its C++ types and views: the QML module Zuno.HealthScore.
+zuno_view_module(zuno_feature_health_score URI Zuno.HealthScore DIRS features/health_score
+  DEPENDENCIES Zuno.Controls)

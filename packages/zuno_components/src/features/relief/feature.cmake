@@ -1,2 +1,4 @@
 zuno_component(feature_relief DIR features/relief DEPS zuno_services zuno_routing zuno_feature_prescriptions zuno_feature_assessment)
-qt_extract_metatypes(zuno_feature_relief)
+# Its C++ types and views: the QML module Zuno.Relief.
+zuno_view_module(zuno_feature_relief URI Zuno.Relief DIRS features/relief
+  DEPENDENCIES Zuno.Controls Zuno.Assessment Zuno.Prescription)

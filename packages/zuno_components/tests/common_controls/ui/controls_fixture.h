@@ -28,7 +28,8 @@ protected:
     // Shows `qml` (with QtQuick and Zuno imported) as the window's content.
     QQuickItem *show(const QByteArray &qml)
     {
-        auto *item = ui.loadData("import QtQuick\nimport Zuno\n" + qml);
+        auto *item =
+            ui.loadData("import QtQuick\nimport Zuno.Assessment\nimport Zuno.Controls\nimport Zuno.Video\n" + qml);
         EXPECT_NE(item, nullptr) << ui.errors().toStdString();
         return item;
     }

@@ -1,5 +1,8 @@
 #include "controls_fixture.h"
 
+#include <QColor>
+#include <QQmlEngine>
+#include <QQmlError>
 #include <QVariantList>
 
 using namespace zuno;
@@ -70,6 +73,36 @@ TEST_F(ControlsUiTest, ThePanelListReportsInOrderAndShowsOneBody)
     for (const QVariant &call : root->property("reported").toList())
         reported << QVariant(call.toList());
     EXPECT_EQ(reported, expected);
+}
+
+// A panel's property bound to another follows it, and no binding is woken by its own write (one
+// change signal for all of them made a loop of `canTapOnHeader: !checked`).
+TEST_F(ControlsUiTest, APanelsPropertiesBoundToItsCheckedStateFollowItWithoutALoop)
+{
+    QStringList warnings;
+    QObject::connect(&ui.engine(), &QQmlEngine::warnings, [&](const QList<QQmlError> &errors) {
+        for (const QQmlError &error : errors)
+            warnings << error.toString();
+    });
+    auto *root = show(R"(
+        Item {
+            property ZunoExpansionPanelRadio panel: ZunoExpansionPanelRadio {
+                id: panel
+                canTapOnHeader: !panel.checked
+                elevation: panel.checked ? 3 : 0
+                backgroundColor: panel.checked ? "red" : "blue"
+            }
+        })");
+    ASSERT_TRUE(root);
+    auto *panel = root->property("panel").value<QObject *>();
+    ASSERT_TRUE(panel);
+    for (const bool checked : {true, false, true}) {
+        panel->setProperty("checked", checked);
+        EXPECT_EQ(panel->property("canTapOnHeader").toBool(), !checked);
+        EXPECT_EQ(panel->property("elevation").toDouble(), checked ? 3 : 0);
+        EXPECT_EQ(panel->property("backgroundColor").value<QColor>(), QColor(checked ? "red" : "blue"));
+    }
+    EXPECT_EQ(warnings, QStringList()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 // A panel opens and closes by growing and shrinking over its animation, not at once: just after

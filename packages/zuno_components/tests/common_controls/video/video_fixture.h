@@ -94,7 +94,7 @@ protected:
         registerViews();
         setupPlatformQml(ui->engine(), *container);
         addViewImageProviders(ui->engine());
-        navigator.setPageResolver(Navigator::pagesUnder(viewsUrl()));
+        navigator.setPageResolver(viewPages());
     }
     ~VideoViewTest() override
     {
@@ -112,10 +112,11 @@ protected:
             n += r.path == path;
         return n;
     }
-    // Shows `qml` (with `import Zuno` already there) as the window's content.
+    // Shows `qml` (the furniture, video views and assessment controls imported) as the window's content.
     QQuickItem *show(const QByteArray &qml)
     {
-        auto *item = ui->loadData("import QtQuick\nimport Zuno\n" + qml);
+        auto *item =
+            ui->loadData("import QtQuick\nimport Zuno.Assessment\nimport Zuno.Controls\nimport Zuno.Video\n" + qml);
         EXPECT_NE(item, nullptr) << ui->errors().toStdString();
         return item;
     }

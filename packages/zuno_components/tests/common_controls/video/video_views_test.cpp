@@ -69,6 +69,46 @@ TEST_F(VideoViewTest, AFirstViewStreamsAndCachesTheClipASecondPlaysTheCopyWithou
     }
 }
 
+// A streamed player that goes asks the server for nothing more: its first view costs the
+// stream and the background download, not a third request for the start of the clip when the
+// player is emptied. Left while playing and left while paused (a page covered), with sound and
+// without.
+TEST_F(VideoViewTest, LeavingAStreamedClipAsksTheServerForNothingMore)
+{
+    int run = 0;
+    for (const SampleClip &sample : kSampleClips) {
+        for (const bool paused : {false, true}) {
+            SCOPED_TRACE(testing::Message() << sample.file << (paused ? " paused" : " playing"));
+            // A URL of its own each time, so each run is a first view.
+            const QString url = clipUrl(sample.path) + QStringLiteral("?run=%1").arg(++run);
+            show(withUrl("CachedVideoPlayer", url));
+            VideoController *controller = nullptr;
+            ASSERT_TRUE(ui->waitUntil(
+                [&] {
+                    controller = controllerOf(ui->findByObjectName(QStringLiteral("zunoVideoPlayer")));
+                    return controller && controller->framesShown() > 0;
+                },
+                std::chrono::seconds(15)));
+            ASSERT_FALSE(controller->isLocalFile());
+            ASSERT_TRUE(ui->waitUntil([&] { return cached(url); }));
+            if (paused) {
+                controller->pause();
+                ASSERT_TRUE(ui->waitUntil([&] { return !controller->running(); }));
+            }
+            const std::size_t asked = requestsFor(sample.path);
+            EXPECT_LE(asked, 2u) << "the stream and the download";
+
+            ui->unload();
+            processEvents();
+            // A stream that was still playing goes once its pause has settled (within a second).
+            ui->waitUntil([] { return false; }, std::chrono::milliseconds(1500));
+            EXPECT_EQ(requestsFor(sample.path), asked) << "the teardown asked the server again";
+
+            server.clearRequests();
+        }
+    }
+}
+
 // The widget's clip is muted, loops and plays; leaving the page disposes the holder and with it
 // the controller.
 TEST_F(VideoViewTest, TheWidgetPlaysMutedAndLoopingAndLeavingThePageDisposesItsController)

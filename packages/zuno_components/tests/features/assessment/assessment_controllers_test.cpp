@@ -165,6 +165,43 @@ TEST_F(AssessmentContentControllerTest, ACustomActionTakesTheValuesAndNothingIsS
     EXPECT_EQ(navigator.topRouteId(), pageRouteId);
 }
 
+// A fresh input control is due for each side: not for a pick, nor for the confirm that sends the
+// answers. It is told once the view already holds the new side.
+TEST_F(AssessmentContentControllerTest, ANewInputIsDueForEachSideOnly)
+{
+    content.server.on("POST", "/api/v1/assessment_values", FixtureResponse{200, "{}"});
+    auto controller = std::make_unique<AssessmentContentController>();
+    QStringList told;
+    QObject::connect(controller.get(), &AssessmentContentController::viewChanged,
+                     [&] { told << QStringLiteral("view"); });
+    QObject::connect(controller.get(), &AssessmentContentController::inputChanged, [&] {
+        told << QStringLiteral("input %1 %2 %3")
+                    .arg(controller->inputKey(), controller->actionText())
+                    .arg(controller->assessment().id());
+    });
+    controller->setAssessment(AssessmentRecord(makeAssessment(17, api::AssessmentType::dropdown, true)));
+    controller->start(container, &navigator, pageRouteId);
+    processEvents();
+    for (const char *answer : {"3", "2"}) {
+        controller->addAnswer(QString::fromLatin1(answer));
+        processEvents();
+        controller->confirm();
+        processEvents();
+    }
+    ASSERT_TRUE(waitUntil([&] { return controller->status() == AssessmentContentController::Status::Success; }));
+    processEvents();
+
+    QStringList inputs;
+    for (qsizetype i = 0; i < told.size(); ++i) {
+        if (told[i] == QLatin1String("view"))
+            continue;
+        inputs << told[i];
+        EXPECT_TRUE(i > 0 && told[i - 1] == QLatin1String("view")) << "told after the view: " << told[i].toStdString();
+    }
+    EXPECT_EQ(inputs, (QStringList{"input assesment-left Confirm Side 17", "input assesment-right Confirm Values 17"}))
+        << told.join(QLatin1Char(' ')).toStdString();
+}
+
 // No assessment yet, or one taken away again: nothing to answer, and the operations do nothing.
 TEST_F(AssessmentContentControllerTest, NoAssessmentMeansNothingToAnswer)
 {

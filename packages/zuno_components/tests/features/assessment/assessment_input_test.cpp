@@ -112,7 +112,7 @@ TEST_F(AssessmentInputTest, PicksAndConfirmsWalkTheStages)
         const AssessmentInputState s = state(a);
         EXPECT_EQ(s.answers, c.answers);
         EXPECT_EQ(s.answer, c.answer);
-        EXPECT_EQ(s.mapValues(), c.mapValues);
+        EXPECT_EQ(rec::jsonOf(s.mapValues()), c.mapValues);
         EXPECT_EQ(assessmentContentView(s).inputKey, QString::fromLatin1(c.stage));
         EXPECT_EQ(content.posts().size(), c.submitted ? 1u : 0u);
         if (c.submitted) {

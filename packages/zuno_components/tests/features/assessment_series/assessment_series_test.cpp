@@ -135,7 +135,7 @@ TEST(AssessmentSeriesStateTest, OneQuestionCompletesAtOnce)
     EXPECT_EQ(assessmentSeriesView(s).actionText, "Complete");
     EXPECT_TRUE(assessmentSeriesView(s).backClosesPage);
     EXPECT_TRUE(s.isValid());
-    EXPECT_EQ(s.valuesObject(), (Json{{"4", "2"}}));
+    EXPECT_EQ(rec::jsonOf(s.valuesObject()), (Json{{"4", "2"}}));
     EXPECT_EQ(withSeriesAnswer(s, std::nullopt), s) << "an absent value is ignored";
 }
 
@@ -297,6 +297,52 @@ TEST_F(AssessmentSeriesHolderTest, TheControllerCompletesOnceThePageIsOnTop)
     processEvents();
     EXPECT_EQ(navigator.topName(), "assessments") << "and the dialog does not come back";
     EXPECT_EQ(container.read(usageDataManagerProvider).assessmentsSubmitted, 1);
+}
+
+// Each question, forward and back, gets a fresh input control; an answer, a confirm in progress
+// and its answer do not. A new input is told once the view already holds the new question.
+TEST_F(AssessmentSeriesHolderTest, ANewInputIsDueForEachQuestionOnly)
+{
+    content.server.on("POST", "/api/v1/assessment_values", FixtureResponse{200, "{}"});
+    AssessmentSeriesController controller;
+    QStringList told;
+    QObject::connect(&controller, &AssessmentSeriesController::viewChanged, [&] { told << QStringLiteral("view"); });
+    QObject::connect(&controller, &AssessmentSeriesController::inputChanged, [&] {
+        told << QStringLiteral("input %1 %2 %3")
+                    .arg(controller.inputKey(), controller.inputControl())
+                    .arg(controller.assessment().id());
+    });
+    controller.setSerieId(101);
+    controller.start(container, &navigator, page);
+    processEvents();
+    controller.addAnswer(QStringLiteral("3"));
+    processEvents();
+    controller.confirm();
+    processEvents();
+    controller.back();
+    processEvents();
+    controller.addAnswer(QStringLiteral("2"));
+    controller.confirm();
+    processEvents();
+    controller.addAnswer(QStringLiteral("1"));
+    controller.confirm();
+    processEvents();
+    controller.addAnswer(QStringLiteral("4"));
+    controller.confirm(); // "Complete": sent, and the question stays
+    ASSERT_TRUE(waitUntil([&] { return state().status == FormSubmissionStatus::success; }));
+    processEvents();
+
+    QStringList inputs;
+    for (qsizetype i = 0; i < told.size(); ++i) {
+        if (told[i] == QLatin1String("view"))
+            continue;
+        inputs << told[i];
+        EXPECT_TRUE(i > 0 && told[i - 1] == QLatin1String("view")) << "told after the view: " << told[i].toStdString();
+    }
+    EXPECT_EQ(inputs, (QStringList{"input 1 MultipleChoiceValues 1", "input 2 DropDownValues 2",
+                                   "input 1 MultipleChoiceValues 1", "input 2 DropDownValues 2",
+                                   "input 3 DiscreteSliderValues 3"}))
+        << told.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(AssessmentSeriesHolderTest, AnUnknownSeriesIsTheErrorPhaseAndItsButtonsDoNothing)

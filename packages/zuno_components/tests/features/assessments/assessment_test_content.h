@@ -6,7 +6,7 @@
 #include "assessment_category.h"
 #include "models/assessments/assessment.h"
 #include "persistence/module_keys.h"
-#include "records/record.h"
+#include "records/codecs.h"
 #include "state/state.h"
 
 #include "support/fixture_server.h"

@@ -1,6 +1,7 @@
 #include "features/health_score/data/health_score_repository_provider.h"
 #include "persistence/module_keys.h"
 
+#include "records/codecs.h"
 #include "support/async.h"
 #include "support/failure_outcome.h"
 #include "support/fixture_server.h"

@@ -3,6 +3,7 @@
 #include "features/relief/presentation/relief_flow_item.h"
 #include "persistence/module_keys.h"
 
+#include "records/codecs.h"
 #include "support/async.h"
 #include "support/fixture_server.h"
 #include "support/qt_printers.h"

@@ -5,6 +5,7 @@
 #include "routing/pages.h"
 #include "services/host_providers.h"
 
+#include "records/codecs.h"
 #include "support/async.h"
 #include "support/fixture_server.h"
 #include "support/qt_printers.h"

@@ -8,6 +8,7 @@
 #include "qml/qml_value.h"
 #include "routing/pages.h"
 
+#include "records/codecs.h"
 #include "support/async.h"
 #include "support/qt_printers.h"
 
@@ -115,13 +116,13 @@ TEST(WorkoutPregeneratedRules, ContentKind)
 TEST(WorkoutPregeneratedRules, ConfiguredCategoriesRead)
 {
     EXPECT_TRUE(readConfiguredCategories(std::nullopt).isEmpty());
-    EXPECT_TRUE(readConfiguredCategories(Json(nullptr)).isEmpty());
-    const auto read = readConfiguredCategories(
-        Json::parse(R"([{"name": "Strength", "tags": ["strength"]}, {"name": "Mobility", "tags": ["a", "b"]}])"));
+    EXPECT_TRUE(readConfiguredCategories(rec::jsonValue(Json(nullptr))).isEmpty());
+    const auto read = readConfiguredCategories(rec::jsonValue(
+        Json::parse(R"([{"name": "Strength", "tags": ["strength"]}, {"name": "Mobility", "tags": ["a", "b"]}])")));
     ASSERT_EQ(read.size(), 2);
     EXPECT_EQ(read[1], category("Mobility", {"a", "b"}));
     for (const char *bad : {R"([1])", R"([{"tags": ["x"]}])", R"([{"name": 3}])", R"({"name": "x"})"})
-        EXPECT_THROW(readConfiguredCategories(Json::parse(bad)), std::exception) << bad;
+        EXPECT_THROW(readConfiguredCategories(rec::jsonValue(Json::parse(bad))), std::exception) << bad;
 }
 
 // ---- the controller, over a repository that answers from lists --------------------------------
@@ -168,7 +169,7 @@ protected:
     {
         ModuleKeys::Changes changes;
         changes.userId = userId;
-        changes.workoutCategories = categories ? *categories : Json(nullptr);
+        changes.workoutCategories = rec::jsonValue(categories ? *categories : Json(nullptr));
         container.read(moduleKeysManagerProvider.notifier())->replace(changes);
         container.flush();
     }

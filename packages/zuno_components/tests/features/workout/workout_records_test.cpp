@@ -6,6 +6,7 @@
 
 #include "support/read_cases.h"
 
+#include "features/workout/data/json_string_to_int.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

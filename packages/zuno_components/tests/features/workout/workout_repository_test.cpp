@@ -5,6 +5,7 @@
 #include "support/failure_outcome.h"
 #include "support/fixture_server.h"
 
+#include "features/workout/data/json_string_to_int.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

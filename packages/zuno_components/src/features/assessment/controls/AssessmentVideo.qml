@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
+import Zuno.Video
 
 // An assessment's demonstration video in its box, from the download cache; the empty-video
 // picture when the assessment has none.

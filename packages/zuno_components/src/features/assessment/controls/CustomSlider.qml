@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Zuno
+import Zuno.Controls
 
 // The assessments' slider: whole steps from `min` to `max`, a tap on the track moves the handle
 // there, and `dragCompleted(position)` when a drag (or a tap) ends. A round handle with two
@@ -70,7 +70,8 @@ Slider {
 
             ZunoShadow {
                 target: parent
-                targetRadius: parent.radius
+                // The track's radius (Rectangle's own may be shadowed).
+                targetRadius: Math.min(ColorTheme.kBigBorderRadiusCircular, parent.height / 2)
                 kind: "card"
                 z: -1
             }
@@ -96,9 +97,10 @@ Slider {
     }
 
     handle: Rectangle {
+        // The handle is round: its radius is half its width (Rectangle's own may be shadowed).
         FocusRing {
             control: slider
-            targetRadius: parent.radius
+            targetRadius: parent.width / 2
         }
 
         x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
@@ -110,7 +112,7 @@ Slider {
 
         ZunoShadow {
             target: parent
-            targetRadius: parent.radius
+            targetRadius: parent.width / 2
             kind: "card"
             z: -1
         }

@@ -1,5 +1,6 @@
 import QtQuick
-import Zuno
+import Zuno.Assessment
+import Zuno.Controls
 
 // A picture and the description of the value at the slider's position, from 1 to the number of
 // values; a finished drag reports the value there. It starts on the stored answer when the page

@@ -1,5 +1,6 @@
 import QtQuick
-import Zuno
+import Zuno.Assessment
+import Zuno.Controls
 
 // A radio list of panels, one per available value: opening a panel picks its value (closing it
 // changes nothing); at most one is open. A stored answer given as `selectedValue` (a series

@@ -1,7 +1,9 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Assessment
+import Zuno.Controls
+import Zuno.Video
 
 // The demonstration video (when there is one) over a grid of buttons, one per value: two
 // columns with a video, one without. A press picks the value; a stored answer given as

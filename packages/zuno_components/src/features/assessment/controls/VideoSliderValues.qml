@@ -1,6 +1,7 @@
 import QtQuick
-import Zuno
+import Zuno.Assessment
 import Zuno.Platform
+import Zuno.Video
 
 // The demonstration video held at a frame the user scrubs to: a slider from 0 to the video's
 // length in whole seconds; a finished drag reports the second as text and shows that frame. The

@@ -3,6 +3,7 @@
 #include "features/assessments/provider/assessments_provider.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
+#include "records/json.h"
 #include "services/assessments_repository_provider.h"
 
 namespace zuno {
@@ -14,27 +15,27 @@ std::string idKey(qint64 id)
 }
 } // namespace
 
-rec::Json singleValueObject(qint64 assessmentId, const QString &value)
+rec::JsonValue singleValueObject(qint64 assessmentId, const QString &value)
 {
     rec::Json out = rec::Json::object();
     out[idKey(assessmentId)] = value.toStdString();
-    return out;
+    return rec::jsonValue(std::move(out));
 }
 
-rec::Json bilateralValueObject(qint64 assessmentId, const QString &left, const QString &right)
+rec::JsonValue bilateralValueObject(qint64 assessmentId, const QString &left, const QString &right)
 {
     rec::Json out = rec::Json::object();
     out[idKey(assessmentId)] = rec::Json{{"left_value", left.toStdString()}, {"right_value", right.toStdString()}};
-    return out;
+    return rec::jsonValue(std::move(out));
 }
 
-rec::Json AssessmentInputState::mapValues() const
+rec::JsonValue AssessmentInputState::mapValues() const
 {
     if (answers.size() == 2)
         return bilateralValueObject(assessment.id, answers[0], answers[1]);
     if (answers.size() == 1)
         return singleValueObject(assessment.id, answers[0]);
-    return rec::Json::object();
+    return rec::jsonValue(rec::Json::object());
 }
 
 AssessmentInputState AssessmentInput::build()
@@ -82,7 +83,7 @@ void AssessmentInput::confirmAnswer()
         submitAnswers(bilateralValueObject(assessment.id, current.answers[0], current.answers[1]));
 }
 
-QCoro::Task<void> AssessmentInput::submitAnswers(rec::Json values)
+QCoro::Task<void> AssessmentInput::submitAnswers(rec::JsonValue values)
 {
     auto self = guard(this);
     setState(state().copyWith(std::nullopt, std::nullopt, FormSubmissionStatus::inProgress));

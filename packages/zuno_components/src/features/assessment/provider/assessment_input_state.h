@@ -2,6 +2,7 @@
 
 #include "features/assessment/provider/form_submission_status.h"
 #include "models/assessments/assessment.h"
+#include "records/json_value.h"
 #include "records/record.h"
 #include "state/state.h"
 
@@ -41,7 +42,7 @@ struct AssessmentInputState
     bool isValid() const { return !answer.isEmpty(); }
     // The values object of a submission: {"<id>": value} for one collected value,
     // {"<id>": {"left_value", "right_value"}} for two, {} otherwise.
-    rec::Json mapValues() const;
+    rec::JsonValue mapValues() const;
 
     static const auto &fields()
     {
@@ -58,9 +59,9 @@ struct AssessmentInputState
 };
 
 // The values object for one assessment answered with one value.
-rec::Json singleValueObject(qint64 assessmentId, const QString &value);
+rec::JsonValue singleValueObject(qint64 assessmentId, const QString &value);
 // ... and with a left and a right value.
-rec::Json bilateralValueObject(qint64 assessmentId, const QString &left, const QString &right);
+rec::JsonValue bilateralValueObject(qint64 assessmentId, const QString &left, const QString &right);
 
 // The answer state's operations. Lives while the assessment's content is shown.
 class AssessmentInput : public FamilyNotifier<Notifier<AssessmentInputState>, api::Assessment>
@@ -76,7 +77,7 @@ public:
     void confirmAnswer();
     // Sends `values` for the configured user. On success: status success, the assessments list
     // refetches, the submission is counted; any failure only sets status failure.
-    QCoro::Task<void> submitAnswers(rec::Json values);
+    QCoro::Task<void> submitAnswers(rec::JsonValue values);
 };
 
 inline const auto assessmentInputProvider =

@@ -1,5 +1,6 @@
 import QtQuick
-import Zuno
+import Zuno.Assessment
+import Zuno.Controls
 import Zuno.Platform
 
 // The information sheet: the demonstration video and the instruction cues over the footer, on a

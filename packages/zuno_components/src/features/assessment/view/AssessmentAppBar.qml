@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // The row over an assessment: a button at each side and the title in a white box between.
 Item {

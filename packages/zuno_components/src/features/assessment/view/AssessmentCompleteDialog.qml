@@ -1,5 +1,6 @@
 import QtQuick
-import Zuno
+import Zuno.Assessment
+import Zuno.Controls
 
 // Shown once an assessment's answers are accepted: its label, "Complete", its video, the next
 // assessment of the category ("Continue") and the way back to the list.

@@ -1,12 +1,13 @@
 import QtQuick
-import Zuno
+import Zuno.Assessment
+import Zuno.Controls
 
 // One assessment answered on screen (AssessmentContentController keeps its answer state): the
 // label, the question with the side being answered, the input control and the confirm button.
 // The controller opens the information sheet by itself and the completion dialog once the
 // answers are accepted. With `customAction` a press hands the values object to it instead of
 // submitting.
-ZunoScaffold {
+Item {
     id: assessmentContent
 
     property assessmentRecord assessment
@@ -15,52 +16,58 @@ ZunoScaffold {
     property bool hasCustomAction: false
     signal customAction(var values)
 
-    backgroundColor: ColorTheme.assessmentsLight
-    foregroundColor: ColorTheme.assessmentsBackground
-    heightTop: 72
-    contentTopPadding: 80
-
     AssessmentContentController {
         id: answer
         assessment: assessmentContent.assessment
         hasCustomAction: assessmentContent.hasCustomAction
         onCustomAction: values => assessmentContent.customAction(values)
+        onInputChanged: input.loadControl()
     }
 
-    // The scaffold makes the bar in this file's context, where `answer` resolves; qmllint cannot
-    // follow a component into the item that makes it.
-    // qmllint disable unqualified
-    appBar: Component {
-        AssessmentAppBar {
-            title: answer.title
+    // The scaffold's app bar place (48 below the top, 24 from the sides), made here rather than
+    // from a component so that its bindings reach the controller. Before the content in the
+    // reading and tab order, drawn over it.
+    AssessmentAppBar {
+        x: 24
+        y: 48
+        z: 1
+        width: parent.width - 48
+        title: answer.title
 
-            CustomBackButton {}
+        CustomBackButton {}
 
-            trailing: RoundedButton {
-                iconSource: "assets/icon_info.svg"
-                text: qsTr("Info")
-                onClicked: answer.showInfo()
-            }
+        trailing: RoundedButton {
+            iconSource: "assets/icon_info.svg"
+            text: qsTr("Info")
+            onClicked: answer.showInfo()
         }
     }
 
-    AssessmentInputContent {
+    ZunoScaffold {
         anchors.fill: parent
-        assessment: assessmentContent.assessment
-        inputKey: answer.inputKey
-        inputControl: answer.inputControl
-        actionText: answer.actionText
-        showAction: answer.showAction
-        inProgress: answer.inProgress
-        directions: answer.directions
-        hasDirections: true
-        question: Component {
-            QuestionText {
+        backgroundColor: ColorTheme.assessmentsLight
+        foregroundColor: ColorTheme.assessmentsBackground
+        heightTop: 72
+        contentTopPadding: 80
+
+        AssessmentInputContent {
+            id: input
+            anchors.fill: parent
+            // The controller's copy: it holds the new assessment before it tells of a new input.
+            assessment: answer.assessment
+            inputKey: answer.inputKey
+            inputControl: answer.inputControl
+            actionText: answer.actionText
+            showAction: answer.showAction
+            inProgress: answer.inProgress
+            directions: answer.directions
+            hasDirections: true
+            question: QuestionText {
+                width: parent.width
                 runs: answer.question
             }
+            onPicked: value => answer.addAnswer(value)
+            onConfirmed: answer.confirm()
         }
-        // qmllint enable unqualified
-        onPicked: value => answer.addAnswer(value)
-        onConfirmed: answer.confirm()
     }
 }

@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls.Material
-import Zuno
+import Zuno.Assessment
+import Zuno.Controls
 
 // The body shared by the assessment and the series pages: the question, the directions, the
-// input control of the assessment's type and the floating confirm button. A new `inputKey`
-// replaces the control with a fresh, empty one.
+// input control of the assessment's type and the floating confirm button. `loadControl()`
+// replaces the control with a fresh, empty one: the page calls it when its controller says a new
+// control is due (a new side or question), once the properties here hold the new values.
 Item {
     id: body
 
@@ -15,7 +17,8 @@ Item {
     property string actionText
     property bool showAction: false
     property bool inProgress: false
-    property Component question: null
+    // The question above the directions: an item as wide as the content.
+    property alias question: questionSlot.children
     property string directions
     property bool hasDirections: false
 
@@ -47,9 +50,10 @@ Item {
                 height: body.compact ? 8 : 24
             }
 
-            Loader {
+            Item {
+                id: questionSlot
                 width: parent.width
-                sourceComponent: body.question
+                height: childrenRect.height
             }
 
             Item {
@@ -85,7 +89,7 @@ Item {
         }
     }
 
-    // The control is made anew for every key: a side or a question starts empty.
+    // A side or a question starts empty.
     function loadControl(): void {
         control.source = "";
         if (body.inputControl === "" || !body.assessment.valid)
@@ -96,14 +100,6 @@ Item {
             "compact": body.compact
         });
     }
-    // Once per turn, after the key and the assessment have both changed.
-    Timer {
-        id: reload
-        interval: 0
-        onTriggered: body.loadControl()
-    }
-    onInputKeyChanged: reload.restart()
-    onInputControlChanged: reload.restart()
     Component.onCompleted: body.loadControl()
 
     Connections {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
-import Zuno
+import Zuno.Controls
 
 // While the assessment loads: the page frame with a large progress ring.
 ZunoScaffold {

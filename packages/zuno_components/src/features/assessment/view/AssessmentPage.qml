@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Assessment
+import Zuno.Controls
 import Zuno.Platform
 
 // One assessment by id (AssessmentPageController): the loading page, the error screen, or its

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // The completion dialogs' page: the name and "Complete" on a white card, the picture between two
 // white tabs with the completed mark, then the dialog's buttons at the bottom.

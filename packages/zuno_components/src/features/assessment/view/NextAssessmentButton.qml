@@ -1,5 +1,6 @@
 import QtQuick
-import Zuno
+import Zuno.Assessment
+import Zuno.Controls
 
 // "Continue" to the next single assessment of the category (NextAssessmentController); nothing
 // when there is none.

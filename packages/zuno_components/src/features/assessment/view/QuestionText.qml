@@ -1,5 +1,6 @@
 import QtQuick
-import Zuno
+import Zuno.Assessment
+import Zuno.Controls
 
 // A question made of runs: the side words in the assessments colour, the rest in zunoBlack.
 ZunoText {

@@ -165,8 +165,11 @@ void AssessmentContentController::apply(const AssessmentContentView &view)
     if (view == view_)
         return;
     const bool accepted = view.status == FormSubmissionStatus::success && view_.status != view.status;
+    const bool newInput = view.inputKey != view_.inputKey || view.inputControl != view_.inputControl;
     view_ = view;
     Q_EMIT viewChanged();
+    if (newInput)
+        Q_EMIT inputChanged();
     if (accepted)
         completeLater();
 }

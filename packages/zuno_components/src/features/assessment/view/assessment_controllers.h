@@ -131,6 +131,9 @@ Q_SIGNALS:
     void assessmentChanged();
     void hasCustomActionChanged();
     void viewChanged();
+    // A fresh input control is due (a side or a type of its own): the input key or control
+    // changed. Emitted after viewChanged, once the view and `assessment` hold the new values.
+    void inputChanged();
     // A confirm with an action of the caller's own: the values object ({"<id>": value}).
     void customAction(const QVariantMap &values);
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace zuno {
 
@@ -10,6 +11,8 @@ namespace zuno {
 class AssessmentSliders : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
 public:
     explicit AssessmentSliders(QObject *parent = nullptr) : QObject(parent) {}

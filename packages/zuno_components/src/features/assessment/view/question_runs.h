@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace zuno {
 
@@ -12,6 +13,8 @@ namespace zuno {
 class QuestionRuns : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
 public:
     explicit QuestionRuns(QObject *parent = nullptr) : QObject(parent) {}

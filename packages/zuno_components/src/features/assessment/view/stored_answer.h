@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 namespace zuno {
 
@@ -13,6 +14,8 @@ namespace zuno {
 class StoredAnswer : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
 public:
     explicit StoredAnswer(QObject *parent = nullptr) : QObject(parent) {}

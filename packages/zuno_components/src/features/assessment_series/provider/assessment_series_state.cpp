@@ -3,6 +3,7 @@
 #include "features/assessments/provider/assessments_provider.h"
 #include "persistence/module_keys.h"
 #include "persistence/usage_data.h"
+#include "records/json.h"
 #include "services/assessments_repository_provider.h"
 
 namespace zuno {
@@ -14,7 +15,7 @@ QString idKey(qint64 id)
 }
 } // namespace
 
-rec::Json AssessmentSeriesState::valuesObject() const
+rec::JsonValue AssessmentSeriesState::valuesObject() const
 {
     rec::Json out = rec::Json::object();
     // In the series' order, which is how the questions were answered.
@@ -23,7 +24,7 @@ rec::Json AssessmentSeriesState::valuesObject() const
         if (found != answers.constEnd())
             out[found.key().toStdString()] = found.value().toStdString();
     }
-    return out;
+    return rec::jsonValue(std::move(out));
 }
 
 AssessmentSeriesState initialSeriesState(const QList<assessments::AssessmentCategory> &categories, qint64 serieId)

@@ -4,6 +4,7 @@
 #include "errors/failure.h"
 #include "features/assessment/provider/form_submission_status.h"
 #include "models/assessments/assessment.h"
+#include "records/json_value.h"
 #include "records/record.h"
 #include "state/state.h"
 
@@ -37,7 +38,7 @@ struct AssessmentSeriesState
     // Every question is answered.
     bool isValid() const { return answers.size() == totalQuestions; }
     // {"<id>": answer, ...}: the values object of the submission.
-    rec::Json valuesObject() const;
+    rec::JsonValue valuesObject() const;
 };
 
 // Builds the first state of series `serieId` from the list on offer: its first tile with that

@@ -1,5 +1,7 @@
 import QtQuick
-import Zuno
+import Zuno.Assessment
+import Zuno.AssessmentSeries
+import Zuno.Controls
 
 // Shown once a series' answers are accepted: its name, "Complete", its picture and the way back
 // to the page that opened the series.

@@ -1,5 +1,7 @@
 import QtQuick
-import Zuno
+import Zuno.Assessment
+import Zuno.AssessmentSeries
+import Zuno.Controls
 import Zuno.Platform
 
 // A series answered question by question (AssessmentSeriesController): the counter between a
@@ -18,12 +20,37 @@ Item {
     AssessmentSeriesController {
         id: series
         serieId: page.serieId
+        onInputChanged: input.loadControl()
     }
 
     // The series guards its leaving: the system back key opens the leave dialog, as Close does.
     NavigatorRoute.handlesBack: series.phase === PagePhase.Content
     NavigatorRoute.onBackRequested: series.leave(ColorTheme.orElse(ColorTheme.ctaButtonActivated,
                                                                    ColorTheme.assessments))
+
+    // The scaffold's app bar place (48 below the top, 24 from the sides), made here rather than
+    // from a component so that its bindings reach the controller. Before the content in the
+    // reading and tab order, drawn over it.
+    AssessmentAppBar {
+        x: 24
+        y: 48
+        z: 1
+        width: parent.width - 48
+        visible: series.phase === PagePhase.Content
+        title: series.counter
+
+        RoundedButton {
+            iconSource: "assets/icon_arrow_back.svg"
+            text: qsTr("Back")
+            onClicked: series.back()
+        }
+
+        trailing: RoundedButton {
+            iconSource: "assets/icon_close.svg"
+            text: qsTr("Close")
+            onClicked: series.leave(ColorTheme.orElse(ColorTheme.ctaButtonActivated, ColorTheme.assessments))
+        }
+    }
 
     ZunoScaffold {
         anchors.fill: parent
@@ -33,28 +60,8 @@ Item {
         heightTop: 72
         contentTopPadding: 80
 
-        // The scaffold makes the bar (and the input its question) in this file's context, where
-        // `series` resolves; qmllint cannot follow a component into the item that makes it.
-        // qmllint disable unqualified
-        appBar: Component {
-            AssessmentAppBar {
-                title: series.counter
-
-                RoundedButton {
-                    iconSource: "assets/icon_arrow_back.svg"
-                    text: qsTr("Back")
-                    onClicked: series.back()
-                }
-
-                trailing: RoundedButton {
-                    iconSource: "assets/icon_close.svg"
-                    text: qsTr("Close")
-                    onClicked: series.leave(ColorTheme.orElse(ColorTheme.ctaButtonActivated, ColorTheme.assessments))
-                }
-            }
-        }
-
         AssessmentInputContent {
+            id: input
             anchors.fill: parent
             assessment: series.assessment
             inputKey: series.inputKey
@@ -64,16 +71,14 @@ Item {
             showAction: series.showAction
             inProgress: series.inProgress
             hasDirections: false
-            question: Component {
-                ZunoText {
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    textStyle: TextTheme.displaySmall
-                    color: ColorTheme.zunoBlack
-                    text: series.question
-                }
+            question: ZunoText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textStyle: TextTheme.displaySmall
+                color: ColorTheme.zunoBlack
+                text: series.question
             }
-            // qmllint enable unqualified
             onPicked: value => series.addAnswer(value)
             onConfirmed: series.confirm()
         }

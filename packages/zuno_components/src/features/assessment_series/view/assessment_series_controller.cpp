@@ -71,9 +71,12 @@ void AssessmentSeriesController::apply(const AssessmentSeriesView &view)
 {
     const bool accepted = view.status == FormSubmissionStatus::success && view_.status != view.status;
     if (view != view_ || phase_ != PagePhase::Content) {
+        const bool newInput = view.inputKey != view_.inputKey || view.inputControl != view_.inputControl;
         view_ = view;
         assessment_ = AssessmentRecord(view.assessment);
         Q_EMIT viewChanged();
+        if (newInput)
+            Q_EMIT inputChanged();
     }
     setPhase(PagePhase::Content);
     if (accepted)

@@ -69,6 +69,9 @@ Q_SIGNALS:
     void serieIdChanged();
     void phaseChanged();
     void viewChanged();
+    // A fresh input control is due (another question): the input key or control changed.
+    // Emitted after viewChanged, once the view holds the new question.
+    void inputChanged();
 
 private:
     void begin();

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // One tile: the picture, the title over up to two lines of description, and the completed mark
 // (or its empty place). The whole tile is one button named by its title.

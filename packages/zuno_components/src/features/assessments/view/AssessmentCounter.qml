@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // "completed/total complete" (the page's AssessmentsController.counterText).
 ZunoText {

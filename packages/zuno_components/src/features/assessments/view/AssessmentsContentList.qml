@@ -1,5 +1,6 @@
 import QtQuick
-import Zuno
+import Zuno.Assessments
+import Zuno.Controls
 import Qt.labs.qmlmodels
 
 // The list itself: the header with the counter, then per category its heading (none when the
@@ -34,12 +35,13 @@ ZunoScaffold {
         cacheBuffer: 400
         reuseItems: true
 
-        // The list makes its header and rows in this file's context, where `list` and `scaffold`
-        // resolve; qmllint cannot follow a component into the item that makes it.
-        // qmllint disable unqualified
+        // The header and the rows read their width through the view they are attached to (a
+        // typed read). The list makes them in this file's context, where `scaffold` resolves:
+        // the linter cannot follow a component into the item that makes it.
         header: Column {
+            id: header
             x: 24
-            width: list.width - 48
+            width: header.ListView.view ? header.ListView.view.width - 48 : 0
             spacing: 8
 
             Item {
@@ -57,7 +59,9 @@ ZunoScaffold {
 
             AssessmentCounter {
                 width: parent.width
+                // qmllint disable unqualified
                 text: scaffold.controller.counterText
+                // qmllint enable unqualified
             }
 
             Item {
@@ -73,9 +77,10 @@ ZunoScaffold {
             DelegateChoice {
                 roleValue: "heading"
                 delegate: Item {
+                    id: heading
                     required property string text
                     x: 24
-                    width: list.width - 48
+                    width: heading.ListView.view ? heading.ListView.view.width - 48 : 0
                     height: headingText.implicitHeight + 12
 
                     // Centred, at most ContentWidth.maximum wide, on a tablet, as the tiles.
@@ -85,7 +90,7 @@ ZunoScaffold {
                         width: ContentWidth.of(parent.width)
                         textStyle: TextTheme.labelMedium
                         color: ColorTheme.zunoBlack
-                        text: parent.text
+                        text: heading.text
                     }
                 }
             }
@@ -101,7 +106,7 @@ ZunoScaffold {
                     required property double category
                     required property double tile
                     x: 24
-                    width: list.width - 48
+                    width: row.ListView.view ? row.ListView.view.width - 48 : 0
                     height: 98 + 12
 
                     AssessmentListItemInfo {
@@ -112,11 +117,12 @@ ZunoScaffold {
                         description: row.description
                         imageUrl: row.imageUrl
                         isComplete: row.isComplete
+                        // qmllint disable unqualified
                         onTap: scaffold.controller.openTile(row.category, row.tile)
+                        // qmllint enable unqualified
                     }
                 }
             }
-            // qmllint enable unqualified
 
             DelegateChoice {
                 roleValue: "gap"

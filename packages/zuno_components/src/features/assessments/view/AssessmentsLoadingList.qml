@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // The list's skeleton: a bar where the header will be and five rows, under the moving light.
 ZunoScaffold {

@@ -1,5 +1,6 @@
 import QtQuick
-import Zuno
+import Zuno.Assessments
+import Zuno.Controls
 import Zuno.Platform
 
 // The assessments list (AssessmentsController): the loading list on the first load and after a

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // A feature tile of the dashboard: the icon in a white circle, the title and the text, in a
 // rounded container that says when it is tapped.
@@ -56,7 +56,7 @@ RoundedContainer {
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - leading.width - parent.spacing
+            width: content.width - leading.width - content.spacing
             spacing: 4
 
             ZunoText {

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Zuno
+import Zuno.Controls
+import Zuno.Dashboard
 import Zuno.Platform
 
 // The movement health dashboard: the title row with the module's close button and the feature

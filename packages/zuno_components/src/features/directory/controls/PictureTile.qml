@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // A picture tile of the directory: a white card 260 × 220 with the small radius and the card
 // shadow, the picture 200 wide in its middle; the card turns the `highlight` colour while

@@ -1,5 +1,6 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
+import Zuno.Directory
 import Zuno.Platform
 
 // The directory: the two picture tiles that open the assessments and the prescriptions, under an

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // A switch of the audio settings: `title` over `subtitle` on the left, and on the right a round
 // check box on a white circle, filled with successState while `value`. A tap anywhere on the row

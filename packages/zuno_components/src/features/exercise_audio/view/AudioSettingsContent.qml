@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.ExerciseAudio
 
 // The workout exercise screen's audio settings sheet.
 AudioSettingsSheet {

@@ -1,5 +1,6 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
+import Zuno.ExerciseAudio
 import Zuno.Platform
 
 // The body of both audio settings sheets: the title, the intro, the three switches of the

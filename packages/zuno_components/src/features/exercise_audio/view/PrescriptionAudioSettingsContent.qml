@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.ExerciseAudio
 
 // The prescription player's audio settings sheet.
 AudioSettingsSheet {

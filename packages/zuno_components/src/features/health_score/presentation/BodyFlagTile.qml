@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // One body segment (a row of HealthScorePageController.flags): its label and, at the right, its
 // status square (white shadow above, grey shadow below), on zunoBeige when `beige`.

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
+import Zuno.HealthScore
 import Zuno.Platform
 
 // The movement health score (HealthScorePageController): loading, the error screen, or the

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
+import Zuno.HealthScore
 import Zuno.Platform
 
 // The score in its ring and the body-segment flags; past four flags "SEE ALL" shows every flag

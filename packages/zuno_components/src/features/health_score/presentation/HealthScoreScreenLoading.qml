@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // The health score page while it loads: the title, the card, a bar and four boxes under the
 // moving light.

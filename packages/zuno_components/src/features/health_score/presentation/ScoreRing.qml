@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
-import Zuno
+import Zuno.Controls
 
 // The score as a full ring from angle 0, filled score / 100 in zunoNavy over a 10 % track, with
 // flat ends; the fill grows once, over 500 ms, when the score is first shown.

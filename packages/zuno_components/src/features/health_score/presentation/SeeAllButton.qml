@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // "SEE ALL" with a down arrow, or "SEE LESS" with an up arrow while `expanded`: 95 wide.

@@ -2,8 +2,11 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Material
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
+import Zuno.Prescription
+import Zuno.Prescriptions
+import Zuno.Video
 
 // The player of one prescribed exercise: the title card, the count-down, the looping video, and
 // the controls or the written cues. Every rule is PrescriptionPlayer's (C++); this view shows its
@@ -224,12 +227,14 @@ Item {
                 iconSource: player.showCues ? "assets/clock_icon.svg" : "assets/icon_info.svg"
                 text: qsTr("Cues")
                 // Checked while the cues show, so a screen reader hears what the icon shows; the
-                // state is the player's, so the binding is put back after each toggle.
+                // state is the player's: the button shows it again after a toggle and follows it.
                 checkable: true
-                checked: player.showCues
+                Binding on checked {
+                    value: player.showCues
+                }
                 onClicked: {
                     player.toggleCues();
-                    checked = Qt.binding(() => player.showCues);
+                    checked = player.showCues;
                 }
             }
         }

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // While the exercise or its video loads: the player's frame, and a moving light over the shapes of
 // the title card, the count-down, the video, the controls and the footer.

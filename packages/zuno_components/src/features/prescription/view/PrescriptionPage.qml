@@ -1,8 +1,9 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
+import Zuno.Prescription
 
 // The page of the route "prescription": the exercise by id (PrescriptionPageController), then
 // its player at the page's position.

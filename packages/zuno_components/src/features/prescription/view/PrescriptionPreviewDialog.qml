@@ -1,6 +1,9 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
+import Zuno.Prescription
+import Zuno.Prescriptions
+import Zuno.Video
 
 // The "get ready" preview of the next exercise, over the player: a five-second count-down, then
 // (or on next) the next exercise's player replaces the player; back closes the preview alone.

@@ -1,8 +1,9 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
+import Zuno.Video
 
 // One exercise: its video's cached copy (CachedFileLookup), then the player. The relief flow
 // embeds it with a `customAction` of its own, called at the end instead of the next exercise.

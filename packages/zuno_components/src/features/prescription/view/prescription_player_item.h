@@ -8,6 +8,7 @@
 #include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -30,6 +31,7 @@ class Container;
 class PrescriptionPlayerItem : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(PrescriptionPlayer)
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(
         QVariantMap prescribedExercise READ prescribedExercise WRITE setPrescribedExercise NOTIFY setupChanged FINAL)
@@ -111,6 +113,7 @@ private:
 class PrescriptionPreviewItem : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(PrescriptionPreview)
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int index READ index WRITE setIndex NOTIFY setupChanged FINAL)
     Q_PROPERTY(

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // One exercise tile: its 150 × 150 picture (or the empty-image placeholder) and, 12 below, its
 // title. A tap opens the exercise.

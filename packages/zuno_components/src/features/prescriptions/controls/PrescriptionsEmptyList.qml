@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // No prescriptions yet: two centred texts, 150 below the header.
 Column {

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // While the list loads: the list's frame, and a moving light over the shapes of the title, the
 // intro and three rows of cards.

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // A text over its blurred drop shadow (TextShadow: a pre-rendered picture, no shader), the
 // shadow's offset and blur paired as the module's text shadows are (1 with 2, 3 with 6). With

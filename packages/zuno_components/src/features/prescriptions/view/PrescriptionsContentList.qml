@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
 
 // The list page: the title, the intro and one section per body segment (its label in upper case
@@ -79,7 +79,8 @@ Item {
 
                         delegate: Column {
                             id: section
-                            required property var record
+                            required property string title
+                            required property var tiles
                             width: column.width
                             spacing: 12
 
@@ -87,7 +88,7 @@ Item {
                                 x: 24
                                 width: parent.width - 48
                                 textStyle: TextTheme.labelSmall
-                                text: section.record.title
+                                text: section.title
                             }
 
                             ListView {
@@ -100,17 +101,20 @@ Item {
                                 clip: true
                                 // Keyed by position: a changed tile keeps the others' delegates.
                                 model: RowList {
-                                    rows: section.record.tiles
+                                    rows: section.tiles
                                     keyField: "index"
                                 }
                                 boundsBehavior: Flickable.StopAtBounds
 
                                 delegate: PrescribedExeciseItem {
-                                    required property var record
+                                    id: tile
+                                    // The tile's place in the whole list (its role), not its
+                                    // row in this section.
+                                    required property int index
+                                    required title
+                                    required imageUrl
                                     y: 6
-                                    title: record.title
-                                    imageUrl: record.imageUrl
-                                    onTap: page.open(record.index)
+                                    onTap: page.open(tile.index)
                                 }
                             }
                         }

@@ -1,6 +1,7 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
+import Zuno.Prescriptions
 
 // The prescribed exercises per body segment (PrescriptionsController): the loading list, the
 // generic error screen, or the sections, each tile with its place in the list.

@@ -1,7 +1,9 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Assessment
+import Zuno.Controls
+import Zuno.Relief
 
 // The assessment step: the assessment's content, whose confirm hands its values object to the
 // flow instead of submitting it; no usage counter moves. The flow takes one value per

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Material
-import Zuno
+import Zuno.Controls
+import Zuno.Relief
 
 // The current step of a relief flow (ReliefFlow): the spinner while a step loads, the error
 // screen, the assessment, the exercise, the infographic, or the success page once the server

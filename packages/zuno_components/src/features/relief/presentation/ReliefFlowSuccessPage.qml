@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // The end of a relief flow: another circuit ("Try another move", from the first step with the
 // answers kept) or leaving the module ("leave for now"); the flow page does either.

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // The frame of the relief welcome and success pages: the close button, the placeholder picture,
 // a title and a message on assessmentsLight, and the page's buttons at the bottom.

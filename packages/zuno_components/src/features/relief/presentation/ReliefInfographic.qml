@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // The information step: the text "Infographic" and "CONTINUE", which asks for the next step with
 // the answers collected so far.

@@ -1,5 +1,7 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
+import Zuno.Platform
+import Zuno.Relief
 
 // The relief flow's welcome page: "GET STARTED" opens the flow for the same relief id.
 ReliefFrame {

@@ -1,7 +1,9 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
+import Zuno.Prescription
+import Zuno.Relief
 
 // The exercise step: the exercise player with the flow's action in place of the next exercise;
 // when the count-down ends, or the user presses forward, the flow moves on. No preview, no

@@ -9,6 +9,7 @@
 #include <QQmlParserStatus>
 #include <QString>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -28,6 +29,7 @@ namespace zuno::relief {
 class ReliefFlowItem : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ReliefFlow)
     Q_INTERFACES(QQmlParserStatus)
     // Doubles: the ids are 64-bit; a number that is no exact id shows the error step.
     Q_PROPERTY(double reliefId READ reliefId WRITE setReliefId NOTIFY reliefIdChanged FINAL)

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@ namespace zuno::relief {
 class ReliefWelcomeItem : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ReliefWelcome)
     Q_INTERFACES(QQmlParserStatus)
     // A double: the ids are 64-bit; a number that is no exact id opens nothing.
     Q_PROPERTY(double reliefId READ reliefId WRITE setReliefId NOTIFY setupChanged FINAL)

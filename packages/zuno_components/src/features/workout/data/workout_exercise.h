@@ -1,7 +1,6 @@
 #pragma once
 
 #include "features/workout/data/exercise_data.h"
-#include "features/workout/data/json_string_to_int.h"
 #include "records/record.h"
 
 #include <QString>
@@ -9,6 +8,8 @@
 #include <optional>
 
 namespace zuno::workout {
+
+struct JsonStringToInt; // features/workout/data/json_string_to_int.h
 
 // One exercise as placed in a block. `blockName` is filled by the session player with the name
 // of the block that holds it.
@@ -37,7 +38,7 @@ struct WorkoutExercise
             ZUNO_FIELD("duration", duration, rec::required),
             ZUNO_FIELD("is_amrap", isAmrap, rec::required),
             ZUNO_FIELD("is_timed", isTimed, rec::required),
-            ZUNO_FIELD("exercise_id", exerciseId, rec::required, JsonStringToInt{}),
+            ZUNO_FIELD("exercise_id", exerciseId, rec::required, rec::codecOf<JsonStringToInt>),
             ZUNO_FIELD("exercise_type", exerciseType, rec::required),
             ZUNO_FIELD("exercise_data", exerciseData, rec::required),
             ZUNO_FIELD("block_name", blockName, rec::nullable),

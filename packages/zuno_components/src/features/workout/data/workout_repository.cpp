@@ -1,5 +1,6 @@
 #include "features/workout/data/workout_repository.h"
 
+#include "features/workout/data/json_string_to_int.h"
 #include "services/http_client_call.h"
 
 namespace zuno::workout {

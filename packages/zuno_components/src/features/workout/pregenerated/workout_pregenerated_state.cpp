@@ -1,6 +1,6 @@
 #include "features/workout/pregenerated/workout_pregenerated_state.h"
 
-#include "records/json_read_error.h"
+#include "records/codecs.h"
 
 #include <algorithm>
 
@@ -33,14 +33,17 @@ QList<WorkoutCategory> matchCategories(const QList<WorkoutCategory> &categories,
     return out;
 }
 
-QList<WorkoutCategory> readConfiguredCategories(const std::optional<rec::Json> &workoutCategories)
+QList<WorkoutCategory> readConfiguredCategories(const std::optional<rec::JsonValue> &configured)
 {
     QList<WorkoutCategory> out;
-    if (!workoutCategories || workoutCategories->is_null())
+    if (!configured)
         return out;
-    if (!workoutCategories->is_array())
+    const rec::Json &workoutCategories = rec::jsonOf(*configured);
+    if (workoutCategories.is_null())
+        return out;
+    if (!workoutCategories.is_array())
         throw rec::JsonReadError({}, "workout categories: expected an array");
-    for (const rec::Json &element : *workoutCategories) {
+    for (const rec::Json &element : workoutCategories) {
         if (!element.is_object())
             throw rec::JsonReadError({}, "workout category: expected an object");
         out.push_back(rec::fromJson<WorkoutCategory>(element));

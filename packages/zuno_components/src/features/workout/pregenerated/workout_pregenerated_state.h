@@ -2,6 +2,7 @@
 
 #include "features/workout/data/workout_category.h"
 #include "features/workout/data/workout_template.h"
+#include "records/json_value.h"
 #include "records/record.h"
 
 #include <QList>
@@ -60,6 +61,6 @@ QList<WorkoutCategory> matchCategories(const QList<WorkoutCategory> &categories,
 
 // Reads the host's "workout_categories" (none: no category); each element must be an object that
 // reads as a WorkoutCategory, else this fails.
-QList<WorkoutCategory> readConfiguredCategories(const std::optional<rec::Json> &workoutCategories);
+QList<WorkoutCategory> readConfiguredCategories(const std::optional<rec::JsonValue> &workoutCategories);
 
 } // namespace zuno::workout

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Zuno
+import Zuno.Controls
 
 // An answer of a builder question: a white box bordered in the session colour when selected.
 T.AbstractButton {
@@ -38,7 +38,7 @@ T.AbstractButton {
 
         ZunoShadow {
             target: parent
-            targetRadius: parent.radius
+            targetRadius: ColorTheme.kSmallBorderRadiusCircular
             kind: "container"
             z: -1
         }

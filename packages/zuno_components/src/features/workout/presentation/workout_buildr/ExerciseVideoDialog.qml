@@ -1,5 +1,6 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
+import Zuno.Video
 
 // The exercise item's dialog: the exercise's name above its video.
 Column {

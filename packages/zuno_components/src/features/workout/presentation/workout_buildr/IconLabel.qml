@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Zuno
+import Zuno.Controls
 
 // An icon tinted in the icons colour and, 8 to its right, a label.
 RowLayout {

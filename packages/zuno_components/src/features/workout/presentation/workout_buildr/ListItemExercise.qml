@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Zuno
+import Zuno.Controls
 
 // An exercise of the overview: its picture, its name and an info button.
 RoundedContainer {

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Zuno
+import Zuno.Controls
+import Zuno.Workout
 
 // One question of the builder as a tile of the builder's tile list: its icon, its type and the
 // chosen answers in the header, the completed mark once answered, and, open, the prompt with its

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
+import Zuno.Workout
 
 // The question list: the shared tile list with one tile per question (at most one open), the
 // tiles unlocking in order, and "BUILD SESSION" docked below while enough answers are chosen.

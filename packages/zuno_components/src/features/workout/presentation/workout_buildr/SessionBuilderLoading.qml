@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // The builder's skeleton while its questions load: a bar and four cards under a sweeping sheen.
 ZunoScaffold {

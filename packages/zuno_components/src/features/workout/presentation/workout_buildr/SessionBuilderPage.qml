@@ -1,6 +1,7 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
+import Zuno.Workout
 
 // The session builder (SessionBuilderController): the loading skeleton, the error page, or the
 // four question tiles.

@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
+import Zuno.Workout
 
 // The overview of the generated workout: its name, four information boxes, its description, its
 // blocks with their exercises, and "Get Started" (SessionDetailsController).

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Shapes
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
+import Zuno.Workout
 
 // Waits for the generated workout (SessionLoadingController): "building your session", then the
 // overview in its place, or the failure text with "GO BACK" (which leaves the module when this is

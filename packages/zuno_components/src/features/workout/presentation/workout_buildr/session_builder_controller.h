@@ -40,6 +40,8 @@ struct BuilderAnswer
 class SessionBuilderTileItem : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a tile of SessionBuilderController")
     Q_PROPERTY(double questionId READ questionId NOTIFY changed FINAL)
     Q_PROPERTY(QString type READ type NOTIFY changed FINAL)
     Q_PROPERTY(QString icon READ icon NOTIFY changed FINAL)
@@ -89,6 +91,7 @@ private:
 class SessionBuilderController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
     Q_PROPERTY(int tileCount READ tileCount NOTIFY tileCountChanged FINAL)

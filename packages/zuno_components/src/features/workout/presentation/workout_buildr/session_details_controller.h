@@ -22,6 +22,7 @@ namespace zuno::workout {
 class SessionDetailsController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
     Q_PROPERTY(QString areaOfBody READ areaOfBody NOTIFY overviewChanged FINAL)

@@ -22,6 +22,7 @@ namespace zuno::workout {
 class SessionLoadingController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(Stage stage READ stage NOTIFY stageChanged FINAL)
 

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Video
 
 // The exercise screen's own video, over the cached copy when there is one, looping, with sound.
 // It plays and pauses as the exercise asks (`playing`), goes back to its start at each restart,

@@ -1,8 +1,9 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
+import Zuno.Workout
 
 // The session page: the screen of the session's current state, made afresh for every state.
 Item {

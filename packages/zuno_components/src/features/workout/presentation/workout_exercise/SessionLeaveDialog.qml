@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // The session's leave confirmation, in the session's colours.
 AlertDialogView {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Zuno
+import Zuno.Controls
+import Zuno.Workout
 
 // The frame of the phase and pause screens: back, the caption over the count-down, forward, and
 // below them the screen's own panel; the footer at the bottom.

@@ -1,5 +1,6 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
+import Zuno.Video
 
 // Announces the next exercise: "GET READY" before the first, "TAKE A REST" before the others.
 SessionPauseFrame {

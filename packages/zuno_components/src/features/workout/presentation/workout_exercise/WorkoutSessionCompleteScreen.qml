@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Zuno
+import Zuno.Controls
+import Zuno.Workout
 
 // The end of the session: the workout's name, "Complete", and four result cards.
 Rectangle {

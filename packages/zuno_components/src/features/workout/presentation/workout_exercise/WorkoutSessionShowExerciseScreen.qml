@@ -1,8 +1,9 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
+import Zuno.Workout
 
 // The exercise screen's outer layer: it looks up the video's cached copy first. Meanwhile a blank
 // page, the error page when the lookup fails; the exercise itself (and with it its count-down)

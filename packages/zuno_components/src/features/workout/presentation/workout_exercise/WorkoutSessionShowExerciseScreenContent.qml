@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
-import Zuno
+import Zuno.Controls
+import Zuno.Video
+import Zuno.Workout
 
 // The exercise: its name, its count-down of duration + 1 s with the spoken name and tips and the
 // half-way and count-down sounds, its video, and either its cues or the move counter with the
@@ -54,12 +56,14 @@ ZunoScaffold {
                 iconSource: screen.screen.showCues ? "assets/clock_icon.svg" : "assets/icon_info.svg"
                 text: qsTr("Cues")
                 // Checked while the cues show, so a screen reader hears what the icon shows; the
-                // state is the count-down's, so the binding is put back after each toggle.
+                // state is the count-down's: the button shows it again after a toggle and follows it.
                 checkable: true
-                checked: screen.screen.showCues
+                Binding on checked {
+                    value: screen.screen.showCues
+                }
                 onClicked: {
                     screen.screen.toggleCues();
-                    checked = Qt.binding(() => screen.screen.showCues);
+                    checked = screen.screen.showCues;
                 }
             }
         }

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // Introduces a block: "Phase N / M" and the block's name; moves on by itself after 6 s.
 SessionPauseFrame {

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // A cached picture clipped to rounded corners of `radius`, or the empty-image placeholder when
 // there is no address (in a small box only its picture: the message would not fit).

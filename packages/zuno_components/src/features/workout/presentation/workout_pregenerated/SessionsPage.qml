@@ -1,8 +1,9 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
+import Zuno.Workout
 
 // "Your Sessions" (SessionsController): loading, the error screen, or the content.
 Item {

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
+import Zuno.Workout
 
 // "Recommended for you" (shown even when the list is empty) and one WorkoutRecommendedItem per
 // template, 8 apart, 16 from the sides; side by side where the width has room.

@@ -1,8 +1,9 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
 import Zuno.Platform
+import Zuno.Workout
 
 // One row per category: its name and, 16 below, its templates side by side (8 apart), scrolling
 // sideways; categories 24 apart, 32 above and below, 16 from the sides.

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
+import Zuno.Workout
 
 // Every template in two columns, 24 apart downwards and 8 sideways, 24 from the sides; on a
 // tablet as many columns as fit, centred (one where two do not fit, on the narrowest phones).

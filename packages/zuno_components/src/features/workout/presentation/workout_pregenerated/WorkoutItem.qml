@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // A session in a category row or the grid (a SessionCard row): its picture in a 160 × 160
 // tappable box and its name below. A screen reader hears the card once, by its one name.

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
+import Zuno.Workout
 
 // The sessions page's content for one state: the empty state, the grid of every template (no
 // category configured), or the recommended list followed by the category rows.

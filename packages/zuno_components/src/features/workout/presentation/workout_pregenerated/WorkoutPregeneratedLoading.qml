@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // The sessions page while it loads: a title bar and six cards under the moving light.
 StackScaffold {

@@ -1,5 +1,5 @@
 import QtQuick
-import Zuno
+import Zuno.Controls
 
 // A recommended session (a SessionCard row): its picture, name, duration and description in one
 // tappable row, which a screen reader hears once, by its one name.

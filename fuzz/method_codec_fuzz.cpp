@@ -1,22 +1,14 @@
+#include "fuzz_check.h"
+
 #include "channel/method_codec.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 using namespace zuno;
 
 namespace {
-
-void check(bool holds, const char *what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "violated: %s\n", what);
-        std::abort();
-    }
-}
 
 // The decoded message, or none when the input is not a valid encoding. Only this step may throw
 // CodecError; one thrown while re-encoding escapes the entry point and counts as a crash.
@@ -36,7 +28,7 @@ template <class Message, class Encode, class Decode>
 void checkStable(const Message &message, Encode encode, Decode decode, const char *what)
 {
     const QByteArray encoded = encode(message);
-    check(encode(decode(encoded)) == encoded, what);
+    fuzz::check(encode(decode(encoded)) == encoded, what);
 }
 
 QByteArray encodeReply(const MethodReply &reply)
