@@ -1,4 +1,5 @@
 import QtQuick
+import Zuno
 import Zuno.Controls
 import Zuno.Platform
 

@@ -38,8 +38,7 @@ inline const auto viewColorThemeProvider = Provider<ColorTheme>::keepAlive(
 
 // Role name → QFont (qtFonts).
 inline const auto viewTextThemeProvider = Provider<QVariantMap>::keepAlive("viewTextThemeProvider", [](Ref ref) {
-    const TextTheme theme =
-        detail::valueOr(ref, textThemeNotifierProvider, defaultTextTheme(ModuleKeys{}.fontFamily));
+    const TextTheme theme = detail::valueOr(ref, textThemeNotifierProvider, defaultTextTheme(ModuleKeys{}.fontFamily));
     // The bundled faces the theme draws with are there before its fonts reach a text.
     registerBundledFonts(theme);
     return qtFonts(theme);
