@@ -5,6 +5,10 @@
 // process (this program run with --child, or for the baselines startup_bench_baseline: the same
 // source without the module, so that they do not load its library); the three kinds alternate in the same invocation
 // and the medians are compared. Run it with a display (xvfb-run -a bench/... on a machine without one).
+//
+// A change is measured against the build before it in the same run: ZUNO_BENCH_BEFORE=DIR[,DIR...]
+// names directories that each hold an earlier build's startup_bench and libZunoModule.so.0; each
+// is started from there, alternating with the others, and printed beside this build.
 
 #include "bench_support.h"
 #ifndef ZUNO_BENCH_BASELINE_ONLY
@@ -184,23 +188,48 @@ int main(int argc, char **argv)
 #endif
     QCoreApplication app(argc, argv);
     const int samples = argc >= 2 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
-    const Kind kinds[] = {Kind::bare, Kind::staticCopy, Kind::module};
-    Samples results[3];
-    // The kinds alternate, so a change of the machine's load falls on all three alike.
-    for (int i = 0; i < samples * 3; ++i) {
-        const int k = i % 3;
-        // The baselines run from a program of their own that does not load the module's library.
-        const QString program = kinds[k] == Kind::module ? QCoreApplication::applicationFilePath()
-                                                         : QCoreApplication::applicationDirPath() +
-                                                               QStringLiteral("/startup_bench_baseline");
+    // A sample's program and the kind it starts; earlier builds of the module (ZUNO_BENCH_BEFORE)
+    // are modules too, started from their own copy of this program and of the library.
+    struct Run
+    {
+        QString label, program, kind, libraryDir;
+        Samples samples;
+    };
+    const QString dir = QCoreApplication::applicationDirPath();
+    std::vector<Run> runs = {
+        {QStringLiteral("bare window"),
+         dir + QStringLiteral("/startup_bench_baseline"),
+         QStringLiteral("bare"),
+         {},
+         {}},
+        {QStringLiteral("static copy"),
+         dir + QStringLiteral("/startup_bench_baseline"),
+         QStringLiteral("static"),
+         {},
+         {}},
+        {QStringLiteral("module"), QCoreApplication::applicationFilePath(), QStringLiteral("module"), {}, {}},
+    };
+    const QStringList before = qEnvironmentVariable("ZUNO_BENCH_BEFORE").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &build : before)
+        runs.push_back(
+            {QDir(build).dirName(), build + QStringLiteral("/startup_bench"), QStringLiteral("module"), build, {}});
+    // The kinds alternate, so a change of the machine's load falls on all of them alike.
+    for (int i = 0; i < samples * static_cast<int>(runs.size()); ++i) {
+        Run &run = runs[i % runs.size()];
         QProcess process;
-        process.start(program, {QStringLiteral("--child"), QString::fromLatin1(kindName(kinds[k]))});
+        if (!run.libraryDir.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("LD_LIBRARY_PATH"), run.libraryDir);
+            process.setProcessEnvironment(environment);
+        }
+        process.start(run.program, {QStringLiteral("--child"), run.kind});
         if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-            std::fprintf(stderr, "sample failed: %s\n", process.readAllStandardError().constData());
+            std::fprintf(stderr, "sample of %s failed: %s\n", qPrintable(run.label),
+                         process.readAllStandardError().constData());
             return 1;
         }
         const QList<QByteArray> values = process.readAllStandardOutput().trimmed().split(' ');
-        Samples &s = results[k];
+        Samples &s = run.samples;
         s.main.push_back(values.value(0).toDouble());
         s.app.push_back(values.value(1).toDouble());
         s.loaded.push_back(values.value(2).toDouble());
@@ -208,8 +237,9 @@ int main(int argc, char **argv)
         s.frame.push_back(values.value(4).toDouble());
         s.kib.push_back(values.value(5).toDouble());
     }
-    const Phases bare = results[0].medians(), copy = results[1].medians(), module = results[2].medians();
-    const double bareKiB = median(results[0].kib), copyKiB = median(results[1].kib), moduleKiB = median(results[2].kib);
+    const Phases bare = runs[0].samples.medians(), copy = runs[1].samples.medians(), module = runs[2].samples.medians();
+    const double bareKiB = median(runs[0].samples.kib), copyKiB = median(runs[1].samples.kib),
+                 moduleKiB = median(runs[2].samples.kib);
     std::printf("start-up to first frame (median of %d): module %.1f ms, bare window %.1f ms, ratio %.2f\n", samples,
                 module.frame, bare.frame, module.frame / bare.frame);
     std::printf("static copy of the page to first frame: module %.1f ms, static copy %.1f ms, ratio %.2f\n",
@@ -218,14 +248,20 @@ int main(int argc, char **argv)
                 bareKiB, moduleKiB / bareKiB);
     std::printf("static copy resident memory:           module %.0f KiB, static copy %.0f KiB, ratio %.2f\n", moduleKiB,
                 copyKiB, moduleKiB / copyKiB);
+    for (std::size_t i = 3; i < runs.size(); ++i) {
+        const double frame = runs[i].samples.medians().frame, kib = median(runs[i].samples.kib);
+        std::printf(
+            "earlier build %s: %.1f ms (module/it %.2f, it/bare %.2f), %.0f KiB (module/it %.3f, it/bare %.2f)\n",
+            qPrintable(runs[i].label), frame, module.frame / frame, frame / bare.frame, kib, moduleKiB / kib,
+            kib / bareKiB);
+    }
     // Where the time goes: each phase's length (medians of the moments, so they add up).
     std::printf("phases (ms)            libraries  app  page loaded  to first sync  to first frame\n");
-    const auto row = [](const char *name, const Phases &p) {
-        std::printf("  %-20s %9.1f %4.1f %12.1f %14.1f %15.1f\n", name, p.main, p.app - p.main, p.loaded - p.app,
-                    p.sync - p.loaded, p.frame - p.sync);
+    const auto row = [](const QString &name, const Phases &p) {
+        std::printf("  %-20s %9.1f %4.1f %12.1f %14.1f %15.1f\n", qPrintable(name), p.main, p.app - p.main,
+                    p.loaded - p.app, p.sync - p.loaded, p.frame - p.sync);
     };
-    row("bare window", bare);
-    row("static copy", copy);
-    row("module", module);
+    for (const Run &run : runs)
+        row(run.label, run.samples.medians());
     return 0;
 }

@@ -198,6 +198,7 @@ Item {
 
     component Label: Text {
         textFormat: Text.PlainText
+        renderType: Text.NativeRendering
         color: "#4F4F4F"
         font.family: "Montserrat"
         font.pixelSize: 12

@@ -124,6 +124,7 @@ Rectangle {
 
     component Label: Text {
         textFormat: Text.PlainText
+        renderType: Text.NativeRendering
         color: "#4F4F4F"
         font.family: "Montserrat"
         font.pixelSize: 14

@@ -99,9 +99,15 @@ QString HttpResponse::textStart(qsizetype maxChars) const
     return start;
 }
 
-Network::Network(NetworkLimits limits) : limits_(limits)
+Network::Network(NetworkLimits limits) : limits_(limits) {}
+
+QNetworkAccessManager &Network::manager()
 {
-    manager_.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    if (!manager_) {
+        manager_ = std::make_unique<QNetworkAccessManager>();
+        manager_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    }
+    return *manager_;
 }
 
 Network::Network(std::chrono::milliseconds transferTimeout) : Network(NetworkLimits{.transferTimeout = transferTimeout})
@@ -135,11 +141,11 @@ QNetworkReply *Network::start(const HttpRequest &request, std::optional<qint64> 
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = nullptr;
     if (request.method == "GET")
-        reply = manager_.get(req);
+        reply = manager().get(req);
     else if (request.method == "POST")
-        reply = manager_.post(req, request.body);
+        reply = manager().post(req, request.body);
     else
-        reply = manager_.sendCustomRequest(req, request.method, request.body);
+        reply = manager().sendCustomRequest(req, request.method, request.body);
     running_.erase(std::remove_if(running_.begin(), running_.end(), [](const auto &r) { return r.isNull(); }),
                    running_.end());
     running_.emplace_back(reply);

@@ -102,8 +102,11 @@ public:
 private:
     QNetworkReply *start(const HttpRequest &request, std::optional<qint64> decompressionCheck);
 
+    // Made at the first request: a module that is only opened and shown sets up no network.
+    QNetworkAccessManager &manager();
+
     NetworkLimits limits_;
-    QNetworkAccessManager manager_;
+    std::unique_ptr<QNetworkAccessManager> manager_;
     std::vector<QPointer<QNetworkReply>> running_;
 };
 

@@ -1,35 +1,49 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zuno.Controls
 
 // The module's exit button for app bars: a white cross 20 × 20 with 16 of space at its end.
-T.AbstractButton {
+// Plain Qt Quick rather than a control template: the directory shows it in its first frame,
+// which so waits for none of the controls' modules.
+Item {
     id: button
 
-    text: qsTr("Close")
+    readonly property string text: qsTr("Close")
+
+    signal clicked
+
+    implicitWidth: 12 + 20 + 16
+    implicitHeight: 12 + 20 + 12
+    activeFocusOnTab: true
+
     Accessible.role: Accessible.Button
     Accessible.name: button.text
+    Accessible.focusable: true
     Accessible.onPressAction: ViewActions.activate(button)
-    // Return does what a tap does; Space is the toolkit's own.
+    // Return, Enter and Space do what a tap does.
     Keys.onReturnPressed: ViewActions.activate(button)
     Keys.onEnterPressed: ViewActions.activate(button)
-    leftPadding: 12
-    topPadding: 12
-    bottomPadding: 12
-    rightPadding: 16
-    implicitWidth: leftPadding + 20 + rightPadding
-    implicitHeight: topPadding + 20 + bottomPadding
-
-    background: Item {
-        FocusRing {
-            control: button
-            targetRadius: height / 2
-        }
+    Keys.onSpacePressed: event => {
+        if (!event.isAutoRepeat)
+            ViewActions.activate(button);
     }
 
-    contentItem: TintedIcon {
+    FocusRing {
+        control: button
+        targetRadius: height / 2
+    }
+
+    TintedIcon {
+        x: 12
+        y: 12
+        width: button.width - 28
+        height: button.height - 24
         source: "assets/icon_close.svg"
         color: "white"
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: button.clicked()
     }
 
     onClicked: ModuleActions.exitSDK()

@@ -1,4 +1,5 @@
 import QtQuick
+import Zuno
 import Zuno.Controls
 import Zuno.Platform
 
@@ -8,82 +9,38 @@ import Zuno.Platform
 Item {
     id: root
 
-    // The first frame is on the screen.
-    property bool painted: false
-
     focus: true
 
-    readonly property Navigator navigator: navigatorHolder.value
-
-    Holder {
-        id: navigatorHolder
-        name: "navigatorProvider"
-    }
-
-    Holder {
-        id: appTheme
-        name: "appThemeProvider"
+    ModuleRootController {
+        id: controller
+        window: root.Window.window
     }
 
     NavigatorView {
         anchors.fill: parent
-        navigator: navigatorHolder.value
-        visible: !appTheme.hasError
+        navigator: controller.navigator
+        visible: !controller.themeFailed
         focus: true
     }
 
-    // The system back key on the first page, or over the theme's error screen (whose "GO BACK"
-    // leaves too): the module is left with the counters sent.
-    Connections {
-        target: root.navigator
-
-        function onLeaveRequested() {
-            ModuleActions.exitSDK();
-        }
-    }
-    Keys.onPressed: event => {
-        if (appTheme.hasError && (event.key === Qt.Key_Back || event.key === Qt.Key_Escape)) {
-            ModuleActions.exitSDK();
-            event.accepted = true;
-        }
-    }
+    // The system back key over the theme's error screen leaves the module.
+    Keys.onPressed: event => event.accepted = controller.keyPressed(event.key)
 
     // By URL (in the furniture's module), so the error screen and what it is made of load only
     // when a theme fails.
     Loader {
         anchors.fill: parent
-        active: appTheme.hasError
+        active: controller.themeFailed
         source: "Controls/ErrorScreen.qml"
     }
 
-    // The style the controls inherit (ModuleStyle.qml). The directory page has no control: while
-    // it is all there is on the screen, the style and the controls' modules load once its first
-    // frame is shown rather than before it.
+    // The style the controls inherit (ModuleStyle.qml), loaded when the controller wants it.
     Loader {
         id: style
 
-        readonly property Navigator navigator: navigatorHolder.value
-
-        active: root.painted || appTheme.hasError
-                || (style.navigator !== null && (style.navigator.depth > 1 || style.navigator.topName !== "directory"))
+        active: controller.styleNeeded
         Component.onCompleted: style.setSource("ModuleStyle.qml", {
                                                    "target": root
                                                })
-    }
-
-    Connections {
-        target: root.Window.window
-        enabled: !root.painted
-
-        function onFrameSwapped() {
-            afterFirstFrame.start();
-        }
-    }
-
-    // The next turn of the event loop: what waited for the first frame starts after it is shown.
-    Timer {
-        id: afterFirstFrame
-        interval: 0
-        onTriggered: root.painted = true
     }
 }

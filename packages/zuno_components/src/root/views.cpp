@@ -5,11 +5,8 @@
 #include "qml/holder_registry.h"
 #include "qml/platform_qml.h"
 #include "routing/view_table.h"
+#include "theme/bundled_fonts.h"
 #include "theme/view_theme.h"
-
-#include <QDir>
-#include <QFontDatabase>
-#include <QResource>
 
 // Each view module's registration function (view_module.cmake): its QML types and its views in
 // the ViewTable. Calling them also keeps a static library's registrations linked.
@@ -18,24 +15,6 @@
 #undef ZUNO_VIEW_MODULE
 
 namespace zuno {
-
-namespace {
-// The fonts are registered from the resource's own bytes where they are stored uncompressed: no
-// copy of some 3 MB at start-up, and only the pages the font engine reads become resident.
-void loadFonts()
-{
-    const QDir fonts(QStringLiteral(":/qt/qml/Zuno/assets/fonts"));
-    for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
-        const QString path = fonts.filePath(file);
-        const QResource resource(path);
-        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
-            QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-                reinterpret_cast<const char *>(resource.data()), static_cast<qsizetype>(resource.size())));
-        else
-            QFontDatabase::addApplicationFont(path);
-    }
-}
-} // namespace
 
 void registerViews()
 {
@@ -49,11 +28,12 @@ void registerViews()
         holders.add(usageDataManagerProvider);
         holders.add(colorThemeNotifierProvider);
         holders.add(textThemeNotifierProvider);
-        holders.add(appThemeProvider);
         holders.add(viewColorThemeProvider);
         holders.add(viewTextThemeProvider);
         holders.add(viewAppThemeProvider);
-        loadFonts();
+        // The faces the default text styles draw with; a host's styles bring theirs when they
+        // arrive (viewTextThemeProvider).
+        registerBundledFonts(defaultTextTheme(ModuleKeys{}.fontFamily));
         return true;
     }();
     (void)done;

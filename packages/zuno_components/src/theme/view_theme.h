@@ -8,6 +8,7 @@
 #include "persistence/module_keys.h"
 #include "state/state.h"
 #include "theme/app_theme_provider.h"
+#include "theme/bundled_fonts.h"
 #include "theme/color_theme_notifier.h"
 #include "theme/qt_font.h"
 #include "theme/text_theme_notifier.h"
@@ -37,7 +38,23 @@ inline const auto viewColorThemeProvider = Provider<ColorTheme>::keepAlive(
 
 // Role name → QFont (qtFonts).
 inline const auto viewTextThemeProvider = Provider<QVariantMap>::keepAlive("viewTextThemeProvider", [](Ref ref) {
-    return qtFonts(detail::valueOr(ref, textThemeNotifierProvider, defaultTextTheme(ModuleKeys{}.fontFamily)));
+    const TextTheme theme = detail::valueOr(ref, textThemeNotifierProvider, defaultTextTheme(ModuleKeys{}.fontFamily));
+    // The bundled faces the theme draws with are there before its fonts reach a text.
+    registerBundledFonts(theme);
+    return qtFonts(theme);
+});
+
+// Whether the application theme is in its failure: the root covers the pages with the error
+// screen while it is. A value of its own, since a listener hears values, not failures.
+inline const auto appThemeFailedProvider = Provider<bool>::autoDispose("appThemeFailedProvider", [](Ref ref) {
+    try {
+        ref.watch(appThemeProvider);
+        return false;
+    } catch (const StaleRefError &) {
+        throw;
+    } catch (...) {
+        return true;
+    }
 });
 
 inline const auto viewAppThemeProvider = Provider<AppTheme>::keepAlive("viewAppThemeProvider", [](Ref ref) {
