@@ -14,6 +14,9 @@ Item {
     property int index: -1
     property double prescribedExerciseId
 
+    // What a screen reader says when the page arrives: the exercise it shows.
+    NavigatorRoute.title: controller.title
+
     PrescriptionPageController {
         id: controller
         prescribedExerciseId: page.prescribedExerciseId

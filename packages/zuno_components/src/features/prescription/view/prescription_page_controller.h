@@ -29,6 +29,8 @@ class PrescriptionPageController : public QObject, public QQmlParserStatus
     Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
     // The exercise's record as the player takes it; empty outside the Content phase.
     Q_PROPERTY(QVariantMap prescribedExercise READ prescribedExercise NOTIFY prescribedExerciseChanged FINAL)
+    // The exercise's name, the heading the page shows (empty until it has loaded).
+    Q_PROPERTY(QString title READ title NOTIFY prescribedExerciseChanged FINAL)
 
 public:
     explicit PrescriptionPageController(QObject *parent = nullptr);
@@ -38,6 +40,7 @@ public:
     void setPrescribedExerciseId(double id);
     PagePhase::Phase phase() const { return phase_; }
     QVariantMap prescribedExercise() const { return prescribedExercise_; }
+    QString title() const { return prescribedExercise_.value(QStringLiteral("name")).toString(); }
 
     // Runs on `container` (tests; QML finds its own).
     void start(Container &container);
