@@ -104,12 +104,16 @@ TEST_F(ReliefUiTest, InfographicContinuesToTheSuccessPageAndAnotherCircuitStarts
     openWelcome();
     EXPECT_TRUE(ui.findByName(QStringLiteral("A bit of context to let them know what they're in for.")));
     EXPECT_EQ(server.requestCount(), 0) << "the welcome page asks nothing";
+    // Each route is named by the heading it shows, the flow's by its step's.
+    EXPECT_EQ(ui.routeTitleAround(QStringLiteral("GET STARTED")), "Welcome message");
 
     ASSERT_TRUE(ui.tap(QStringLiteral("GET STARTED")));
     ASSERT_TRUE(ui.waitForText(QStringLiteral("Infographic"))) << shown().toStdString();
     EXPECT_EQ(runtime->navigator().top(), ReliefFlowPage::route(7));
+    EXPECT_EQ(ui.routeTitleAround(QStringLiteral("CONTINUE")), "Infographic");
     ASSERT_TRUE(ui.tap(QStringLiteral("CONTINUE")));
     ASSERT_TRUE(ui.waitForText(QStringLiteral("Confirmation message"))) << shown().toStdString();
+    EXPECT_EQ(ui.routeTitleAround(QStringLiteral("LEAVE FOR NOW")), "Confirmation message");
     EXPECT_TRUE(ui.findByName(QStringLiteral("LEAVE FOR NOW")));
     EXPECT_EQ(runtime->navigator().depth(), 2) << "steps replace one another in the flow page";
 
@@ -210,6 +214,7 @@ TEST_F(ReliefUiTest, AnExerciseStepMovesTheFlowOnWithoutAPreview)
     openWelcome();
     ASSERT_TRUE(ui.tap(QStringLiteral("GET STARTED")));
     ASSERT_TRUE(ui.waitForText(QStringLiteral("Cat Cow"))) << shown().toStdString();
+    EXPECT_EQ(ui.routeTitleAround(QStringLiteral("Next")), "Cat Cow");
     ASSERT_TRUE(ui.waitUntil([&] { return ui.tap(QStringLiteral("Next")); })) << shown().toStdString();
     ASSERT_TRUE(ui.waitForText(QStringLiteral("Confirmation message"))) << shown().toStdString();
     EXPECT_FALSE(ui.findByName(QStringLiteral("GET READY")));

@@ -302,6 +302,15 @@ QStringList UiHarness::accessibleActions(QQuickItem *item)
     return actions ? actions->actionNames() : QStringList();
 }
 
+QString UiHarness::routeTitleAround(const QString &shown) const
+{
+    QQuickItem *item = findByName(shown);
+    for (QAccessibleInterface *a = item ? QAccessible::queryAccessibleInterface(item) : nullptr; a; a = a->parent())
+        if (a->role() == QAccessible::Pane || a->role() == QAccessible::Dialog)
+            return a->text(QAccessible::Name);
+    return QStringLiteral("(no route)");
+}
+
 QAccessible::State UiHarness::accessibleState(QQuickItem *item)
 {
     QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;

@@ -91,6 +91,9 @@ public:
     // The item's accessible state and value, as a screen reader reads them.
     static QAccessible::State accessibleState(QQuickItem *item);
     static QString accessibleValue(QQuickItem *item);
+    // The name of the route (the pane or dialog) a reader says around the item named `shown`;
+    // "(no route)" when there is none.
+    QString routeTitleAround(const QString &shown) const;
     // What a screen reader says after the name (Accessible.description).
     static QString accessibleDescription(QQuickItem *item);
 

@@ -34,11 +34,7 @@ protected:
                 return a;
         return nullptr;
     }
-    QString routeTitleAround(const QString &shown) const
-    {
-        QAccessibleInterface *route = routeOf(accessible(ui.findByName(shown)));
-        return route ? route->text(QAccessible::Name) : QStringLiteral("(no route)");
-    }
+    QString routeTitleAround(const QString &shown) const { return ui.routeTitleAround(shown); }
     // The shown objects under `a`, as a reader walks them (depth first, in the tree's order).
     static void walk(QAccessibleInterface *a, const std::function<void(QAccessibleInterface *)> &visit)
     {

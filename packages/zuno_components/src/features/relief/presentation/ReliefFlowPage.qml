@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import Zuno.Controls
+import Zuno.Platform
 import Zuno.Relief
 
 // The current step of a relief flow (ReliefFlow): the spinner while a step loads, the error
@@ -12,6 +13,12 @@ Item {
     id: page
 
     property double reliefId
+
+    // What a screen reader calls the route: the heading of the step it shows.
+    NavigatorRoute.title: flow.kind === ReliefFlow.Assessment ? flow.assessment.label
+        : flow.kind === ReliefFlow.Prescription ? flow.prescribedExerciseName
+        : flow.kind === ReliefFlow.Infographic ? qsTr("Infographic")
+        : flow.kind === ReliefFlow.Success ? qsTr("Confirmation message") : ""
 
     ReliefFlow {
         id: flow

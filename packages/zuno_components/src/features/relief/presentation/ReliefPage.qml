@@ -10,6 +10,7 @@ ReliefFrame {
     property double reliefId
 
     title: qsTr("Welcome message")
+    NavigatorRoute.title: page.title
     message: qsTr("A bit of context to let them know what they're in for.")
     centred: false
 

@@ -41,6 +41,8 @@ class ReliefFlowItem : public QObject, public QQmlParserStatus
     // the step's exercise as the exercise player takes it; empty on other steps.
     Q_PROPERTY(zuno::AssessmentRecord assessment READ assessment NOTIFY contentChanged FINAL)
     Q_PROPERTY(QVariantMap prescribedExercise READ prescribedExercise NOTIFY contentChanged FINAL)
+    // The exercise step's heading: its exercise's name (empty on other steps).
+    Q_PROPERTY(QString prescribedExerciseName READ prescribedExerciseName NOTIFY contentChanged FINAL)
 
 public:
     enum Kind { Loading, Error, Success, Assessment, Prescription, Infographic };
@@ -59,6 +61,7 @@ public:
     Content content() const { return content_; }
     AssessmentRecord assessment() const { return assessment_; }
     QVariantMap prescribedExercise() const { return prescribedExercise_; }
+    QString prescribedExerciseName() const { return prescribedExercise_.value(QStringLiteral("name")).toString(); }
 
     // The assessment step's answer: its values object (assessment id → value).
     Q_INVOKABLE void answer(const QVariantMap &values);
