@@ -18,6 +18,20 @@ VideoController *controllerOf(QQuickItem *view)
     return view ? qobject_cast<VideoController *>(view->property("controller").value<QObject *>()) : nullptr;
 }
 
+// The player's controller once it has shown more than `frames` frames; null if it does not within
+// 15 s.
+VideoController *playing(zuno::test::UiHarness &ui, const char *objectName = "zunoVideoPlayer", int frames = 0)
+{
+    VideoController *controller = nullptr;
+    ui.waitUntil(
+        [&] {
+            controller = controllerOf(ui.findByObjectName(QLatin1String(objectName)));
+            return controller && controller->framesShown() > frames;
+        },
+        std::chrono::seconds(15));
+    return controller && controller->framesShown() > frames ? controller : nullptr;
+}
+
 QByteArray withUrl(const char *view, const QString &url)
 {
     return QStringLiteral("%1 { width: 375; url: \"%2\" }").arg(QLatin1String(view), url).toUtf8();
@@ -34,13 +48,8 @@ TEST_F(VideoViewTest, AFirstViewStreamsAndCachesTheClipASecondPlaysTheCopyWithou
         SCOPED_TRACE(sample.file);
         const QString url = clipUrl(sample.path);
         show(withUrl("CachedVideoPlayer", url));
-        VideoController *first = nullptr;
-        ASSERT_TRUE(ui->waitUntil(
-            [&] {
-                first = controllerOf(ui->findByObjectName(QStringLiteral("zunoVideoPlayer")));
-                return first && first->framesShown() > 0;
-            },
-            std::chrono::seconds(15)));
+        VideoController *first = playing(*ui);
+        ASSERT_TRUE(first);
         EXPECT_FALSE(first->isLocalFile());
         EXPECT_TRUE(first->looping());
         EXPECT_TRUE(first->audible());
@@ -54,14 +63,8 @@ TEST_F(VideoViewTest, AFirstViewStreamsAndCachesTheClipASecondPlaysTheCopyWithou
         const qint64 sentBefore = *bytesSent[sample.path];
 
         show(withUrl("CachedVideoPlayer", url));
-        VideoController *second = nullptr;
-        ASSERT_TRUE(ui->waitUntil(
-            [&] {
-                second = controllerOf(ui->findByObjectName(QStringLiteral("zunoVideoPlayer")));
-                return second && second->framesShown() > 5;
-            },
-            std::chrono::seconds(15)))
-            << "the copy plays on";
+        VideoController *second = playing(*ui, "zunoVideoPlayer", 5);
+        ASSERT_TRUE(second) << "the copy plays on";
         EXPECT_TRUE(second->isLocalFile());
         EXPECT_FALSE(second->hasError());
         EXPECT_EQ(requestsFor(sample.path), 0u);
@@ -84,13 +87,8 @@ TEST_F(VideoViewTest, LeavingAStreamedClipAsksTheServerForNothingMore)
             // A URL of its own each time, so each run is a first view.
             const QString url = clipUrl(sample.path) + QStringLiteral("?run=%1").arg(++run);
             show(withUrl("CachedVideoPlayer", url));
-            VideoController *controller = nullptr;
-            ASSERT_TRUE(ui->waitUntil(
-                [&] {
-                    controller = controllerOf(ui->findByObjectName(QStringLiteral("zunoVideoPlayer")));
-                    return controller && controller->framesShown() > 0;
-                },
-                std::chrono::seconds(15)));
+            VideoController *controller = playing(*ui);
+            ASSERT_TRUE(controller);
             ASSERT_FALSE(controller->isLocalFile());
             ASSERT_TRUE(ui->waitUntil([&] { return cached(url); }));
             if (paused) {
@@ -117,13 +115,8 @@ TEST_F(VideoViewTest, AStreamedPlayerLetGoOfGoesWithTheModule)
 {
     const QString url = clipUrl(zuno::test::kSoundClip.path) + QStringLiteral("?module-goes");
     show(withUrl("CachedVideoPlayer", url));
-    VideoController *controller = nullptr;
-    ASSERT_TRUE(ui->waitUntil(
-        [&] {
-            controller = controllerOf(ui->findByObjectName(QStringLiteral("zunoVideoPlayer")));
-            return controller && controller->framesShown() > 0;
-        },
-        std::chrono::seconds(15)));
+    VideoController *controller = playing(*ui);
+    ASSERT_TRUE(controller);
     ASSERT_FALSE(controller->isLocalFile());
     ASSERT_TRUE(controller->running());
 
