@@ -140,7 +140,7 @@ FocusScope {
                 // Moving the focus into a route makes a screen reader say what it is: the dialog or
                 // the page by its title.
                 Accessible.role: layer.kind === "page" ? Accessible.Pane : Accessible.Dialog
-                Accessible.name: layer.title
+                Accessible.name: layer.paneName
                 transform: Translate {
                     y: layer.sheet ? (1 - layer.shown) * loader.height : 0
                 }

@@ -12,8 +12,16 @@
 
 namespace zuno {
 
-RouteLayer::RouteLayer(QQuickItem *parent) : QQuickItem(parent)
+namespace {
+// Long enough for a reader to have read the pane's name after the arrival's focus event.
+constexpr int kPaneNameCatchUpMs = 1500;
+} // namespace
+
+RouteLayer::RouteLayer(QQuickItem *parent) : QQuickItem(parent), paneNameCatchUp_(new QTimer(this))
 {
+    paneNameCatchUp_->setSingleShot(true);
+    paneNameCatchUp_->setInterval(kPaneNameCatchUpMs);
+    connect(paneNameCatchUp_, &QTimer::timeout, this, [this] { setPaneName(title_); });
     // Remembers which of its controls had the focus while a route above it has it.
     setFlag(ItemIsFocusScope);
     installAccessibleStates();
@@ -75,7 +83,18 @@ void RouteLayer::setTitle(const QString &title)
     if (titleOwed_ && !title_.isEmpty() && current()) {
         titleOwed_ = false;
         Announcer::instance()->say(title_);
+        paneNameCatchUp_->start();
     }
+    if (!paneNameCatchUp_->isActive())
+        setPaneName(title_);
+}
+
+void RouteLayer::setPaneName(const QString &name)
+{
+    if (name == paneName_)
+        return;
+    paneName_ = name;
+    Q_EMIT paneNameChanged();
 }
 
 void RouteLayer::setPane(QQuickItem *pane)

@@ -43,6 +43,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QTimer>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -74,6 +75,10 @@ class RouteLayer : public QQuickItem
     // What a screen reader calls the route (a page's title, a dialog's title), as its page declares
     // it (NavigatorRoute.title); it is read when the focus moves into the route.
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged FINAL)
+    // The name the pane shows a screen reader: the title, except just after a late title was
+    // announced. A reader reads the pane's name when it handles the focus event, which may come
+    // after the title: a name that changed by then would make it say the title twice.
+    Q_PROPERTY(QString paneName READ paneName NOTIFY paneNameChanged FINAL)
     // The item a screen reader meets as the route (the pane or dialog named by `title`). It takes
     // the focus when the route has no control, so that the reader still says where it is.
     Q_PROPERTY(QQuickItem *pane READ pane WRITE setPane NOTIFY paneChanged FINAL)
@@ -119,6 +124,7 @@ public:
 
     QString title() const { return title_; }
     void setTitle(const QString &title);
+    QString paneName() const { return paneName_; }
     QQuickItem *pane() const { return pane_; }
     void setPane(QQuickItem *pane);
 
@@ -132,6 +138,7 @@ Q_SIGNALS:
     void routeChanged();
     void placeChanged();
     void titleChanged();
+    void paneNameChanged();
     void paneChanged();
 
 protected:
@@ -145,6 +152,7 @@ private:
     // The window became active: a screen reader follows only the active window, so the focus it
     // missed before is told again.
     void windowActivated();
+    void setPaneName(const QString &name);
 
     QPointer<Navigator> navigator_;
     QMetaObject::Connection stackChanged_;
@@ -167,6 +175,9 @@ private:
     QPointer<QQuickItem> pane_;
     // The focus moved into the route before its title was known: say the title when it comes.
     bool titleOwed_ = false;
+    QString paneName_;
+    // Gives the pane the late title once a reader has handled the arrival's focus.
+    QTimer *paneNameCatchUp_ = nullptr;
 };
 
 class NavigatorRouteAttached : public QObject

@@ -404,6 +404,19 @@ TEST_F(NavigatorViewTest, AnArrivingRouteIsToldByItsTitle)
     page->setProperty("title", QStringLiteral("Your Sessions"));
     page->setProperty("title", QStringLiteral("Your Sessions (2)"));
     EXPECT_EQ(said, (QStringList{"Your Sessions"}));
+    // A reader that handles the arrival's focus only now must not find the title in the pane's
+    // name as well (it would say it twice); the pane takes it a moment later.
+    auto paneName = [&] {
+        for (QQuickItem *item = page; item; item = item->parentItem()) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(item);
+            if (a && a->role() == QAccessible::Pane)
+                return a->text(QAccessible::Name);
+        }
+        return QStringLiteral("(no pane)");
+    };
+    EXPECT_EQ(paneName(), "");
+    EXPECT_TRUE(ui.waitUntil([&] { return paneName() == "Your Sessions (2)"; })) << paneName().toStdString();
+    EXPECT_EQ(said, (QStringList{"Your Sessions"}));
 
     // Nothing to focus on a sheet: its dialog takes the focus and is told by its title.
     focusTold.clear();
