@@ -104,16 +104,21 @@ TEST_F(ReliefUiTest, InfographicContinuesToTheSuccessPageAndAnotherCircuitStarts
     openWelcome();
     EXPECT_TRUE(ui.findByName(QStringLiteral("A bit of context to let them know what they're in for.")));
     EXPECT_EQ(server.requestCount(), 0) << "the welcome page asks nothing";
-    // Each route is named by the heading it shows, the flow's by its step's.
-    EXPECT_EQ(ui.routeTitleAround(QStringLiteral("GET STARTED")), "Welcome message");
+    // Each route is named by the heading it shows, the flow's by its step's (a title known only
+    // after the route arrived reaches its pane a moment after it was said).
+    EXPECT_TRUE(ui.waitUntil([&] { return ui.routeTitleAround(QStringLiteral("GET STARTED")) == "Welcome message"; }))
+        << ui.routeTitleAround(QStringLiteral("GET STARTED")).toStdString();
 
     ASSERT_TRUE(ui.tap(QStringLiteral("GET STARTED")));
     ASSERT_TRUE(ui.waitForText(QStringLiteral("Infographic"))) << shown().toStdString();
     EXPECT_EQ(runtime->navigator().top(), ReliefFlowPage::route(7));
-    EXPECT_EQ(ui.routeTitleAround(QStringLiteral("CONTINUE")), "Infographic");
+    EXPECT_TRUE(ui.waitUntil([&] { return ui.routeTitleAround(QStringLiteral("CONTINUE")) == "Infographic"; }))
+        << ui.routeTitleAround(QStringLiteral("CONTINUE")).toStdString();
     ASSERT_TRUE(ui.tap(QStringLiteral("CONTINUE")));
     ASSERT_TRUE(ui.waitForText(QStringLiteral("Confirmation message"))) << shown().toStdString();
-    EXPECT_EQ(ui.routeTitleAround(QStringLiteral("LEAVE FOR NOW")), "Confirmation message");
+    EXPECT_TRUE(ui.waitUntil([&] {
+        return ui.routeTitleAround(QStringLiteral("LEAVE FOR NOW")) == "Confirmation message";
+    })) << ui.routeTitleAround(QStringLiteral("LEAVE FOR NOW")).toStdString();
     EXPECT_TRUE(ui.findByName(QStringLiteral("LEAVE FOR NOW")));
     EXPECT_EQ(runtime->navigator().depth(), 2) << "steps replace one another in the flow page";
 
@@ -214,7 +219,8 @@ TEST_F(ReliefUiTest, AnExerciseStepMovesTheFlowOnWithoutAPreview)
     openWelcome();
     ASSERT_TRUE(ui.tap(QStringLiteral("GET STARTED")));
     ASSERT_TRUE(ui.waitForText(QStringLiteral("Cat Cow"))) << shown().toStdString();
-    EXPECT_EQ(ui.routeTitleAround(QStringLiteral("Next")), "Cat Cow");
+    EXPECT_TRUE(ui.waitUntil([&] { return ui.routeTitleAround(QStringLiteral("Next")) == "Cat Cow"; }))
+        << ui.routeTitleAround(QStringLiteral("Next")).toStdString();
     ASSERT_TRUE(ui.waitUntil([&] { return ui.tap(QStringLiteral("Next")); })) << shown().toStdString();
     ASSERT_TRUE(ui.waitForText(QStringLiteral("Confirmation message"))) << shown().toStdString();
     EXPECT_FALSE(ui.findByName(QStringLiteral("GET READY")));

@@ -210,7 +210,8 @@ TEST_F(PagesAsReadTest, PlayAndPauseAreSaidWhenTheyChangeUnderTheFocus)
     ASSERT_TRUE(ui.waitUntil([&] { return ui.findByName("Play") || ui.findByName("Pause"); }, std::chrono::seconds(10)))
         << texts();
     // The player's route is named by the exercise it shows.
-    EXPECT_EQ(routeTitleAround(ui.findByName("Play") ? QStringLiteral("Play") : QStringLiteral("Pause")), "Cat-Cow");
+    EXPECT_TRUE(ui.waitUntil([&] { return routeTitleAround("PRESCRIPTION") == "Cat-Cow"; }))
+        << routeTitleAround("PRESCRIPTION").toStdString();
     const QString before = ui.findByName("Play") ? QStringLiteral("Play") : QStringLiteral("Pause");
     const QString after = before == "Play" ? QStringLiteral("Pause") : QStringLiteral("Play");
     said.clear();
