@@ -4,43 +4,22 @@
 
 namespace zuno {
 
-CachedFileLookup::CachedFileLookup(QObject *parent) : QObject(parent), file_(QVariant::fromValue(nullptr)) {}
+CachedFileLookup::CachedFileLookup(QObject *parent)
+    : QObject(parent), file_(QVariant::fromValue(nullptr)),
+      watch_([this](Container &c, const QString &url) { return listen(c, url); })
+{}
 
 CachedFileLookup::~CachedFileLookup() = default;
 
 void CachedFileLookup::setUrl(const QString &url)
 {
-    if (url == url_)
-        return;
-    url_ = url;
-    Q_EMIT urlChanged();
-    if (started_)
-        subscribe();
+    watch_.setUrl(url, [this] { Q_EMIT urlChanged(); });
 }
 
-void CachedFileLookup::start(Container &container)
+Subscription CachedFileLookup::listen(Container &c, const QString &url)
 {
-    context_.set(container, nullptr, 0);
-    started_ = true;
-    subscribe();
-}
-
-void CachedFileLookup::componentComplete()
-{
-    started_ = true;
-    if (context_.resolve(this))
-        subscribe();
-}
-
-void CachedFileLookup::subscribe()
-{
-    Container *c = context_.container();
-    if (!c)
-        return;
-    // The previous clip's holder goes only once the new one is watched.
-    Subscription previous = std::move(subscription_);
-    subscription_ = c->listen(
-        cachedFileProvider(url_),
+    return c.listen(
+        cachedFileProvider(url),
         [this](const AsyncValue<std::optional<CachedFile>> &value) {
             const PagePhase::Phase phase = PagePhase::of(value);
             const std::optional<CachedFile> *copy = value.valueOrNull();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common_controls/video/url_watch.h"
 #include "qml/page_context.h"
 
 #include <QObject>
@@ -32,16 +33,16 @@ public:
     explicit CachedFileLookup(QObject *parent = nullptr);
     ~CachedFileLookup() override;
 
-    QString url() const { return url_; }
+    QString url() const { return watch_.url(); }
     void setUrl(const QString &url);
     PagePhase::Phase phase() const { return phase_; }
     QVariant file() const { return file_; }
 
     // Runs on `container` (tests; QML finds its own).
-    void start(Container &container);
+    void start(Container &container) { watch_.start(container); }
 
     void classBegin() override {}
-    void componentComplete() override;
+    void componentComplete() override { watch_.componentComplete(this); }
 
 Q_SIGNALS:
     void urlChanged();
@@ -49,14 +50,11 @@ Q_SIGNALS:
     void fileChanged();
 
 private:
-    void subscribe();
+    Subscription listen(Container &container, const QString &url);
 
-    PageContext context_;
-    bool started_ = false;
-    QString url_;
     PagePhase::Phase phase_ = PagePhase::Loading;
     QVariant file_;
-    Subscription subscription_;
+    UrlWatch watch_;
 };
 
 } // namespace zuno

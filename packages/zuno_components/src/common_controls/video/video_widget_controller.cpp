@@ -4,42 +4,21 @@
 
 namespace zuno {
 
-VideoWidgetController::VideoWidgetController(QObject *parent) : QObject(parent) {}
+VideoWidgetController::VideoWidgetController(QObject *parent)
+    : QObject(parent), watch_([this](Container &c, const QString &url) { return listen(c, url); })
+{}
 
 VideoWidgetController::~VideoWidgetController() = default;
 
 void VideoWidgetController::setUrl(const QString &url)
 {
-    if (url == url_)
-        return;
-    url_ = url;
-    Q_EMIT urlChanged();
-    if (started_)
-        subscribe();
+    watch_.setUrl(url, [this] { Q_EMIT urlChanged(); });
 }
 
-void VideoWidgetController::start(Container &container)
+Subscription VideoWidgetController::listen(Container &c, const QString &url)
 {
-    context_.set(container, nullptr, 0);
-    started_ = true;
-    subscribe();
-}
-
-void VideoWidgetController::componentComplete()
-{
-    started_ = true;
-    if (context_.resolve(this))
-        subscribe();
-}
-
-void VideoWidgetController::subscribe()
-{
-    Container *c = context_.container();
-    if (!c)
-        return;
-    Subscription previous = std::move(subscription_);
-    subscription_ = c->listen(
-        videoPlayerNotifierProvider(url_),
+    return c.listen(
+        videoPlayerNotifierProvider(url),
         [this](const AsyncValue<std::shared_ptr<VideoController>> &value) {
             const PagePhase::Phase phase = PagePhase::of(value);
             const std::shared_ptr<VideoController> *controller = value.valueOrNull();

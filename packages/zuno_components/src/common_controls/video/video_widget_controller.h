@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common_controls/video/url_watch.h"
 #include "common_controls/video/video_controller.h"
 #include "qml/page_context.h"
 
@@ -34,31 +35,28 @@ public:
     explicit VideoWidgetController(QObject *parent = nullptr);
     ~VideoWidgetController() override;
 
-    QString url() const { return url_; }
+    QString url() const { return watch_.url(); }
     void setUrl(const QString &url);
     PagePhase::Phase phase() const { return phase_; }
     VideoController *controller() const { return controller_.data(); }
 
     // Runs on `container` (tests; QML finds its own).
-    void start(Container &container);
+    void start(Container &container) { watch_.start(container); }
 
     void classBegin() override {}
-    void componentComplete() override;
+    void componentComplete() override { watch_.componentComplete(this); }
 
 Q_SIGNALS:
     void urlChanged();
     void changed();
 
 private:
-    void subscribe();
+    Subscription listen(Container &container, const QString &url);
 
-    PageContext context_;
-    bool started_ = false;
-    QString url_;
     PagePhase::Phase phase_ = PagePhase::Loading;
     // Owned by the holder, which disposes it when the last view went.
     QPointer<VideoController> controller_;
-    Subscription subscription_;
+    UrlWatch watch_;
 };
 
 } // namespace zuno
