@@ -136,11 +136,13 @@ TEST_F(ReliefControllerTest, EachStepShowsItsContentAndItsOperationMovesTheFlowO
     EXPECT_EQ(flow->assessment().record().assessmentQuestion, QStringLiteral("How far does your hip turn?"))
         << "asked once, without a side";
     EXPECT_FALSE(flow->assessment().record().isBilateral);
-    EXPECT_TRUE(flow->prescribedExercise().isEmpty());
+    EXPECT_FALSE(flow->prescribedExercise().valid());
 
     flow->answer(QVariantMap{{QStringLiteral("5"), 3.0}});
     ASSERT_TRUE(settledAt(*flow, ReliefFlowItem::Prescription, ReliefFlowItem::ContentReady));
-    EXPECT_EQ(flow->prescribedExercise().value(QStringLiteral("name")), QStringLiteral("Cat Cow"));
+    ASSERT_TRUE(flow->prescribedExercise().valid());
+    EXPECT_EQ(flow->prescribedExercise().name(), QStringLiteral("Cat Cow"));
+    EXPECT_EQ(flow->prescribedExerciseName(), QStringLiteral("Cat Cow"));
     EXPECT_FALSE(flow->assessment().valid());
 
     flow->exerciseFinished();
@@ -193,7 +195,24 @@ TEST_F(ReliefControllerTest, AnExerciseThatCannotBeLoadedFailsInsideTheStep)
     auto flow = openFlow();
     ASSERT_TRUE(settledAt(*flow, ReliefFlowItem::Prescription, ReliefFlowItem::ContentFailed));
     EXPECT_EQ(flow->stepId(), 404);
-    EXPECT_TRUE(flow->prescribedExercise().isEmpty());
+    EXPECT_FALSE(flow->prescribedExercise().valid());
+    EXPECT_EQ(flow->prescribedExerciseName(), QString());
+}
+
+// The exercise reaches the player as the record the server sent: an id beyond 2^53, which a
+// JS number cannot hold, is the player's id still.
+TEST_F(ReliefControllerTest, TheExerciseKeepsAnIdBeyondWhatADoubleHolds)
+{
+    const qint64 far = (qint64{1} << 53) + 1;
+    server.on("GET", "/api/v1/partner_exercises/" + std::to_string(far),
+              FixtureResponse{200, R"({"result": {"id": )" + std::to_string(far) + R"(, "name": "Far Away",
+                  "is_bilateral": false, "exercise_cues": []}})"});
+    answer(R"({"result": {"node_id": 41, "page": {"type": "Prescription", "id": )" + std::to_string(far) + "}}}");
+    auto flow = openFlow();
+    ASSERT_TRUE(settledAt(*flow, ReliefFlowItem::Prescription, ReliefFlowItem::ContentReady));
+    ASSERT_TRUE(flow->prescribedExercise().valid());
+    EXPECT_EQ(flow->prescribedExercise().record().id, far);
+    EXPECT_EQ(flow->prescribedExerciseName(), QStringLiteral("Far Away"));
 }
 
 TEST_F(ReliefControllerTest, AReliefIdThatIsNoIdShowsTheErrorStepAndAsksNothing)

@@ -140,10 +140,10 @@ void ReliefFlowItem::watchContent()
         contentSubscription_ = c->listen(
             getPrescribedExerciseProvider(step_.id),
             [this](const AsyncValue<api::PrescribedExercise> &value) { showContent(value); }, true);
-    } else if (content_ != ContentLoading || assessment_.valid() || !prescribedExercise_.isEmpty()) {
+    } else if (content_ != ContentLoading || assessment_.valid() || prescribedExercise_.valid()) {
         content_ = ContentLoading;
         assessment_ = AssessmentRecord();
-        prescribedExercise_.clear();
+        prescribedExercise_ = PrescribedExerciseRecord();
         Q_EMIT contentChanged();
     }
 }
@@ -154,12 +154,12 @@ void ReliefFlowItem::showContent(const AsyncValue<T> &value)
     // A refresh keeps showing the content it had; an error shows the error screen.
     const Content content = value.hasError() ? ContentFailed : value.valueOrNull() ? ContentReady : ContentLoading;
     AssessmentRecord assessment;
-    QVariantMap exercise;
+    PrescribedExerciseRecord exercise;
     if constexpr (std::is_same_v<T, api::Assessment>) {
         if (content == ContentReady)
             assessment = AssessmentRecord(*value.valueOrNull());
     } else if (content == ContentReady) {
-        exercise = toQml(*value.valueOrNull()).toMap();
+        exercise = PrescribedExerciseRecord(*value.valueOrNull());
     }
     if (content == content_ && assessment == assessment_ && exercise == prescribedExercise_)
         return;
