@@ -24,6 +24,11 @@ using zuno::test::waitUntil;
 
 namespace {
 
+AssessmentAnswer answerOf(Json values)
+{
+    return AssessmentAnswer(rec::jsonValue(std::move(values)));
+}
+
 std::string step(const char *nodeId, const char *type, int id)
 {
     return std::string(R"({"result": {"node_id": )") + nodeId + R"(, "page": {"type": ")" + type + R"(", "id": )" +
@@ -138,7 +143,7 @@ TEST_F(ReliefControllerTest, EachStepShowsItsContentAndItsOperationMovesTheFlowO
     EXPECT_FALSE(flow->assessment().record().isBilateral);
     EXPECT_FALSE(flow->prescribedExercise().valid());
 
-    flow->answer(QVariantMap{{QStringLiteral("5"), 3.0}});
+    flow->answer(answerOf(Json{{"5", "3"}}));
     ASSERT_TRUE(settledAt(*flow, ReliefFlowItem::Prescription, ReliefFlowItem::ContentReady));
     ASSERT_TRUE(flow->prescribedExercise().valid());
     EXPECT_EQ(flow->prescribedExercise().name(), QStringLiteral("Cat Cow"));
@@ -171,7 +176,7 @@ TEST_F(ReliefControllerTest, AnOperationOutsideItsStepAsksNothing)
     answer(step("43", "Assessment", 5));
     auto flow = openFlow();
     ASSERT_TRUE(settledAt(*flow, ReliefFlowItem::Infographic));
-    flow->answer(QVariantMap{{QStringLiteral("5"), 1.0}});
+    flow->answer(answerOf(Json{{"5", "1"}}));
     flow->exerciseFinished();
     flow->tryAnotherMove();
     zuno::test::processEvents();
@@ -185,6 +190,14 @@ TEST_F(ReliefControllerTest, AnOperationOutsideItsStepAsksNothing)
     ASSERT_EQ(posts().size(), 2u);
     EXPECT_EQ(body(1), Json::parse(R"({"current_node": 42, "assessment_values": {}})"));
     EXPECT_TRUE(container->read(reliefValuesProvider(12)).isEmpty()) << "the stray answer was not kept";
+
+    // On its own step, an answer that is none asks nothing either.
+    flow->answer(AssessmentAnswer());
+    flow->answer(answerOf(Json::array({"1"})));
+    zuno::test::processEvents();
+    EXPECT_EQ(posts().size(), 2u);
+    EXPECT_EQ(flow->kind(), ReliefFlowItem::Assessment);
+    EXPECT_TRUE(container->read(reliefValuesProvider(12)).isEmpty());
 }
 
 // The step's content has states of its own: its failure shows the error screen inside the
@@ -266,7 +279,7 @@ TEST_F(ReliefControllerTest, ControllersOutlivingTheirContainerDoNothing)
     container.reset();
     flow->continueFlow();
     flow->tryAnotherMove();
-    flow->answer(QVariantMap{{QStringLiteral("5"), 1.0}});
+    flow->answer(answerOf(Json{{"5", "1"}}));
     flow->leaveForNow();
     flow->setReliefId(13);
     welcome.getStarted();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/assessment/view/assessment_answer.h"
 #include "features/assessment/view/assessment_record.h"
 #include "features/prescription/view/prescribed_exercise_record.h"
 #include "features/relief/domain/relief_step.h"
@@ -9,10 +10,10 @@
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 namespace zuno::relief {
 
@@ -64,8 +65,8 @@ public:
     PrescribedExerciseRecord prescribedExercise() const { return prescribedExercise_; }
     QString prescribedExerciseName() const { return prescribedExercise_.name(); }
 
-    // The assessment step's answer: its values object (assessment id → value).
-    Q_INVOKABLE void answer(const QVariantMap &values);
+    // The assessment step's answer, as its content hands it over; no answer asks nothing.
+    Q_INVOKABLE void answer(const zuno::AssessmentAnswer &answer);
     // The exercise step ended: its count-down, or the user's forward.
     Q_INVOKABLE void exerciseFinished();
     // CONTINUE on the information step.
@@ -110,7 +111,8 @@ private:
     Subscription contentSubscription_;
 };
 
-// The values object the assessment content hands over (assessment id → value), as text.
-QMap<QString, QString> reliefValuesFromQml(const QVariant &values);
+// An answer's values object (assessment id → value) as the texts the flow sends: a text as it
+// is, any other value as its JSON text. Nothing when it is no object.
+std::optional<QMap<QString, QString>> reliefValuesOf(const rec::JsonValue &values);
 
 } // namespace zuno::relief
