@@ -11,11 +11,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-gnu-unique>)
 endif()
 
-# Each function and object in a section of its own, so the module's library keeps only what
-# is reached (--gc-sections where it is linked). Release only: the dev build links no library
-# for a host and would only recompile.
-add_compile_options($<$<AND:$<CONFIG:Release>,$<COMPILE_LANGUAGE:CXX>>:-ffunction-sections$<SEMICOLON>-fdata-sections>)
-
 function(zuno_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
