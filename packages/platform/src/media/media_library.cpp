@@ -27,15 +27,30 @@ Loaded &loaded()
 }
 
 // The directory of the image this function is in. A shared library's name, as the dynamic
-// loader found it, is absolute; the main program's may be what it was started as, so it is
-// read from the system instead.
+// loader found it, is mostly absolute; the main program's, or a library a host opened by a
+// relative name, is not, so the file mapped at this function's address is asked of the system.
 QString codeDirectory()
 {
+    const auto here = reinterpret_cast<quintptr>(&codeDirectory);
     Dl_info info{};
     if (dladdr(reinterpret_cast<void *>(&codeDirectory), &info) != 0 && info.dli_fname && info.dli_fname[0] == '/')
         return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return program.isEmpty() ? QString() : QFileInfo(program).absolutePath();
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    // "start-end perms offset dev inode   path" (read whole: the system tells no size)
+    const QList<QByteArray> lines = maps.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
+        bool startOk = false, endOk = false;
+        const quintptr start = range.value(0).toULongLong(&startOk, 16);
+        const quintptr end = range.value(1).toULongLong(&endOk, 16);
+        // The path is the rest of the line from its first slash (it may hold spaces).
+        const qsizetype slash = line.indexOf('/');
+        if (startOk && endOk && start <= here && here < end && slash > 0)
+            return QFileInfo(QString::fromLocal8Bit(line.mid(slash))).absolutePath();
+    }
+    return {};
 }
 
 } // namespace
