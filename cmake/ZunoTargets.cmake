@@ -44,6 +44,12 @@ function(zuno_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} zuno_test_support GTest::gtest GTest::gmock)
   endif()
   zuno_target_defaults(${name})
+  if(ZUNO_SANITIZE)
+    # A test's own code is compiled lighter than the code it tests, which keeps every check: line
+    # tables only, and without the null, alignment and dynamic-type checks (ASan still stops a
+    # null access). Those checks were 40 % of a test file's compile time.
+    target_compile_options(${name} PRIVATE -g1 -fno-sanitize=null,alignment,vptr)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set(env "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
           "ASAN_OPTIONS=detect_leaks=1:detect_odr_violation=0"
