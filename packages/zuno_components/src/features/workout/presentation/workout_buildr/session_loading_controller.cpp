@@ -1,7 +1,7 @@
 #include "features/workout/presentation/workout_buildr/session_loading_controller.h"
 
 #include "features/workout/provider/buildr_session_loading_controller.h"
-#include "routing/pages.h"
+#include "features/workout/provider/workout_routes.h"
 #include "services/exit_sdk.h"
 
 namespace zuno::workout {
