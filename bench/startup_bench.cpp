@@ -89,7 +89,15 @@ void registerFonts()
         QFontDatabase::addApplicationFont(fonts.filePath(file));
 }
 
-// One sample: prints the phases, then "<KiB resident at the first frame>", and quits.
+// Whether Qt Multimedia is mapped into the process (the module opens it with its first player).
+bool multimediaMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+
+// One sample: prints the phases, then "<KiB resident at the first frame> <Qt Multimedia mapped:
+// 1 or 0>", and quits.
 int child(int argc, char **argv, Kind kind, const QString &image)
 {
     Phases phases;
@@ -136,8 +144,8 @@ int child(int argc, char **argv, Kind kind, const QString &image)
         if (phases.frame != 0)
             return;
         phases.frame = sinceProcessStart();
-        std::printf("%.1f %.1f %.1f %.1f %.1f %ld\n", phases.main, phases.app, phases.loaded, phases.sync, phases.frame,
-                    residentKiB());
+        std::printf("%.1f %.1f %.1f %.1f %.1f %ld %d\n", phases.main, phases.app, phases.loaded, phases.sync,
+                    phases.frame, residentKiB(), multimediaMapped() ? 1 : 0);
         std::fflush(stdout);
         // To compare the copy with the page: ZUNO_BENCH_GRAB=DIR saves each kind's first frame.
         // Where the resident memory lies: ZUNO_BENCH_SMAPS=DIR saves each kind's map of it.
@@ -165,6 +173,7 @@ double median(std::vector<double> v)
 struct Samples
 {
     std::vector<double> main, app, loaded, sync, frame, kib;
+    int multimedia = 0, told = 0; // samples with Qt Multimedia mapped, of those that told (earlier builds did not)
     Phases medians() const { return {median(main), median(app), median(loaded), median(sync), median(frame)}; }
 };
 
@@ -236,6 +245,10 @@ int main(int argc, char **argv)
         s.sync.push_back(values.value(3).toDouble());
         s.frame.push_back(values.value(4).toDouble());
         s.kib.push_back(values.value(5).toDouble());
+        if (values.size() > 6) {
+            ++s.told;
+            s.multimedia += values.value(6).toInt();
+        }
     }
     const Phases bare = runs[0].samples.medians(), copy = runs[1].samples.medians(), module = runs[2].samples.medians();
     const double bareKiB = median(runs[0].samples.kib), copyKiB = median(runs[1].samples.kib),
@@ -255,6 +268,10 @@ int main(int argc, char **argv)
             qPrintable(runs[i].label), frame, module.frame / frame, frame / bare.frame, kib, moduleKiB / kib,
             kib / bareKiB);
     }
+    for (const Run &run : runs)
+        if (run.samples.told > 0)
+            std::printf("Qt Multimedia mapped at the first frame: %s in %d of %d samples\n", qPrintable(run.label),
+                        run.samples.multimedia, run.samples.told);
     // Where the time goes: each phase's length (medians of the moments, so they add up).
     std::printf("phases (ms)            libraries  app  page loaded  to first sync  to first frame\n");
     const auto row = [](const QString &name, const Phases &p) {

@@ -6,6 +6,16 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_
 if(result)
   message(FATAL_ERROR "install failed")
 endif()
+# The media library, which the module opens from its own directory at the first player.
+file(GLOB_RECURSE installed_module ${WORK_DIR}/prefix/*/libZunoModule.so)
+if(NOT installed_module)
+  message(FATAL_ERROR "the package has no libZunoModule.so")
+endif()
+list(GET installed_module 0 installed_module)
+get_filename_component(installed_lib_dir "${installed_module}" DIRECTORY)
+if(NOT EXISTS ${installed_lib_dir}/libZunoMedia.so)
+  message(FATAL_ERROR "the package has no libZunoMedia.so beside libZunoModule.so (${installed_module})")
+endif()
 set(flags "")
 if(SANITIZE)
   # The dev build's library is instrumented; its consumers link the sanitizer runtimes too.

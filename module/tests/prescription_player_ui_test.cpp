@@ -2,6 +2,7 @@
 #include "features/exercise_audio/provider/countdown_driver_provider.h"
 #include "features/prescription/provider/prescription_page_routes.h"
 #include "features/prescription/provider/prescription_routes.h"
+#include "features/prescription/view/prescribed_exercise_record.h"
 #include "media/audio_player_provider.h"
 #include "media/recording_audio_player.h"
 #include "module_ui_fixture.h"
@@ -261,25 +262,33 @@ TEST_F(PrescriptionPlayerUiTest, TheControlsStayAboveTheFooter)
     }
 }
 
-// The relief flow embeds the screen with an action of its own: forward calls it, no preview.
+// The relief flow embeds the screen with an action of its own: forward emits it, no preview.
 TEST_F(PrescriptionPlayerUiTest, ACustomActionIsHonoured)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
-    QQuickItem *screen = ui.loadData(R"(
+    api::PrescribedExercise exercise;
+    exercise.id = 41;
+    exercise.name = QStringLiteral("Cat Cow");
+    exercise.recommendedDuration = 60;
+    QQuickItem *screen =
+        ui.loadData(R"(
         import QtQuick
         import Zuno.Prescription
         Item {
+            id: holder
+            property prescribedExerciseRecord exercise
             property int actions: 0
             PrescriptionScreen {
                 anchors.fill: parent
-                prescribedExercise: ({ id: 41, name: "Cat Cow", isBilateral: false, recommendedDuration: 60,
-                    exerciseVideo: "", exerciseImage: "", exerciseAudioCue: "", exerciseAudioName: "",
-                    exerciseCues: [] })
-                customAction: function() { parent.actions += 1 }
+                prescribedExercise: holder.exercise
+                hasCustomAction: true
+                onCustomAction: holder.actions += 1
             }
-        })");
+        })",
+                    {{QStringLiteral("exercise"), QVariant::fromValue(PrescribedExerciseRecord(exercise))}});
     ASSERT_NE(screen, nullptr) << ui.errors().toStdString();
     ASSERT_TRUE(ui.waitForText("PRESCRIPTION")) << shown();
+    EXPECT_TRUE(ui.findByName("Cat Cow"));
     const int depth = navigator().depth();
     ASSERT_TRUE(ui.tap("Next"));
     EXPECT_TRUE(ui.waitUntil([&] { return screen->property("actions").toInt() == 1; }));
@@ -287,6 +296,38 @@ TEST_F(PrescriptionPlayerUiTest, ACustomActionIsHonoured)
     ASSERT_TRUE(doubleTap("Previous"));
     ui.waitUntil([] { return false; }, 500ms);
     EXPECT_EQ(navigator().depth(), depth);
+}
+
+// A screen given no exercise (a default record) shows the error screen and makes no player.
+TEST_F(PrescriptionPlayerUiTest, NoExerciseShowsTheErrorScreen)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    QQuickItem *screen = ui.loadData(R"(
+        import QtQuick
+        import Zuno.Prescription
+        PrescriptionScreen {})");
+    ASSERT_NE(screen, nullptr) << ui.errors().toStdString();
+    EXPECT_TRUE(ui.waitForText("Something went wrong.")) << shown();
+    EXPECT_FALSE(ui.findByName("PRESCRIPTION"));
+    EXPECT_FALSE(ui.findByName("Play"));
+}
+
+// The preview reaches the next exercise's player by the record's own id: one beyond 2^53, which
+// a JS number cannot hold, arrives whole in the route that replaces the player.
+TEST_F(PrescriptionPlayerUiTest, ThePreviewOpensTheNextExerciseByItsExactId)
+{
+    ASSERT_NE(root, nullptr) << ui.errors().toStdString();
+    openList();
+    openPlayer("Cat Cow");
+    api::PrescribedExercise next;
+    next.id = (qint64{1} << 53) + 1;
+    next.name = QStringLiteral("Far Away");
+    navigator().push(PrescriptionPreviewDialog::route(1, next, navigator().topRouteId()));
+    ASSERT_TRUE(ui.waitForText("GET READY")) << shown();
+    EXPECT_TRUE(ui.waitForText("Far Away")) << shown();
+    ASSERT_TRUE(ui.tap("Next"));
+    ASSERT_TRUE(ui.waitUntil([&] { return navigator().depth() == 2; }));
+    EXPECT_EQ(navigator().top(), PrescriptionPage::route(1, next.id));
 }
 
 } // namespace

@@ -207,14 +207,19 @@ TEST_F(ReliefUiTest, ABilateralAssessmentStepIsAskedOnceWithoutASide)
 
 // The exercise step: the player with the flow's action in place of the next exercise; forward
 // moves the flow on (no preview), and the next request carries the step's node and no new value.
-TEST_F(ReliefUiTest, AnExerciseStepMovesTheFlowOnWithoutAPreview)
+// An exercise id beyond what a JS number holds exactly reaches the player whole, so it plays.
+class ReliefExerciseUiTest : public ReliefUiTest, public ::testing::WithParamInterface<qint64>
+{};
+
+TEST_P(ReliefExerciseUiTest, AnExerciseStepMovesTheFlowOnWithoutAPreview)
 {
     ASSERT_NE(root, nullptr) << ui.errors().toStdString();
-    server.on("GET", "/api/v1/partner_exercises/41",
-              FixtureResponse{200, R"({"result": {"id": 41, "name": "Cat Cow", "is_bilateral": false,
+    const std::string id = std::to_string(GetParam());
+    server.on("GET", "/api/v1/partner_exercises/" + id,
+              FixtureResponse{200, R"({"result": {"id": )" + id + R"(, "name": "Cat Cow", "is_bilateral": false,
                   "recommended_duration": 60, "exercise_video": "", "exercise_image": "",
                   "exercise_audio_cue": "", "exercise_audio_name": "", "exercise_cues": []}})"});
-    answer("41", R"({"type": "Prescription", "id": 41})");
+    answer("41", R"({"type": "Prescription", "id": )" + id + "}");
     answer("null", "null");
     openWelcome();
     ASSERT_TRUE(ui.tap(QStringLiteral("GET STARTED")));
@@ -228,6 +233,8 @@ TEST_F(ReliefUiTest, AnExerciseStepMovesTheFlowOnWithoutAPreview)
     ASSERT_EQ(server.requestCount(), 3u);
     EXPECT_EQ(body(2), Json::parse(R"({"current_node": 41, "assessment_values": {}})"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ids, ReliefExerciseUiTest, ::testing::Values(qint64{41}, (qint64{1} << 60) + 1));
 
 // An exercise without a set duration ends as soon as its count-down starts (once its video is
 // ready): the flow moves on by itself, exactly once, with the step's node.

@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -146,6 +147,28 @@ class EmbeddingTest : public ::testing::Test
 protected:
     static void SetUpTestSuite() { QAccessible::setActive(true); }
 };
+
+bool multimediaMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+
+// Qt Multimedia (and the audio libraries it brings) is not part of a module that shows no video
+// and plays no sound: the module's library does not need it, and the directory's first frame
+// has not opened the media library. (First in this program, which plays no media at all.)
+TEST_F(EmbeddingTest, TheDirectoryIsShownWithoutQtMultimedia)
+{
+    ASSERT_FALSE(multimediaMapped()) << "loaded with the module's library";
+    Host host;
+    host.module = host.open();
+    bool swapped = false;
+    QObject::connect(&host.module->window(), &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+    const auto configured = host.configure(Host::configuration());
+    ASSERT_TRUE(waitUntil([&] { return configured->done && swapped; }));
+    letQueuedWorkRun();
+    EXPECT_FALSE(multimediaMapped()) << "opened for the directory";
+}
 
 // The user presses Close; the host destroys the module in the callback it is in.
 TEST_F(EmbeddingTest, TheHostMayDestroyTheModuleInsideItsCallbacks)

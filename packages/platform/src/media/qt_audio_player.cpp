@@ -1,12 +1,11 @@
 #include "media/qt_audio_player.h"
 
-#include "media/freed_memory.h"
+#include "media/media_library.h"
 #include "net/network.h"
 
-#include <QAudioOutput>
-#include <QBuffer>
-#include <QMediaPlayer>
 #include <QNetworkReply>
+
+#include <memory>
 
 namespace zuno {
 
@@ -21,7 +20,7 @@ bool fromServer(const QUrl &url)
 } // namespace
 
 QtAudioPlayer::QtAudioPlayer(std::shared_ptr<Network> network, QObject *parent)
-    : QObject(parent), network_(std::move(network)), output_(new QAudioOutput(this))
+    : QObject(parent), network_(std::move(network))
 {}
 
 QtAudioPlayer::~QtAudioPlayer()
@@ -57,7 +56,7 @@ void QtAudioPlayer::play()
     playing_ = true;
     if (current_ >= itemCount())
         return;
-    if (loaded_ != current_)
+    if (loaded_ != current_ || !player_)
         load(current_);
     else
         player_->play();
@@ -67,7 +66,7 @@ void QtAudioPlayer::stop()
 {
     // Pausing keeps the position, so the next play resumes where this one stopped.
     playing_ = false;
-    if (player_ && player_->playbackState() == QMediaPlayer::PlayingState)
+    if (player_ && player_->playbackState() == PlaybackState::Playing)
         player_->pause();
 }
 
@@ -76,7 +75,7 @@ QCoro::Task<void> QtAudioPlayer::seekToItem(int index)
     if (index < 0 || index >= itemCount())
         co_return;
     current_ = index;
-    if (loaded_ == index) {
+    if (loaded_ == index && player_) {
         player_->setPosition(0);
         if (playing_)
             player_->play();
@@ -91,27 +90,32 @@ QCoro::Task<void> QtAudioPlayer::seekToItem(int index)
 void QtAudioPlayer::load(int index)
 {
     discard();
+    MediaBackend *backend = mediaBackend();
+    if (!backend)
+        return; // silent (the loader said why, once)
     loaded_ = index;
     started_ = false;
-    player_ = new QMediaPlayer(this);
-    player_->setAudioOutput(output_);
-    QMediaPlayer *player = player_;
-    connect(player, &QMediaPlayer::mediaStatusChanged, this, [this, player](QMediaPlayer::MediaStatus status) {
-        if (player == player_ && (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia))
+    player_ = backend->createPlayer({.video = false, .audio = true});
+    MediaPlayer *player = player_.get();
+    const auto current = [this, player] { return player == player_.get(); };
+    MediaPlayerEvents events;
+    events.statusChanged = [this, current](MediaStatus status) {
+        if (current() && (status == MediaStatus::EndOfMedia || status == MediaStatus::Invalid))
             finishItem();
-    });
+    };
     // A source that cannot be opened or decoded is skipped; nothing is reported.
-    connect(player, &QMediaPlayer::errorOccurred, this, [this, player](QMediaPlayer::Error error, const QString &) {
-        if (player == player_ && error != QMediaPlayer::NoError)
+    events.errorOccurred = [this, current](MediaError error) {
+        if (current() && error != MediaError::None)
             finishItem();
-    });
+    };
     // An item has started once its sound runs (a failing source is "playing" until it fails).
-    connect(player, &QMediaPlayer::positionChanged, this, [this, player](qint64 position) {
-        if (player == player_ && position > 0 && !started_) {
+    events.positionChanged = [this, current](qint64 position) {
+        if (current() && position > 0 && !started_) {
             started_ = true;
             Q_EMIT itemStarted(loaded_);
         }
-    });
+    };
+    player->setEvents(std::move(events));
     const QUrl &url = items_[static_cast<std::size_t>(index)].url;
     if (network_ && fromServer(url)) {
         fetch(player, url);
@@ -122,7 +126,7 @@ void QtAudioPlayer::load(int index)
         player->play();
 }
 
-void QtAudioPlayer::fetch(QMediaPlayer *player, const QUrl &url)
+void QtAudioPlayer::fetch(MediaPlayer *player, const QUrl &url)
 {
     QNetworkReply *reply = network_->start(HttpRequest{"GET", url, {}, {}, {}});
     fetching_ = reply;
@@ -132,7 +136,7 @@ void QtAudioPlayer::fetch(QMediaPlayer *player, const QUrl &url)
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, player] {
         reply->deleteLater();
-        if (reply != fetching_ || player != player_)
+        if (reply != fetching_ || player != player_.get())
             return;
         fetching_ = nullptr;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -140,10 +144,7 @@ void QtAudioPlayer::fetch(QMediaPlayer *player, const QUrl &url)
             finishItem(); // skipped, as an item that cannot be played
             return;
         }
-        auto *sound = new QBuffer(player);
-        sound->setData(reply->readAll());
-        sound->open(QIODevice::ReadOnly);
-        player->setSourceDevice(sound, reply->url());
+        player->setSourceData(reply->readAll(), reply->url());
         if (playing_)
             player->play();
     });
@@ -161,16 +162,15 @@ void QtAudioPlayer::discard()
     }
     if (!player_)
         return;
-    QMediaPlayer *old = player_;
-    player_ = nullptr;
-    old->disconnect(this);
+    std::shared_ptr<MediaPlayer> old = std::move(player_);
+    old->setEvents({});
     // Emptied first, so its pipeline reaches its null state here: a network source torn down
     // mid-transfer crashes its HTTP thread. (Stopping would seek, and ask the server again.)
     old->setSource(QUrl());
-    old->setAudioOutput(nullptr);
-    // Possibly inside one of its own signals: deleted from the event loop.
-    old->deleteLater();
-    releaseFreedMediaMemory();
+    // Possibly inside one of its own callbacks: deleted from the event loop (or with this
+    // player, whichever comes first).
+    QMetaObject::invokeMethod(
+        this, [old] {}, Qt::QueuedConnection);
 }
 
 void QtAudioPlayer::finishItem()

@@ -8,18 +8,17 @@
 #include <memory>
 #include <vector>
 
-class QAudioOutput;
-class QMediaPlayer;
 class QNetworkReply;
 
 namespace zuno {
 
+class MediaPlayer;
 class Network;
 
-// The real audio player over Qt Multimedia: one QMediaPlayer per loaded item, one QAudioOutput.
-// Given the module's network, it fetches an item from a server itself and plays it from
-// memory: the toolkit's own HTTP source crashes on its thread when a player goes while it
-// downloads.
+// The real audio player, over the media library (media/media_library.h): one media player per
+// loaded item. Given the module's network, it fetches an item from a server itself and plays it
+// from memory: the toolkit's own HTTP source crashes on its thread when a player goes while it
+// downloads. Without the media library it is silent: the playlist is kept, nothing plays.
 class QtAudioPlayer final : public QObject, public AudioPlayer
 {
     Q_OBJECT
@@ -45,14 +44,13 @@ Q_SIGNALS:
 
 private:
     void load(int index);
-    void fetch(QMediaPlayer *player, const QUrl &url);
+    void fetch(MediaPlayer *player, const QUrl &url);
     void discard();
     void finishItem();
 
     std::shared_ptr<Network> network_;
-    QPointer<QNetworkReply> fetching_; // the loaded item's, while it downloads
-    QAudioOutput *output_ = nullptr;
-    QMediaPlayer *player_ = nullptr; // the loaded item's
+    QPointer<QNetworkReply> fetching_;    // the loaded item's, while it downloads
+    std::unique_ptr<MediaPlayer> player_; // the loaded item's
     std::vector<AudioSource> items_;
     int current_ = 0;
     int loaded_ = -1; // the item player_ holds, -1 for none

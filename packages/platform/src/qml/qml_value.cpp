@@ -32,9 +32,10 @@ bool qmlInteger(const QVariant &value, qint64 &out)
     }
     case QMetaType::Double:
     case QMetaType::Float: {
-        // JS numbers: whole values only, and only where a double still holds them exactly.
+        // JS numbers: whole values only, and only where no other integer rounds to the same
+        // double (up to 2^53 - 1: 2^53 + 1 arrives as 2^53).
         const double d = value.toDouble();
-        if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) > 9007199254740992.0)
+        if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) > 9007199254740991.0)
             return false;
         out = static_cast<qint64>(d);
         return true;

@@ -6,6 +6,8 @@
 
 #include <QJSEngine>
 
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -170,6 +172,21 @@ TEST(RecordFromQmlTest, AWrongOrIncompleteMapIsRefused)
     EXPECT_THROW(recordFromQml<Exercise>(QVariant(5)), QmlArgumentError);
     EXPECT_THROW(recordFromQml<Exercise>(QVariantList{toQml(e)}), QmlArgumentError);
     EXPECT_THROW(recordFromQml<Exercise>(QVariant()), QmlArgumentError);
+}
+
+// A JS number is an id only where no other id rounds to it: beyond 2^53 - 1 two ids share one
+// double (2^53 + 1 arrives as 2^53), so taking it would open another record. An integer that
+// came as one stays exact.
+TEST(RecordFromQmlTest, AJsNumberIsAnIdOnlyWhereItIsExact)
+{
+    const qint64 safe = (qint64{1} << 53) - 1;
+    EXPECT_EQ(fromQml<qint64>(QVariant(41.0)), 41);
+    EXPECT_EQ(fromQml<qint64>(QVariant(double(safe))), safe);
+    EXPECT_EQ(fromQml<qint64>(QVariant(-double(safe))), -safe);
+    EXPECT_EQ(fromQml<qint64>(QVariant(safe + 2)), safe + 2) << "an integer, not a JS number";
+    for (const double wrong : {double(safe + 1), double(safe + 2), -double(safe + 1), 9.3e18, 1.5,
+                               std::numeric_limits<double>::infinity(), std::nan("")})
+        EXPECT_THROW(fromQml<qint64>(QVariant(wrong)), QmlArgumentError) << wrong;
 }
 
 } // namespace record_from_qml_test

@@ -2,19 +2,15 @@
 
 #include "common_controls/video/stream_retirement.h"
 #include "common_controls/video/video_frame_item.h"
+#include "common_controls/video/video_sink.h"
 
 #include "lifecycle/app_lifecycle.h"
-#include "media/freed_memory.h"
+#include "media/media_library.h"
 #include "qml/qml_value.h"
 
-#include <QAudioOutput>
 #include <QCoroSignal>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
 #include <QQmlEngine>
 #include <QTimer>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include <chrono>
 #include <cstdlib>
@@ -89,7 +85,7 @@ void VideoController::setCachedFile(const QVariant &file)
 
 bool VideoController::running() const
 {
-    return player_ && player_->playbackState() == QMediaPlayer::PlayingState;
+    return player_ && player_->playbackState() == PlaybackState::Playing;
 }
 
 void VideoController::setLooping(bool looping)
@@ -98,7 +94,7 @@ void VideoController::setLooping(bool looping)
         return;
     looping_ = looping;
     if (player_)
-        player_->setLoops(looping_ ? QMediaPlayer::Infinite : 1);
+        player_->setLoops(looping_ ? -1 : 1);
     Q_EMIT changed();
 }
 
@@ -108,8 +104,8 @@ void VideoController::setVolume(double volume)
     if (volume_ == volume)
         return;
     volume_ = volume;
-    if (audio_)
-        audio_->setVolume(static_cast<float>(volume_));
+    if (player_)
+        player_->setVolume(static_cast<float>(volume_));
     Q_EMIT changed();
 }
 
@@ -125,7 +121,7 @@ double VideoController::aspectRatio() const
 {
     if (!player_)
         return 1.0;
-    const QSize size = player_->metaData().value(QMediaMetaData::Resolution).toSize();
+    const QSize size = player_->resolution();
     if (size.isValid() && size.height() > 0)
         return double(size.width()) / size.height();
     if (sink_ && sink_->videoSize().isValid() && sink_->videoSize().height() > 0)
@@ -192,58 +188,61 @@ void VideoController::ensurePlayer()
 {
     if (player_ || disposed_)
         return;
-    followApplicationForRetirement();
-    player_ = new QMediaPlayer(this);
-    pauseUnsettled_ = false;
-    if (audible_ && !soundDropped_) {
-        audio_ = new QAudioOutput(this);
-        audio_->setVolume(static_cast<float>(volume_));
-        player_->setAudioOutput(audio_);
+    MediaBackend *backend = mediaBackend();
+    if (!backend) {
+        // The loader said why, once.
+        fail(QStringLiteral("The video cannot be played"));
+        return;
     }
-    player_->setLoops(looping_ ? QMediaPlayer::Infinite : 1);
-    // The sink is the controller's and goes in before the source, so views that come and go
-    // never reconfigure the pipeline (a sink put in after play was asked leaves the toolkit a
-    // flush to make at the next pause, and a stream then asks the server again).
+    pauseUnsettled_ = false;
+    const bool sound = audible_ && !soundDropped_;
+    player_ = backend->createPlayer({.video = true, .audio = sound, .volume = static_cast<float>(volume_)});
+    player_->setLoops(looping_ ? -1 : 1);
+    // The sink is the controller's, so views that come and go never reconfigure the pipeline
+    // (the player's own sink goes in before the source: a sink put in after play was asked
+    // leaves the toolkit a flush to make at the next pause, and a stream then asks the server
+    // again).
     if (!sink_) {
-        sink_ = new QVideoSink(this);
+        sink_ = new VideoSink(this);
         showFramesIn(videoOutput_.data());
     }
-    player_->setVideoSink(sink_);
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+    MediaPlayerEvents events;
+    events.statusChanged = [this](MediaStatus status) {
         switch (status) {
-        case QMediaPlayer::LoadedMedia:
-        case QMediaPlayer::BufferingMedia:
-        case QMediaPlayer::BufferedMedia:
+        case MediaStatus::Loaded:
+        case MediaStatus::Buffering:
+        case MediaStatus::Buffered:
             setInitialized();
             break;
-        case QMediaPlayer::InvalidMedia:
+        case MediaStatus::Invalid:
             if (!reloadAfterBreak())
                 fail(QStringLiteral("The video cannot be played"));
             break;
         default:
             break;
         }
-    });
-    connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &) {
-        if (error == QMediaPlayer::NoError)
+    };
+    events.errorOccurred = [this](MediaError error) {
+        if (error == MediaError::None)
             return;
         // A broken pipeline is tried again (a clip that is not there fails again soon).
-        if (error == QMediaPlayer::ResourceError && reloadAfterBreak())
+        if (error == MediaError::Resource && reloadAfterBreak())
             return;
         fail(QStringLiteral("The video cannot be played"));
-    });
-    connect(player_, &QMediaPlayer::playbackStateChanged, this, &VideoController::changed);
-    connect(player_, &QMediaPlayer::positionChanged, this, &VideoController::positionChanged);
+    };
+    events.playbackStateChanged = [this] { Q_EMIT changed(); };
+    events.positionChanged = [this](qint64) { Q_EMIT positionChanged(); };
     // The toolkit reports a length of 0 for a moment when the pipeline is flushed (the pause
     // after the first frame); the source is fixed, so the length once known stays.
-    connect(player_, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
+    events.durationChanged = [this](qint64 duration) {
         if (duration <= 0 || duration == knownDuration_)
             return;
         knownDuration_ = duration;
         Q_EMIT changed();
-    });
-    connect(player_, &QMediaPlayer::metaDataChanged, this, &VideoController::changed);
-    watchFrames();
+    };
+    events.metaDataChanged = [this] { Q_EMIT changed(); };
+    events.frameChanged = [this](const VideoFrame &frame) { takeFrame(frame); };
+    player_->setEvents(std::move(events));
     if (!options_.allowBackgroundPlayback)
         lifecycle_ = connect(AppLifecycle::instance(), &AppLifecycle::foregroundChanged, this, [this] { apply(); });
 }
@@ -254,39 +253,36 @@ void VideoController::showFramesIn(QObject *output)
         item->setVideoSink(sink_);
 }
 
-void VideoController::watchFrames()
+void VideoController::takeFrame(const VideoFrame &frame)
 {
-    if (frames_)
-        disconnect(frames_);
-    if (!sink_ || !player_)
+    // The view first, then what the controller makes of it.
+    if (sink_)
+        sink_->setVideoFrame(frame);
+    if (!frame.isValid())
         return;
-    frames_ = connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
-        if (!frame.isValid())
-            return;
-        pauseUnsettled_ = false;
-        ++framesShown_;
-        if (holdAtFirstFrame_ && !firstFrameQueued_) {
-            firstFrameQueued_ = true;
-            // Not from inside the frame's hand-over: the toolkit's decoding thread waits for it
-            // to return, and a state change made meanwhile fails the clip ("internal data
-            // stream error"). Until then the clip still holds its first frame, so a seek asked
-            // for meanwhile waits for the pause instead of being dropped by the starting stream.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    firstFrameQueued_ = false;
-                    if (!holdAtFirstFrame_)
-                        return;
-                    holdAtFirstFrame_ = false;
-                    pause();
-                    applyPendingSeek();
-                },
-                Qt::QueuedConnection);
-        }
-        if (framesShown_ == 1)
-            Q_EMIT changed(); // the first frame also fixes the aspect ratio
-        Q_EMIT framesShownChanged();
-    });
+    pauseUnsettled_ = false;
+    ++framesShown_;
+    if (holdAtFirstFrame_ && !firstFrameQueued_) {
+        firstFrameQueued_ = true;
+        // Not from inside the frame's hand-over: the toolkit's decoding thread waits for it
+        // to return, and a state change made meanwhile fails the clip ("internal data
+        // stream error"). Until then the clip still holds its first frame, so a seek asked
+        // for meanwhile waits for the pause instead of being dropped by the starting stream.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                firstFrameQueued_ = false;
+                if (!holdAtFirstFrame_)
+                    return;
+                holdAtFirstFrame_ = false;
+                pause();
+                applyPendingSeek();
+            },
+            Qt::QueuedConnection);
+    }
+    if (framesShown_ == 1)
+        Q_EMIT changed(); // the first frame also fixes the aspect ratio
+    Q_EMIT framesShownChanged();
 }
 
 void VideoController::applySource()
@@ -303,6 +299,8 @@ void VideoController::applySource()
 // Made at once, before anything has arrived, the flush costs nothing.
 void VideoController::load()
 {
+    if (!player_)
+        return;
     player_->setSource(source_.url);
     player_->pause();
 }
@@ -407,9 +405,9 @@ void VideoController::apply()
         return;
     const bool foreground = options_.allowBackgroundPlayback || AppLifecycle::instance()->foreground();
     const bool run = playing_ && pageShown_ && foreground;
-    if (run && player_->playbackState() != QMediaPlayer::PlayingState)
+    if (run && player_->playbackState() != PlaybackState::Playing)
         player_->play();
-    else if (!run && player_->playbackState() == QMediaPlayer::PlayingState) {
+    else if (!run && player_->playbackState() == PlaybackState::Playing) {
         player_->pause();
         pauseUnsettled_ = true; // until the sink's next frame: the pipeline still plays till then
     }
@@ -519,19 +517,15 @@ void VideoController::releasePlayer(bool quietStream)
         disconnect(lifecycle_);
     if (!player_)
         return;
-    player_->disconnect(this);
-    if (frames_)
-        disconnect(frames_);
+    player_->setEvents({});
     const auto state = player_->playbackState();
-    if (quietStream && source_.kind == VideoSource::Kind::network && state != QMediaPlayer::StoppedState) {
-        if (state == QMediaPlayer::PlayingState || pauseUnsettled_) {
-            // The sink goes with the player; a next player gets a new one.
+    if (quietStream && source_.kind == VideoSource::Kind::network && state != PlaybackState::Stopped) {
+        if (state == PlaybackState::Playing || pauseUnsettled_) {
+            // The view's sink goes with the player; a next player gets a new one.
             if (auto *item = qobject_cast<VideoFrameItem *>(videoOutput_.data()))
                 item->setVideoSink(nullptr);
-            retireStreamedPlayer(player_, audio_, sink_);
-            player_ = nullptr;
-            audio_ = nullptr;
-            sink_ = nullptr;
+            delete sink_.data();
+            retireStreamedPlayer(std::move(player_));
             return;
         }
         // Paused for a while: its outputs go without a flush, and its deletion takes it to
@@ -541,12 +535,7 @@ void VideoController::releasePlayer(bool quietStream)
         // network source torn down mid-transfer crashes its HTTP thread).
         player_->setSource(QUrl());
     }
-    player_->setVideoSink(nullptr);
-    delete player_;
-    player_ = nullptr;
-    delete audio_;
-    audio_ = nullptr;
-    releaseFreedMediaMemory();
+    player_.reset();
 }
 
 } // namespace zuno

@@ -2,6 +2,7 @@
 
 #include "cache/cache_lease.h"
 #include "common_controls/video/video_source.h"
+#include "media/media_backend.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -14,14 +15,14 @@
 #include <memory>
 #include <stdexcept>
 
-class QAudioOutput;
-class QMediaPlayer;
 class QTimer;
-class QVideoSink;
 
 namespace zuno {
 
-// Plays one clip from a local file or a network URL over Qt Multimedia.
+class VideoSink;
+
+// Plays one clip from a local file or a network URL through the media library (its player is
+// made at the first initialize; without the library the controller is in its error state).
 //
 // C++ makes one with VideoController::create (shared, deleted from the event loop); a view that
 // owns its controller declares it in QML:
@@ -133,7 +134,7 @@ private:
     void restartPlayer();
     void applyPendingSeek();
     void seekPlayer(qint64 positionMs);
-    void watchFrames();
+    void takeFrame(const VideoFrame &frame);
     void showFramesIn(QObject *output);
     void applySource();
     void load();
@@ -145,11 +146,9 @@ private:
     VideoPlayerOptions options_;
     QString url_;
     QVariant cachedFile_;
-    QMediaPlayer *player_ = nullptr;
-    QAudioOutput *audio_ = nullptr;
+    std::unique_ptr<MediaPlayer> player_;
     QPointer<QObject> videoOutput_;
-    QPointer<QVideoSink> sink_;
-    QMetaObject::Connection frames_;
+    QPointer<VideoSink> sink_;
     QMetaObject::Connection lifecycle_;
     QMetaObject::Connection viewGone_;
     CacheLease lease_;

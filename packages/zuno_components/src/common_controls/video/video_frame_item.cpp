@@ -1,11 +1,8 @@
 #include "common_controls/video/video_frame_item.h"
 
-#include "common_controls/video/video_frame_image.h"
-
 #include <QQuickWindow>
 #include <QSGSimpleTextureNode>
 #include <QSGTexture>
-#include <QVideoSink>
 
 #include <memory>
 #include <utility>
@@ -45,7 +42,7 @@ VideoFrameItem::VideoFrameItem(QQuickItem *parent) : QQuickItem(parent)
     setFlag(ItemHasContents);
 }
 
-void VideoFrameItem::setVideoSink(QVideoSink *sink)
+void VideoFrameItem::setVideoSink(VideoSink *sink)
 {
     if (sink_ == sink)
         return;
@@ -55,7 +52,7 @@ void VideoFrameItem::setVideoSink(QVideoSink *sink)
     dropFrames();
     // The sink hands frames over on this (the GUI) thread, while the decoder waits.
     if (sink_)
-        connect(sink_, &QVideoSink::videoFrameChanged, this, &VideoFrameItem::takeFrame);
+        connect(sink_, &VideoSink::videoFrameChanged, this, &VideoFrameItem::takeFrame);
     Q_EMIT videoSinkChanged();
 }
 
@@ -66,7 +63,7 @@ QRectF VideoFrameItem::contentRect() const
     return fitted(image_.size(), boundingRect());
 }
 
-void VideoFrameItem::takeFrame(const QVideoFrame &frame)
+void VideoFrameItem::takeFrame(const VideoFrame &frame)
 {
     if (!frame.isValid() || !isVisible() || !window())
         return;
@@ -79,8 +76,8 @@ void VideoFrameItem::updatePolish()
     if (!pending_.isValid())
         return;
     // The picture before last is written over once its texture has let it go.
-    QImage image = videoFrameImage(pending_, std::move(spare_));
-    pending_ = QVideoFrame();
+    QImage image = pending_.toImage(std::move(spare_));
+    pending_ = VideoFrame();
     if (!image.isNull())
         setImage(std::move(image));
 }
@@ -99,7 +96,7 @@ void VideoFrameItem::setImage(QImage image)
 
 void VideoFrameItem::dropFrames()
 {
-    pending_ = QVideoFrame();
+    pending_ = VideoFrame();
     if (!image_.isNull())
         setImage(QImage());
     spare_ = QImage();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common_controls/video/video_sink.h"
+#include "media/video_frame.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <QRectF>
 #include <QSize>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuno {
@@ -23,7 +24,7 @@ class VideoFrameItem : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVideoSink *videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged FINAL)
+    Q_PROPERTY(zuno::VideoSink *videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged FINAL)
     Q_PROPERTY(bool hasFrame READ hasFrame NOTIFY frameChanged FINAL)
     // The size of the picture shown, in the clip's pixels; empty when none.
     Q_PROPERTY(QSize frameSize READ frameSize NOTIFY frameChanged FINAL)
@@ -34,10 +35,10 @@ public:
     explicit VideoFrameItem(QQuickItem *parent = nullptr);
     ~VideoFrameItem() override;
 
-    QVideoSink *videoSink() const { return sink_; }
+    VideoSink *videoSink() const { return sink_; }
     // The sink whose frames are drawn (null: none). A new sink shows nothing until its first
     // frame.
-    void setVideoSink(QVideoSink *sink);
+    void setVideoSink(VideoSink *sink);
     bool hasFrame() const { return !image_.isNull(); }
     QSize frameSize() const { return image_.size(); }
     QRectF contentRect() const;
@@ -54,14 +55,14 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
-    void takeFrame(const QVideoFrame &frame);
+    void takeFrame(const VideoFrame &frame);
     void dropFrames();
     void setImage(QImage image);
 
-    QPointer<QVideoSink> sink_;
+    QPointer<VideoSink> sink_;
     // The newest frame, converted at the next polish: the decoder waits while a frame is handed
     // over, and of several frames between two redraws only the last is drawn.
-    QVideoFrame pending_;
+    VideoFrame pending_;
     QImage image_;
     QImage spare_;
     bool textureStale_ = false;

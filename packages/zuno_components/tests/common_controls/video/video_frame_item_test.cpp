@@ -1,11 +1,13 @@
-#include "common_controls/video/video_frame_image.h"
 #include "common_controls/video/video_frame_item.h"
+#include "common_controls/video/video_sink.h"
+#include "media/qt/qt_media_player.h"
+#include "media/qt/video_frame_image.h"
 
 #include "support/async.h"
 #include "support/ui_harness.h"
 
+#include <QVideoFrame>
 #include <QVideoFrameFormat>
-#include <QVideoSink>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <memory>
 
 using namespace zuno;
+using namespace zuno::qtmedia;
 using zuno::test::processEvents;
 
 namespace {
@@ -168,13 +171,13 @@ protected:
     void give(const QVideoFrame &frame)
     {
         if (sink)
-            sink->setVideoFrame(frame);
+            sink->setVideoFrame(qtVideoFrame(frame));
         processEvents(5);
     }
     QRgb at(int x, int y) { return ui.window().grabWindow().pixel(x, y); }
 
     zuno::test::UiHarness ui{QSize(200, 200)};
-    std::unique_ptr<QVideoSink> sink = std::make_unique<QVideoSink>();
+    std::unique_ptr<VideoSink> sink = std::make_unique<VideoSink>();
     VideoFrameItem *item = nullptr;
 };
 
@@ -226,12 +229,12 @@ TEST_F(VideoFrameItemTest, AHiddenItemKeepsNoFrame)
 
     // Another sink (the next player's) shows nothing until its own first frame; a sink that
     // goes leaves the item with nothing to draw from.
-    auto next = std::make_unique<QVideoSink>();
+    auto next = std::make_unique<VideoSink>();
     item->setVideoSink(next.get());
     EXPECT_FALSE(item->hasFrame());
     give(yuvFrame(QVideoFrameFormat::Format_YUV420P, QSize(32, 32), kRed, kRed));
     EXPECT_FALSE(item->hasFrame()) << "a frame of the sink let go";
-    next->setVideoFrame(yuvFrame(QVideoFrameFormat::Format_YUV420P, QSize(32, 32), kRed, kRed));
+    next->setVideoFrame(qtVideoFrame(yuvFrame(QVideoFrameFormat::Format_YUV420P, QSize(32, 32), kRed, kRed)));
     ASSERT_TRUE(ui.waitUntil([&] { return item->hasFrame(); }));
     next.reset();
     EXPECT_EQ(item->videoSink(), nullptr);

@@ -8,6 +8,7 @@
 #include "navigation/navigator_provider.h"
 #include "persistence/usage_data.h"
 #include "qml/qml_value.h"
+#include "records/json.h"
 #include "routing/zuno_dialog.h"
 #include "timer/manual_timer_driver.h"
 
@@ -159,7 +160,9 @@ TEST_F(AssessmentContentControllerTest, ACustomActionTakesTheValuesAndNothingIsS
     EXPECT_EQ(controller->actionText(), "Confirm Side");
     controller->confirm();
     ASSERT_EQ(taken.size(), 1);
-    EXPECT_EQ(taken[0][0].toMap(), (QVariantMap{{QStringLiteral("17"), QStringLiteral("3")}}));
+    const auto answer = taken[0][0].value<AssessmentAnswer>();
+    ASSERT_TRUE(answer.valid());
+    EXPECT_EQ(rec::jsonOf(answer.values()), rec::Json({{"17", "3"}}));
     processEvents(10);
     EXPECT_EQ(controller->status(), AssessmentContentController::Status::Initial);
     EXPECT_EQ(controller->actionText(), "Confirm Side") << "not stepped to the right side";

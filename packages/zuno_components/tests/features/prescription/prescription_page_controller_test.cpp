@@ -60,12 +60,14 @@ TEST_F(PrescriptionPageControllerTest, LoadsTheExerciseByItsIdThenShowsIt)
 {
     auto controller = open(41);
     EXPECT_EQ(controller->phase(), PagePhase::Loading);
-    EXPECT_TRUE(controller->prescribedExercise().isEmpty());
+    EXPECT_FALSE(controller->prescribedExercise().valid());
     answer();
     EXPECT_EQ(asked, std::vector<qint64>{41});
     ASSERT_EQ(controller->phase(), PagePhase::Content);
-    EXPECT_EQ(controller->prescribedExercise().value("name").toString(), QStringLiteral("Cat Cow"));
-    EXPECT_EQ(controller->prescribedExercise().value("id").toLongLong(), 41);
+    ASSERT_TRUE(controller->prescribedExercise().valid());
+    EXPECT_EQ(controller->prescribedExercise().name(), QStringLiteral("Cat Cow"));
+    EXPECT_EQ(controller->prescribedExercise().record().id, 41);
+    EXPECT_EQ(controller->title(), QStringLiteral("Cat Cow"));
 }
 
 TEST_F(PrescriptionPageControllerTest, AFailureOrAnIdThatIsNoIdShowsTheErrorScreen)
@@ -74,7 +76,7 @@ TEST_F(PrescriptionPageControllerTest, AFailureOrAnIdThatIsNoIdShowsTheErrorScre
     auto failed = open(41);
     answer();
     EXPECT_EQ(failed->phase(), PagePhase::Error);
-    EXPECT_TRUE(failed->prescribedExercise().isEmpty());
+    EXPECT_FALSE(failed->prescribedExercise().valid());
 
     // A route argument that no exact 64-bit id matches asks the server nothing.
     for (double id : {1.5, 1e300, -0.5}) {

@@ -2,6 +2,7 @@
 #include "features/prescription/provider/prescription_player.h"
 #include "features/prescription/provider/prescription_preview.h"
 #include "features/prescription/provider/prescription_routes.h"
+#include "features/prescription/view/prescribed_exercise_record.h"
 #include "features/prescriptions/provider/prescriptions_providers.h"
 #include "features/prescriptions/provider/prescriptions_routes.h"
 #include "media/recording_audio_player.h"
@@ -85,9 +86,10 @@ protected:
         const Route &top = navigator.top();
         preview = std::make_unique<PrescriptionPreview>(
             container,
-            PrescriptionPreview::Setup{top.arguments.value("index").toInt(),
-                                       top.arguments.value("prescribedExercise").toMap().value("id").toLongLong(),
-                                       navigator.topRouteId(), top.arguments.value("playerRouteId").toInt()},
+            PrescriptionPreview::Setup{
+                top.arguments.value("index").toInt(),
+                top.arguments.value("prescribedExercise").value<PrescribedExerciseRecord>().record().id,
+                navigator.topRouteId(), top.arguments.value("playerRouteId").toInt()},
             driver);
         return *preview;
     }

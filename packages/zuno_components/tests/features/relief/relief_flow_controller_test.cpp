@@ -255,20 +255,28 @@ TEST(ReliefStepRules, WhatTheFlowPageShows)
         EXPECT_EQ(reliefStepOf(c.state), c.step) << ::testing::PrintToString(c.step);
 }
 
-TEST(ReliefStepRules, ValuesFromQmlAreTexts)
+// The flow sends texts: an answer's text as it stands (a number the user picked stays the text
+// it was, "0.1" or a 64-bit value, never a double); a value of another kind goes as its JSON text
+// rather than blank; values that are no object are no answer.
+TEST(ReliefStepRules, AnAnswersValuesAreSentAsTexts)
 {
-    // A fraction is written as the user saw it: 0.1, not the 17 digits of the double nearest to it.
-    const QVariantMap values{
-        {"5", 3.0},   {"6", QStringLiteral("left")}, {"7", 2.5}, {"8", 9007199254740993LL}, {"9", 0.1}, {"10", 7.3},
-        {"11", -0.75}};
-    EXPECT_EQ(reliefValuesFromQml(values), (QMap<QString, QString>{{"5", "3"},
-                                                                   {"6", "left"},
-                                                                   {"7", "2.5"},
-                                                                   {"8", "9007199254740993"},
-                                                                   {"9", "0.1"},
-                                                                   {"10", "7.3"},
-                                                                   {"11", "-0.75"}}));
-    EXPECT_ANY_THROW(reliefValuesFromQml(QVariant(3)));
+    const auto values = reliefValuesOf(rec::jsonValue(Json{{"5", "3"},
+                                                           {"6", "left"},
+                                                           {"8", "9007199254740993"},
+                                                           {"9", "0.1"},
+                                                           {"10", 7},
+                                                           {"11", {{"left_value", "1"}, {"right_value", "2"}}}}));
+    ASSERT_TRUE(values);
+    EXPECT_EQ(*values, (QMap<QString, QString>{{"5", "3"},
+                                               {"6", "left"},
+                                               {"8", "9007199254740993"},
+                                               {"9", "0.1"},
+                                               {"10", "7"},
+                                               {"11", R"({"left_value":"1","right_value":"2"})"}}));
+    EXPECT_EQ(reliefValuesOf(rec::jsonValue(Json::object())), (QMap<QString, QString>{}));
+    for (const Json &wrong : {Json(), Json(3), Json("5"), Json::array({"3"})})
+        EXPECT_FALSE(reliefValuesOf(rec::jsonValue(wrong))) << wrong.dump();
+    EXPECT_FALSE(reliefValuesOf(rec::JsonValue())) << "a null";
 }
 
 } // namespace

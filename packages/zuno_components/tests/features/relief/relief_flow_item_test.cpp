@@ -24,6 +24,11 @@ using zuno::test::waitUntil;
 
 namespace {
 
+AssessmentAnswer answerOf(Json values)
+{
+    return AssessmentAnswer(rec::jsonValue(std::move(values)));
+}
+
 std::string step(const char *nodeId, const char *type, int id)
 {
     return std::string(R"({"result": {"node_id": )") + nodeId + R"(, "page": {"type": ")" + type + R"(", "id": )" +
@@ -136,11 +141,13 @@ TEST_F(ReliefControllerTest, EachStepShowsItsContentAndItsOperationMovesTheFlowO
     EXPECT_EQ(flow->assessment().record().assessmentQuestion, QStringLiteral("How far does your hip turn?"))
         << "asked once, without a side";
     EXPECT_FALSE(flow->assessment().record().isBilateral);
-    EXPECT_TRUE(flow->prescribedExercise().isEmpty());
+    EXPECT_FALSE(flow->prescribedExercise().valid());
 
-    flow->answer(QVariantMap{{QStringLiteral("5"), 3.0}});
+    flow->answer(answerOf(Json{{"5", "3"}}));
     ASSERT_TRUE(settledAt(*flow, ReliefFlowItem::Prescription, ReliefFlowItem::ContentReady));
-    EXPECT_EQ(flow->prescribedExercise().value(QStringLiteral("name")), QStringLiteral("Cat Cow"));
+    ASSERT_TRUE(flow->prescribedExercise().valid());
+    EXPECT_EQ(flow->prescribedExercise().name(), QStringLiteral("Cat Cow"));
+    EXPECT_EQ(flow->prescribedExerciseName(), QStringLiteral("Cat Cow"));
     EXPECT_FALSE(flow->assessment().valid());
 
     flow->exerciseFinished();
@@ -169,7 +176,7 @@ TEST_F(ReliefControllerTest, AnOperationOutsideItsStepAsksNothing)
     answer(step("43", "Assessment", 5));
     auto flow = openFlow();
     ASSERT_TRUE(settledAt(*flow, ReliefFlowItem::Infographic));
-    flow->answer(QVariantMap{{QStringLiteral("5"), 1.0}});
+    flow->answer(answerOf(Json{{"5", "1"}}));
     flow->exerciseFinished();
     flow->tryAnotherMove();
     zuno::test::processEvents();
@@ -183,6 +190,14 @@ TEST_F(ReliefControllerTest, AnOperationOutsideItsStepAsksNothing)
     ASSERT_EQ(posts().size(), 2u);
     EXPECT_EQ(body(1), Json::parse(R"({"current_node": 42, "assessment_values": {}})"));
     EXPECT_TRUE(container->read(reliefValuesProvider(12)).isEmpty()) << "the stray answer was not kept";
+
+    // On its own step, an answer that is none asks nothing either.
+    flow->answer(AssessmentAnswer());
+    flow->answer(answerOf(Json::array({"1"})));
+    zuno::test::processEvents();
+    EXPECT_EQ(posts().size(), 2u);
+    EXPECT_EQ(flow->kind(), ReliefFlowItem::Assessment);
+    EXPECT_TRUE(container->read(reliefValuesProvider(12)).isEmpty());
 }
 
 // The step's content has states of its own: its failure shows the error screen inside the
@@ -193,7 +208,24 @@ TEST_F(ReliefControllerTest, AnExerciseThatCannotBeLoadedFailsInsideTheStep)
     auto flow = openFlow();
     ASSERT_TRUE(settledAt(*flow, ReliefFlowItem::Prescription, ReliefFlowItem::ContentFailed));
     EXPECT_EQ(flow->stepId(), 404);
-    EXPECT_TRUE(flow->prescribedExercise().isEmpty());
+    EXPECT_FALSE(flow->prescribedExercise().valid());
+    EXPECT_EQ(flow->prescribedExerciseName(), QString());
+}
+
+// The exercise reaches the player as the record the server sent: an id beyond 2^53, which a
+// JS number cannot hold, is the player's id still.
+TEST_F(ReliefControllerTest, TheExerciseKeepsAnIdBeyondWhatADoubleHolds)
+{
+    const qint64 far = (qint64{1} << 53) + 1;
+    server.on("GET", "/api/v1/partner_exercises/" + std::to_string(far),
+              FixtureResponse{200, R"({"result": {"id": )" + std::to_string(far) + R"(, "name": "Far Away",
+                  "is_bilateral": false, "exercise_cues": []}})"});
+    answer(R"({"result": {"node_id": 41, "page": {"type": "Prescription", "id": )" + std::to_string(far) + "}}}");
+    auto flow = openFlow();
+    ASSERT_TRUE(settledAt(*flow, ReliefFlowItem::Prescription, ReliefFlowItem::ContentReady));
+    ASSERT_TRUE(flow->prescribedExercise().valid());
+    EXPECT_EQ(flow->prescribedExercise().record().id, far);
+    EXPECT_EQ(flow->prescribedExerciseName(), QStringLiteral("Far Away"));
 }
 
 TEST_F(ReliefControllerTest, AReliefIdThatIsNoIdShowsTheErrorStepAndAsksNothing)
@@ -247,7 +279,7 @@ TEST_F(ReliefControllerTest, ControllersOutlivingTheirContainerDoNothing)
     container.reset();
     flow->continueFlow();
     flow->tryAnotherMove();
-    flow->answer(QVariantMap{{QStringLiteral("5"), 1.0}});
+    flow->answer(answerOf(Json{{"5", "1"}}));
     flow->leaveForNow();
     flow->setReliefId(13);
     welcome.getStarted();

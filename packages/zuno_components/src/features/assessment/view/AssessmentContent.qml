@@ -5,22 +5,22 @@ import Zuno.Controls
 // One assessment answered on screen (AssessmentContentController keeps its answer state): the
 // label, the question with the side being answered, the input control and the confirm button.
 // The controller opens the information sheet by itself and the completion dialog once the
-// answers are accepted. With `customAction` a press hands the values object to it instead of
-// submitting.
+// answers are accepted. With `hasCustomAction` a press hands the answer to customAction instead
+// of submitting.
 Item {
     id: assessmentContent
 
     property assessmentRecord assessment
     // Set by a caller with an action of its own: a press then emits customAction with the
-    // values object, and nothing is submitted.
+    // answer, and nothing is submitted.
     property bool hasCustomAction: false
-    signal customAction(var values)
+    signal customAction(answer: assessmentAnswer)
 
     AssessmentContentController {
         id: answer
         assessment: assessmentContent.assessment
         hasCustomAction: assessmentContent.hasCustomAction
-        onCustomAction: values => assessmentContent.customAction(values)
+        onCustomAction: answer => assessmentContent.customAction(answer)
         onInputChanged: input.loadControl()
     }
 

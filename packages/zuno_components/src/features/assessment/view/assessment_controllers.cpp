@@ -194,7 +194,7 @@ void AssessmentContentController::confirm()
     if (!in)
         return;
     if (hasCustomAction_) {
-        Q_EMIT customAction(rec::toVariant(in->state().mapValues()).toMap());
+        Q_EMIT customAction(AssessmentAnswer(in->state().mapValues()));
         return;
     }
     if (confirmOffered(in->state()))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/assessment/provider/assessment_content.h"
+#include "features/assessment/view/assessment_answer.h"
 #include "features/assessment/view/assessment_record.h"
 #include "qml/page_context.h"
 #include "timer/timer_driver.h"
@@ -8,7 +9,6 @@
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -71,7 +71,7 @@ private:
 // once, kAssessmentInfoDelay after the content is first on top (on assessmentClockProvider), and
 // only over its own page; the completion dialog opens once the answers are accepted, as soon as
 // the page is on top (at once, or when a sheet over it has closed). With `hasCustomAction` a
-// confirm emits customAction with the values object instead: nothing is sent and no dialog opens.
+// confirm emits customAction with the answer instead: nothing is sent and no dialog opens.
 class AssessmentContentController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -134,8 +134,8 @@ Q_SIGNALS:
     // A fresh input control is due (a side or a type of its own): the input key or control
     // changed. Emitted after viewChanged, once the view and `assessment` hold the new values.
     void inputChanged();
-    // A confirm with an action of the caller's own: the values object ({"<id>": value}).
-    void customAction(const QVariantMap &values);
+    // A confirm with an action of the caller's own: the answer's values object ({"<id>": value}).
+    void customAction(const zuno::AssessmentAnswer &answer);
 
 private:
     void begin();

@@ -1,19 +1,20 @@
 #include "features/prescription/provider/prescription_routes.h"
 
 #include "features/prescription/provider/prescription_page_routes.h"
-#include "qml/qml_value.h"
+#include "features/prescription/view/prescribed_exercise_record.h"
 #include "routing/zuno_dialog.h"
 
 namespace zuno {
 
 Route PrescriptionPreviewDialog::route(int index, const api::PrescribedExercise &prescribedExercise, int playerRouteId)
 {
-    return Route{kRouteName,
-                 prescription_types::previewDialog,
-                 {{QStringLiteral("index"), index},
-                  {QStringLiteral("prescribedExercise"), toQml(prescribedExercise)},
-                  {QStringLiteral("playerRouteId"), playerRouteId}},
-                 RouteKind::fullScreenDialog};
+    return Route{
+        kRouteName,
+        prescription_types::previewDialog,
+        {{QStringLiteral("index"), index},
+         {QStringLiteral("prescribedExercise"), QVariant::fromValue(PrescribedExerciseRecord(prescribedExercise))},
+         {QStringLiteral("playerRouteId"), playerRouteId}},
+        RouteKind::fullScreenDialog};
 }
 
 void PrescriptionPreviewDialog::show(Navigator &navigator, int index, const api::PrescribedExercise &prescribedExercise,

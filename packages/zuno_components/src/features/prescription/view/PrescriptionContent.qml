@@ -14,11 +14,14 @@ import Zuno.Video
 Item {
     id: content
 
-    property var prescribedExercise: ({})
+    property prescribedExerciseRecord prescribedExercise
     // The cached copy of the video ({url, path, size}) or null: the video streams.
     property var file: null
-    property var customAction: null
+    // The end emits customAction instead of showing the next exercise.
+    property bool hasCustomAction: false
     property int index: -1
+
+    signal customAction
 
     readonly property int animationDuration: 500
     // Attached to the content itself: the route of the page that holds the player.
@@ -41,14 +44,10 @@ Item {
         id: player
         prescribedExercise: content.prescribedExercise
         index: content.index
-        hasCustomAction: content.customAction !== null && content.customAction !== undefined
+        hasCustomAction: content.hasCustomAction
         routeId: content.routeId
         video: video
-        onCustomAction: {
-            const action = content.customAction;
-            if (typeof action === "function")
-                action();
-        }
+        onCustomAction: content.customAction()
     }
 
     ZunoScaffold {

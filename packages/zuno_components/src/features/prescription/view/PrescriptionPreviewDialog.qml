@@ -11,7 +11,7 @@ Rectangle {
     id: dialog
 
     property int index: 0
-    property var prescribedExercise: ({})
+    property prescribedExerciseRecord prescribedExercise
     property int playerRouteId: 0
     // Attached to the dialog itself: the route the preview is shown in.
     readonly property int routeId: NavigatorRoute.routeId
@@ -24,7 +24,7 @@ Rectangle {
     PrescriptionPreview {
         id: preview
         index: dialog.index
-        prescribedExerciseId: dialog.prescribedExercise.id ?? 0
+        prescribedExercise: dialog.prescribedExercise
         routeId: dialog.routeId
         playerRouteId: dialog.playerRouteId
     }
@@ -103,7 +103,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             textStyle: TextTheme.headlineMedium
             color: ColorTheme.zunoNavy
-            text: dialog.prescribedExercise.name ?? ""
+            text: dialog.prescribedExercise.name
         }
 
         Item {
@@ -119,7 +119,7 @@ Rectangle {
 
             CachedVideoPlayer {
                 anchors.fill: parent
-                url: dialog.prescribedExercise.exerciseVideo ?? ""
+                url: dialog.prescribedExercise.exerciseVideo
             }
         }
     }

@@ -3,41 +3,45 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuno.Controls
 import Zuno.Platform
+import Zuno.Prescription
 import Zuno.Video
 
-// One exercise: its video's cached copy (CachedFileLookup), then the player. The relief flow
-// embeds it with a `customAction` of its own, called at the end instead of the next exercise.
+// One exercise: its video's cached copy (CachedFileLookup), then the player; no exercise (a
+// record that is not valid) shows the error screen. The relief flow embeds it with
+// `hasCustomAction`: the end then emits customAction instead of showing the next exercise.
 Item {
     id: screen
 
-    property var prescribedExercise: ({})
-    // A function without arguments, or null.
-    property var customAction: null
+    property prescribedExerciseRecord prescribedExercise
+    property bool hasCustomAction: false
     property int index: -1
+
+    signal customAction
 
     CachedFileLookup {
         id: cached
-        url: screen.prescribedExercise.exerciseVideo ?? ""
+        url: screen.prescribedExercise.exerciseVideo
     }
 
     PrescriptionLoading {
         anchors.fill: parent
-        visible: cached.phase === PagePhase.Loading
+        visible: screen.prescribedExercise.valid && cached.phase === PagePhase.Loading
     }
 
     ErrorScreen {
         anchors.fill: parent
-        visible: cached.phase === PagePhase.Error
+        visible: !screen.prescribedExercise.valid || cached.phase === PagePhase.Error
     }
 
     BoundLoader {
-        active: cached.phase === PagePhase.Content
+        active: screen.prescribedExercise.valid && cached.phase === PagePhase.Content
         PrescriptionContent {
             anchors.fill: parent
             prescribedExercise: screen.prescribedExercise
             file: cached.file
-            customAction: screen.customAction
+            hasCustomAction: screen.hasCustomAction
             index: screen.index
+            onCustomAction: screen.customAction()
         }
     }
 }

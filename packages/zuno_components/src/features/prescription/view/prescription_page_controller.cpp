@@ -58,12 +58,13 @@ void PrescriptionPageController::subscribe()
         [this](const AsyncValue<api::PrescribedExercise> &value) {
             const PagePhase::Phase phase = PagePhase::of(value);
             const api::PrescribedExercise *record = value.valueOrNull();
-            apply(phase, record && phase == PagePhase::Content ? toQml(*record).toMap() : QVariantMap());
+            apply(phase, record && phase == PagePhase::Content ? PrescribedExerciseRecord(*record)
+                                                               : PrescribedExerciseRecord());
         },
         true);
 }
 
-void PrescriptionPageController::apply(PagePhase::Phase phase, const QVariantMap &exercise)
+void PrescriptionPageController::apply(PagePhase::Phase phase, const PrescribedExerciseRecord &exercise)
 {
     if (exercise != prescribedExercise_) {
         prescribedExercise_ = exercise;

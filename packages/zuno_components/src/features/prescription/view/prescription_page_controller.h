@@ -1,11 +1,10 @@
 #pragma once
 
-#include "models/prescriptions/prescribed_exercise.h"
+#include "features/prescription/view/prescribed_exercise_record.h"
 #include "qml/page_context.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -27,8 +26,9 @@ class PrescriptionPageController : public QObject, public QQmlParserStatus
     Q_PROPERTY(double prescribedExerciseId READ prescribedExerciseId WRITE setPrescribedExerciseId NOTIFY
                    prescribedExerciseIdChanged)
     Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
-    // The exercise's record as the player takes it; empty outside the Content phase.
-    Q_PROPERTY(QVariantMap prescribedExercise READ prescribedExercise NOTIFY prescribedExerciseChanged FINAL)
+    // The exercise as the player takes it; not valid outside the Content phase.
+    Q_PROPERTY(zuno::PrescribedExerciseRecord prescribedExercise READ prescribedExercise NOTIFY
+                   prescribedExerciseChanged FINAL)
     // The exercise's name, the heading the page shows (empty until it has loaded).
     Q_PROPERTY(QString title READ title NOTIFY prescribedExerciseChanged FINAL)
 
@@ -39,8 +39,8 @@ public:
     double prescribedExerciseId() const { return idValue_; }
     void setPrescribedExerciseId(double id);
     PagePhase::Phase phase() const { return phase_; }
-    QVariantMap prescribedExercise() const { return prescribedExercise_; }
-    QString title() const { return prescribedExercise_.value(QStringLiteral("name")).toString(); }
+    PrescribedExerciseRecord prescribedExercise() const { return prescribedExercise_; }
+    QString title() const { return prescribedExercise_.name(); }
 
     // Runs on `container` (tests; QML finds its own).
     void start(Container &container);
@@ -55,14 +55,14 @@ Q_SIGNALS:
 
 private:
     void subscribe();
-    void apply(PagePhase::Phase phase, const QVariantMap &exercise);
+    void apply(PagePhase::Phase phase, const PrescribedExerciseRecord &exercise);
 
     PageContext context_;
     bool started_ = false;
     double idValue_ = 0;
     std::optional<qint64> id_ = 0;
     PagePhase::Phase phase_ = PagePhase::Loading;
-    QVariantMap prescribedExercise_;
+    PrescribedExerciseRecord prescribedExercise_;
     Subscription subscription_;
 };
 

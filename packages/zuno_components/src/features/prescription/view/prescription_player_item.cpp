@@ -4,8 +4,6 @@
 #include "media/audio_player_provider.h"
 #include "qml/announcer.h"
 #include "qml/holder_scope.h"
-#include "qml/qml_value.h"
-#include "qml/record_from_qml.h"
 
 namespace zuno {
 
@@ -37,23 +35,10 @@ PrescriptionPlayerItem::PrescriptionPlayerItem(QObject *parent)
 
 PrescriptionPlayerItem::~PrescriptionPlayerItem() = default;
 
-void PrescriptionPlayerItem::setPrescribedExercise(const QVariantMap &value)
+void PrescriptionPlayerItem::setPrescribedExercise(const PrescribedExerciseRecord &value)
 {
     prescribedExercise_ = value;
-    try {
-        shown_ = recordFromQml<api::PrescribedExercise>(value);
-    } catch (const std::exception &) {
-        shown_ = {}; // componentComplete reports what was wrong
-    }
     Q_EMIT setupChanged();
-}
-
-QStringList PrescriptionPlayerItem::cues() const
-{
-    QStringList labels;
-    for (const api::ExerciseCue &cue : shown_.exerciseCues)
-        labels << cue.label;
-    return labels;
 }
 
 void PrescriptionPlayerItem::setIndex(int index)
@@ -93,9 +78,14 @@ void PrescriptionPlayerItem::componentComplete()
         errorText_ = QStringLiteral("no state container");
         return;
     }
+    if (!prescribedExercise_.valid()) {
+        errorText_ = QStringLiteral("no prescribed exercise");
+        Q_EMIT changed();
+        return;
+    }
     try {
         PrescriptionPlayer::Setup setup;
-        setup.prescribedExercise = recordFromQml<api::PrescribedExercise>(prescribedExercise_);
+        setup.prescribedExercise = prescribedExercise_.record();
         if (index_ >= 0)
             setup.index = index_;
         if (hasCustomAction_)
@@ -184,15 +174,10 @@ void PrescriptionPreviewItem::setIndex(int index)
     Q_EMIT setupChanged();
 }
 
-void PrescriptionPreviewItem::setPrescribedExerciseId(double id)
+void PrescriptionPreviewItem::setPrescribedExercise(const PrescribedExerciseRecord &value)
 {
-    // A JS number that is no exact id is refused (0, no exercise) rather than cut or converted
-    // out of range.
-    try {
-        setup_.prescribedExerciseId = fromQml<qint64>(QVariant(id));
-    } catch (const QmlArgumentError &) {
-        setup_.prescribedExerciseId = 0;
-    }
+    prescribedExercise_ = value;
+    setup_.prescribedExerciseId = value.record().id; // a default record: 0, no exercise
     Q_EMIT setupChanged();
 }
 

@@ -2,12 +2,12 @@
 
 #include "features/prescription/provider/prescription_player.h"
 #include "features/prescription/provider/prescription_preview.h"
+#include "features/prescription/view/prescribed_exercise_record.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QStringList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -21,9 +21,9 @@ class Container;
 //
 //   PrescriptionPlayer {
 //       id: player
-//       prescribedExercise: content.prescribedExercise   // the record's map
+//       prescribedExercise: content.prescribedExercise   // a prescribedExerciseRecord
 //       index: content.index                               // -1: no position
-//       hasCustomAction: content.customAction !== null
+//       hasCustomAction: content.hasCustomAction
 //       routeId: NavigatorRoute.route.routeId
 //       video: controller                                  // play(), pause(), seekTo(ms)
 //       onCustomAction: content.customAction()
@@ -33,14 +33,13 @@ class PrescriptionPlayerItem : public QObject, public QQmlParserStatus
     Q_OBJECT
     QML_NAMED_ELEMENT(PrescriptionPlayer)
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(
-        QVariantMap prescribedExercise READ prescribedExercise WRITE setPrescribedExercise NOTIFY setupChanged FINAL)
+    Q_PROPERTY(zuno::PrescribedExerciseRecord prescribedExercise READ prescribedExercise WRITE setPrescribedExercise
+                   NOTIFY setupChanged FINAL)
     Q_PROPERTY(int index READ index WRITE setIndex NOTIFY setupChanged FINAL)
     Q_PROPERTY(bool hasCustomAction READ hasCustomAction WRITE setHasCustomAction NOTIFY setupChanged FINAL)
     Q_PROPERTY(int routeId READ routeId WRITE setRouteId NOTIFY setupChanged FINAL)
     Q_PROPERTY(QObject *video READ video WRITE setVideo NOTIFY setupChanged FINAL)
-    // What the page shows of the exercise, read from the record given; empty when it is no
-    // exercise.
+    // What the page shows of the exercise given; empty when it is no exercise.
     Q_PROPERTY(QString name READ name NOTIFY setupChanged FINAL)
     Q_PROPERTY(QString videoUrl READ videoUrl NOTIFY setupChanged FINAL)
     Q_PROPERTY(QStringList cues READ cues NOTIFY setupChanged FINAL)
@@ -54,8 +53,8 @@ public:
     explicit PrescriptionPlayerItem(QObject *parent = nullptr);
     ~PrescriptionPlayerItem() override;
 
-    QVariantMap prescribedExercise() const { return prescribedExercise_; }
-    void setPrescribedExercise(const QVariantMap &value);
+    PrescribedExerciseRecord prescribedExercise() const { return prescribedExercise_; }
+    void setPrescribedExercise(const PrescribedExerciseRecord &value);
     int index() const { return index_; }
     void setIndex(int index);
     bool hasCustomAction() const { return hasCustomAction_; }
@@ -65,9 +64,9 @@ public:
     QObject *video() const { return video_; }
     void setVideo(QObject *video);
 
-    QString name() const { return shown_.name; }
-    QString videoUrl() const { return shown_.exerciseVideo; }
-    QStringList cues() const;
+    QString name() const { return prescribedExercise_.name(); }
+    QString videoUrl() const { return prescribedExercise_.exerciseVideo(); }
+    QStringList cues() const { return prescribedExercise_.cues(); }
 
     QString countdownText() const;
     int secondsLeft() const;
@@ -98,8 +97,7 @@ private:
     class Video;
     Container *container();
 
-    QVariantMap prescribedExercise_;
-    api::PrescribedExercise shown_;
+    PrescribedExerciseRecord prescribedExercise_;
     int index_ = -1;
     bool hasCustomAction_ = false;
     int routeId_ = 0;
@@ -116,8 +114,9 @@ class PrescriptionPreviewItem : public QObject, public QQmlParserStatus
     QML_NAMED_ELEMENT(PrescriptionPreview)
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int index READ index WRITE setIndex NOTIFY setupChanged FINAL)
-    Q_PROPERTY(
-        double prescribedExerciseId READ prescribedExerciseId WRITE setPrescribedExerciseId NOTIFY setupChanged FINAL)
+    // The next exercise; its player opens by the record's own id, exact at 64 bits.
+    Q_PROPERTY(zuno::PrescribedExerciseRecord prescribedExercise READ prescribedExercise WRITE setPrescribedExercise
+                   NOTIFY setupChanged FINAL)
     Q_PROPERTY(int routeId READ routeId WRITE setRouteId NOTIFY setupChanged FINAL)
     Q_PROPERTY(int playerRouteId READ playerRouteId WRITE setPlayerRouteId NOTIFY setupChanged FINAL)
     Q_PROPERTY(QString countdownText READ countdownText NOTIFY changed FINAL)
@@ -128,8 +127,8 @@ public:
 
     int index() const { return setup_.index; }
     void setIndex(int index);
-    double prescribedExerciseId() const { return static_cast<double>(setup_.prescribedExerciseId); }
-    void setPrescribedExerciseId(double id);
+    PrescribedExerciseRecord prescribedExercise() const { return prescribedExercise_; }
+    void setPrescribedExercise(const PrescribedExerciseRecord &value);
     int routeId() const { return setup_.routeId; }
     void setRouteId(int id);
     int playerRouteId() const { return setup_.playerRouteId; }
@@ -147,6 +146,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    PrescribedExerciseRecord prescribedExercise_;
     PrescriptionPreview::Setup setup_;
     std::unique_ptr<PrescriptionPreview> preview_;
 };

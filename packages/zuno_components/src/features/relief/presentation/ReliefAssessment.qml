@@ -5,8 +5,8 @@ import Zuno.Assessment
 import Zuno.Controls
 import Zuno.Relief
 
-// The assessment step: the assessment's content, whose confirm hands its values object to the
-// flow instead of submitting it; no usage counter moves. The flow takes one value per
+// The assessment step: the assessment's content, whose confirm hands its answer to the flow
+// instead of submitting it; no usage counter moves. The flow takes one value per
 // assessment, so a bilateral one is asked once, without a side (ReliefFlow.assessment).
 Item {
     id: step
@@ -24,7 +24,7 @@ Item {
             anchors.fill: parent
             assessment: step.flow.assessment
             hasCustomAction: true
-            onCustomAction: values => step.flow.answer(values)
+            onCustomAction: answer => step.flow.answer(answer)
         }
     }
 

@@ -28,9 +28,8 @@ Item {
         PrescriptionScreen {
             anchors.fill: parent
             prescribedExercise: step.flow.prescribedExercise
-            customAction: function () {
-                step.flow.exerciseFinished();
-            }
+            hasCustomAction: true
+            onCustomAction: step.flow.exerciseFinished()
         }
     }
 }

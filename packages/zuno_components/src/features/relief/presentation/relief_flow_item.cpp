@@ -4,29 +4,12 @@
 #include "features/relief/domain/relief_assessment.h"
 #include "qml/holder_scope.h"
 #include "qml/qml_value.h"
+#include "records/json.h"
 #include "services/exit_sdk.h"
-
-#include <QLocale>
-
-#include <cmath>
 
 namespace zuno::relief {
 
 namespace {
-QString textOfValue(const QVariant &value)
-{
-    // QML numbers arrive as doubles: a whole number is written without a fraction.
-    if (value.typeId() == QMetaType::Double) {
-        const double d = value.toDouble();
-        if (std::isfinite(d) && d == std::trunc(d) && std::abs(d) < 9.007199254740992e15)
-            return QString::number(static_cast<qint64>(d));
-        // The shortest text that reads back as the same number: what the user saw ("0.1"), not
-        // the digits of the nearest double.
-        return QString::number(d, 'g', QLocale::FloatingPointShortest);
-    }
-    return value.toString();
-}
-
 ReliefFlowItem::Kind kindOf(ReliefStep::Kind kind)
 {
     switch (kind) {
@@ -47,12 +30,15 @@ ReliefFlowItem::Kind kindOf(ReliefStep::Kind kind)
 }
 } // namespace
 
-QMap<QString, QString> reliefValuesFromQml(const QVariant &values)
+std::optional<QMap<QString, QString>> reliefValuesOf(const rec::JsonValue &values)
 {
+    const rec::Json &json = rec::jsonOf(values);
+    if (!json.is_object())
+        return std::nullopt;
     QMap<QString, QString> out;
-    const QVariantMap map = fromQml<QVariantMap>(values);
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        out.insert(it.key(), textOfValue(it.value()));
+    for (const auto &[key, value] : json.items())
+        out.insert(QString::fromStdString(key),
+                   QString::fromStdString(value.is_string() ? value.get<std::string>() : value.dump()));
     return out;
 }
 
@@ -140,10 +126,10 @@ void ReliefFlowItem::watchContent()
         contentSubscription_ = c->listen(
             getPrescribedExerciseProvider(step_.id),
             [this](const AsyncValue<api::PrescribedExercise> &value) { showContent(value); }, true);
-    } else if (content_ != ContentLoading || assessment_.valid() || !prescribedExercise_.isEmpty()) {
+    } else if (content_ != ContentLoading || assessment_.valid() || prescribedExercise_.valid()) {
         content_ = ContentLoading;
         assessment_ = AssessmentRecord();
-        prescribedExercise_.clear();
+        prescribedExercise_ = PrescribedExerciseRecord();
         Q_EMIT contentChanged();
     }
 }
@@ -154,12 +140,12 @@ void ReliefFlowItem::showContent(const AsyncValue<T> &value)
     // A refresh keeps showing the content it had; an error shows the error screen.
     const Content content = value.hasError() ? ContentFailed : value.valueOrNull() ? ContentReady : ContentLoading;
     AssessmentRecord assessment;
-    QVariantMap exercise;
+    PrescribedExerciseRecord exercise;
     if constexpr (std::is_same_v<T, api::Assessment>) {
         if (content == ContentReady)
             assessment = AssessmentRecord(*value.valueOrNull());
     } else if (content == ContentReady) {
-        exercise = toQml(*value.valueOrNull()).toMap();
+        exercise = PrescribedExerciseRecord(*value.valueOrNull());
     }
     if (content == content_ && assessment == assessment_ && exercise == prescribedExercise_)
         return;
@@ -182,10 +168,13 @@ std::shared_ptr<ReliefFlowController> ReliefFlowItem::controllerAt(ReliefStep::K
     return c->read(flow.notifier());
 }
 
-void ReliefFlowItem::answer(const QVariantMap &values)
+void ReliefFlowItem::answer(const AssessmentAnswer &answer)
 {
+    const auto values = answer.valid() ? reliefValuesOf(answer.values()) : std::nullopt;
+    if (!values)
+        return;
     if (auto controller = controllerAt(ReliefStep::Kind::assessment))
-        controller->fetchNextPage(reliefValuesFromQml(values));
+        controller->fetchNextPage(*values);
 }
 
 void ReliefFlowItem::exerciseFinished()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "features/assessment/view/assessment_answer.h"
 #include "features/assessment/view/assessment_record.h"
+#include "features/prescription/view/prescribed_exercise_record.h"
 #include "features/relief/domain/relief_step.h"
 #include "state/state.h"
 
@@ -8,10 +10,10 @@
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 namespace zuno::relief {
 
@@ -38,9 +40,9 @@ class ReliefFlowItem : public QObject, public QQmlParserStatus
     Q_PROPERTY(double stepId READ stepId NOTIFY stepChanged FINAL)
     Q_PROPERTY(Content content READ content NOTIFY contentChanged FINAL)
     // The step's assessment as the assessment content takes it (asked once, without a side), and
-    // the step's exercise as the exercise player takes it; empty on other steps.
+    // the step's exercise as the exercise player takes it; not valid on other steps.
     Q_PROPERTY(zuno::AssessmentRecord assessment READ assessment NOTIFY contentChanged FINAL)
-    Q_PROPERTY(QVariantMap prescribedExercise READ prescribedExercise NOTIFY contentChanged FINAL)
+    Q_PROPERTY(zuno::PrescribedExerciseRecord prescribedExercise READ prescribedExercise NOTIFY contentChanged FINAL)
     // The exercise step's heading: its exercise's name (empty on other steps).
     Q_PROPERTY(QString prescribedExerciseName READ prescribedExerciseName NOTIFY contentChanged FINAL)
 
@@ -60,11 +62,11 @@ public:
     double stepId() const { return static_cast<double>(step_.id); }
     Content content() const { return content_; }
     AssessmentRecord assessment() const { return assessment_; }
-    QVariantMap prescribedExercise() const { return prescribedExercise_; }
-    QString prescribedExerciseName() const { return prescribedExercise_.value(QStringLiteral("name")).toString(); }
+    PrescribedExerciseRecord prescribedExercise() const { return prescribedExercise_; }
+    QString prescribedExerciseName() const { return prescribedExercise_.name(); }
 
-    // The assessment step's answer: its values object (assessment id → value).
-    Q_INVOKABLE void answer(const QVariantMap &values);
+    // The assessment step's answer, as its content hands it over; no answer asks nothing.
+    Q_INVOKABLE void answer(const zuno::AssessmentAnswer &answer);
     // The exercise step ended: its count-down, or the user's forward.
     Q_INVOKABLE void exerciseFinished();
     // CONTINUE on the information step.
@@ -104,12 +106,13 @@ private:
     Kind kind_ = Loading;
     Content content_ = ContentLoading;
     AssessmentRecord assessment_;
-    QVariantMap prescribedExercise_;
+    PrescribedExerciseRecord prescribedExercise_;
     Subscription stepSubscription_;
     Subscription contentSubscription_;
 };
 
-// The values object the assessment content hands over (assessment id → value), as text.
-QMap<QString, QString> reliefValuesFromQml(const QVariant &values);
+// An answer's values object (assessment id → value) as the texts the flow sends: a text as it
+// is, any other value as its JSON text. Nothing when it is no object.
+std::optional<QMap<QString, QString>> reliefValuesOf(const rec::JsonValue &values);
 
 } // namespace zuno::relief

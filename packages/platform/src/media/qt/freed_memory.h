@@ -1,6 +1,6 @@
 #pragma once
 
-namespace zuno {
+namespace zuno::qtmedia {
 
 // Gives the memory of media players that have gone back to the system, shortly after (once for
 // all the players that go in the meantime). Their decoders run on threads of their own, whose
@@ -8,4 +8,4 @@ namespace zuno {
 // without this every video page that came and went left a few megabytes behind.
 void releaseFreedMediaMemory();
 
-} // namespace zuno
+} // namespace zuno::qtmedia

@@ -1,4 +1,4 @@
-#include "media/freed_memory.h"
+#include "media/qt/freed_memory.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -7,7 +7,7 @@
 #include <malloc.h>
 #endif
 
-namespace zuno {
+namespace zuno::qtmedia {
 
 namespace {
 // Long enough for a pipeline's threads to finish freeing what they held.
@@ -28,4 +28,4 @@ void releaseFreedMediaMemory()
 #endif
 }
 
-} // namespace zuno
+} // namespace zuno::qtmedia

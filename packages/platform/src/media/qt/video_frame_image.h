@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QVideoFrame>
 
-namespace zuno {
+namespace zuno::qtmedia {
 
 // The picture of a video frame, upright, on the CPU: the planar and semi-planar 4:2:0 formats
 // that decoders give (YUV420P, YV12, NV12, NV21) and the 32-bit RGB ones are converted here;
@@ -14,4 +14,4 @@ namespace zuno {
 // allocate a picture per frame.
 QImage videoFrameImage(const QVideoFrame &frame, QImage recycled = {});
 
-} // namespace zuno
+} // namespace zuno::qtmedia

@@ -1,4 +1,4 @@
-#include "common_controls/video/video_frame_image.h"
+#include "media/qt/video_frame_image.h"
 
 #include <QTransform>
 #include <QVideoFrameFormat>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace zuno {
+namespace zuno::qtmedia {
 
 namespace {
 
@@ -168,4 +168,4 @@ QImage videoFrameImage(const QVideoFrame &frame, QImage recycled)
     return image;
 }
 
-} // namespace zuno
+} // namespace zuno::qtmedia
