@@ -12,10 +12,10 @@
 #include "features/workout/provider/session_builder_actions.h"
 #include "features/workout/provider/session_countdown.h"
 #include "features/workout/provider/workout_clock.h"
+#include "features/workout/provider/workout_routes.h"
 #include "features/workout/provider/workout_session_controller.h"
 #include "features/workout/provider/workout_session_screen.h"
 #include "module_runtime.h"
-#include "routing/pages.h"
 #include "timer/manual_timer_driver.h"
 
 #include <httplib.h>

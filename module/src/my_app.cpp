@@ -1,7 +1,7 @@
 #include "my_app.h"
 
 #include "persistence/module_keys.h"
-#include "routing/route_generator.h"
+#include "root/route_generator.h"
 
 namespace zuno {
 

@@ -1,5 +1,6 @@
+#include "features/assessment_series/provider/assessment_series_routes.h"
+#include "features/assessments/provider/assessments_routes.h"
 #include "module_ui_fixture.h"
-#include "routing/pages.h"
 
 #include "support/fixture_server.h"
 #include "support/qt_printers.h"

@@ -1,5 +1,4 @@
 #include "module_ui_fixture.h"
-#include "routing/pages.h"
 
 #include "support/fixture_server.h"
 #include "support/qt_printers.h"

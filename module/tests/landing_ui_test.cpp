@@ -1,8 +1,10 @@
+#include "features/prescriptions/provider/prescriptions_routes.h"
+#include "features/workout/provider/workout_routes.h"
 #include "module_ui_fixture.h"
 #include "navigation/navigator_provider.h"
 #include "qml/holder_registry.h"
-#include "routing/pages.h"
 #include "routing/zuno_dialog.h"
+#include "test_views.h"
 
 #include "support/qt_printers.h"
 
@@ -22,6 +24,8 @@ const QString kZeroCounters = QStringLiteral(R"({"assessmentsStarted":0,"assessm
 class LandingUiTest : public ModuleUiTest
 {
 protected:
+    LandingUiTest() { zuno::test::addTestViews(); }
+
     void openDashboard(const QString &extra = {})
     {
         configure(withTheme(QStringLiteral(R"(, "startingPage": "movement-health-dashboard")") + extra));

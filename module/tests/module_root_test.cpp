@@ -1,9 +1,11 @@
 #include "module_ui_fixture.h"
 
+#include "features/assessments/provider/assessments_routes.h"
+#include "features/directory/view/directory_routes.h"
+#include "features/workout/provider/workout_routes.h"
 #include "navigation/navigator_provider.h"
 #include "persistence/module_keys.h"
 #include "root/module_root_controller.h"
-#include "routing/pages.h"
 #include "services/host_providers.h"
 
 #include "support/async.h"

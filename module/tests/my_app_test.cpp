@@ -1,6 +1,9 @@
+#include "features/assessment/provider/assessment_routes.h"
+#include "features/assessments/provider/assessments_routes.h"
+#include "features/relief/domain/relief_routes.h"
 #include "my_app.h"
 #include "persistence/module_keys.h"
-#include "routing/pages.h"
+#include "root/root_routes.h"
 
 #include "support/qt_printers.h"
 

@@ -1,11 +1,11 @@
 #include "features/exercise_audio/provider/audio_settings.h"
 #include "features/exercise_audio/provider/countdown_driver_provider.h"
+#include "features/prescription/provider/prescription_page_routes.h"
 #include "features/prescription/provider/prescription_routes.h"
 #include "features/prescription/view/prescribed_exercise_record.h"
 #include "media/audio_player_provider.h"
 #include "media/recording_audio_player.h"
 #include "module_ui_fixture.h"
-#include "routing/pages.h"
 #include "routing/zuno_dialog.h"
 #include "timer/manual_timer_driver.h"
 

@@ -1,6 +1,6 @@
 #include "features/exercise_audio/provider/audio_settings.h"
+#include "features/prescription/provider/prescription_page_routes.h"
 #include "module_ui_fixture.h"
-#include "routing/pages.h"
 #include "routing/zuno_dialog.h"
 
 #include "support/fixture_server.h"

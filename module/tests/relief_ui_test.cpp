@@ -1,5 +1,5 @@
+#include "features/relief/domain/relief_routes.h"
 #include "module_ui_fixture.h"
-#include "routing/pages.h"
 
 #include "support/fixture_server.h"
 #include "support/qt_printers.h"

@@ -2,8 +2,8 @@
 
 #include "features/workout/provider/buildr_session_loading_controller.h"
 #include "features/workout/provider/workout_clock.h"
+#include "features/workout/provider/workout_routes.h"
 #include "persistence/usage_data.h"
-#include "routing/pages.h"
 #include "timer/manual_timer_driver.h"
 
 #include "support/fixture_server.h"

@@ -1,6 +1,6 @@
+#include "features/workout/provider/workout_routes.h"
 #include "module_ui_fixture.h"
 #include "persistence/selected_workout_id.h"
-#include "routing/pages.h"
 
 #include "support/fixture_server.h"
 #include "support/qt_printers.h"

@@ -4,12 +4,12 @@
 #include "features/exercise_audio/provider/audio_settings.h"
 #include "features/workout/provider/buildr_session_loading_controller.h"
 #include "features/workout/provider/workout_clock.h"
+#include "features/workout/provider/workout_routes.h"
 #include "lifecycle/app_lifecycle.h"
 #include "media/audio_player_provider.h"
 #include "media/recording_audio_player.h"
 #include "persistence/usage_data.h"
 #include "qml/announcer.h"
-#include "routing/pages.h"
 #include "timer/manual_timer_driver.h"
 
 #include "support/fixture_server.h"

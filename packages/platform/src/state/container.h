@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,6 +55,9 @@ private:
     ListenerId id_ = 0;
 };
 
+// What a listener is told of a holder in its error state: the error its build raised.
+using ListenError = std::function<void(std::exception_ptr)>;
+
 // The one state container of the module, or a nested scope of it.
 class Container
 {
@@ -94,30 +98,46 @@ public:
     }
 
     // Calls `onChange(value)` on every change of the holder (of the selected field, for a
-    // selection) for as long as the subscription lives.
+    // selection) for as long as the subscription lives, and once now with `fireImmediately`. A
+    // holder in its error state (its build threw) has no value: the listener is not told, now or
+    // later; the overload with `onError` is told the error instead, every time alike. Reading the
+    // holder never throws into the caller.
     template <class X, class F>
     [[nodiscard]] Subscription listen(const X &x, F onChange, bool fireImmediately = false)
+    {
+        return listen(x, std::move(onChange), ListenError(), fireImmediately);
+    }
+    template <class X, class F>
+    [[nodiscard]] Subscription listen(const X &x, F onChange, ListenError onError, bool fireImmediately)
     {
         auto element = elementFor(Access<X>::node(x));
         auto reader = Access<X>::reader(x);
         auto detector = Access<X>::changeDetector(*element, x);
         std::weak_ptr<ElementBase> weak = element;
-        auto id = element->addListener(nullptr, [weak, detector, reader, onChange]() {
+        const auto tell = [weak, reader, onChange, onError]() {
             auto target = weak.lock();
-            if (!target || (detector && !detector()))
+            if (!target)
                 return;
-            // A holder in its error state has no value to report.
             std::optional<decltype(reader(*target))> value;
             try {
                 value.emplace(reader(*target));
             } catch (...) {
+                if (onError)
+                    onError(std::current_exception());
                 return;
             }
             onChange(*value);
+        };
+        auto id = element->addListener(nullptr, [detector, tell]() {
+            if (detector && !detector())
+                return;
+            tell();
         });
+        // Made before the first call, so a listener that throws leaves no listener behind.
+        Subscription subscription(element, id);
         if (fireImmediately)
-            onChange(reader(*element));
-        return Subscription(element, id);
+            tell();
+        return subscription;
     }
 
     // Runs pending rebuilds of watched holders and pending disposals now, instead of at the end

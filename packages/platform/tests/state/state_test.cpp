@@ -480,6 +480,57 @@ TEST_F(StateTest, WatcherOfAFailingHolderRecoversWithIt)
     EXPECT_EQ(seen, (std::vector<int>{8}));
 }
 
+// A listener hears of an error state alike whether the holder is in it when the listener comes
+// (fireImmediately) or goes into it later: never as an exception thrown into the caller, and
+// with onError as the error, each time.
+TEST_F(StateTest, ListenersHearOfAnErrorStateAlikeAtOnceAndLater)
+{
+    for (const bool withOnError : {false, true}) {
+        SCOPED_TRACE(withOnError ? "with onError" : "without onError");
+        auto source = container.read(sourceProvider.notifier());
+        auto keepSource = container.listen(sourceProvider, [](int) {});
+        source->set(-1);
+        container.flush();
+
+        std::vector<QString> heard;
+        ListenError onError;
+        if (withOnError)
+            onError = [&](std::exception_ptr error) {
+                try {
+                    std::rethrow_exception(error);
+                } catch (const GeneralFailure &) {
+                    heard.push_back(QStringLiteral("failure"));
+                }
+            };
+        std::optional<Subscription> sub;
+        EXPECT_NO_THROW(sub.emplace(container.listen(
+            doubledProvider, [&](int v) { heard.push_back(QString::number(v)); }, onError, true)));
+        for (const int next : {3, -2, 5}) {
+            source->set(next);
+            container.flush();
+        }
+        const std::vector<QString> expected =
+            withOnError ? std::vector<QString>{QStringLiteral("failure"), QStringLiteral("6"),
+                                               QStringLiteral("failure"), QStringLiteral("10")}
+                        : std::vector<QString>{QStringLiteral("6"), QStringLiteral("10")};
+        EXPECT_EQ(heard, expected);
+        sub.reset();
+        source->set(1);
+        container.flush();
+    }
+}
+
+// A listener that throws when told at once leaves no listener behind: its holder goes as soon as
+// nothing else watches it.
+TEST_F(StateTest, AListenerThrowingAtOnceLeavesNoListener)
+{
+    EXPECT_THROW((void)container.listen(
+                     doubledProvider, [](int) { throw GeneralFailure(QStringLiteral("listener")); }, true),
+                 GeneralFailure);
+    container.flush();
+    EXPECT_FALSE(container.exists(doubledProvider));
+}
+
 // ---- operations and builds ----------------------------------------------------------------
 
 // A notifier per user: an operation that started for one user ends after the holder rebuilt for

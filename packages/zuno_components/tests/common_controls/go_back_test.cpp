@@ -1,6 +1,8 @@
 #include "common_controls/go_back.h"
+#include "features/assessment/provider/assessment_routes.h"
+#include "features/assessments/provider/assessments_routes.h"
+#include "features/directory/view/directory_routes.h"
 #include "navigation/navigator_provider.h"
-#include "routing/pages.h"
 #include "services/host_providers.h"
 
 #include "support/async.h"

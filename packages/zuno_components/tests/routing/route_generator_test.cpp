@@ -1,5 +1,13 @@
-#include "routing/pages.h"
-#include "routing/route_generator.h"
+#include "features/assessment/provider/assessment_routes.h"
+#include "features/assessments/provider/assessments_routes.h"
+#include "features/dashboard/provider/dashboard_routes.h"
+#include "features/directory/view/directory_routes.h"
+#include "features/prescription/provider/prescription_page_routes.h"
+#include "features/prescriptions/provider/prescriptions_routes.h"
+#include "features/relief/domain/relief_routes.h"
+#include "features/workout/provider/workout_routes.h"
+#include "root/root_routes.h"
+#include "root/route_generator.h"
 
 #include "support/qt_printers.h"
 

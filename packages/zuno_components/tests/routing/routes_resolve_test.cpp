@@ -1,11 +1,20 @@
 #include "common_controls/view_images.h"
 #include "features/assessment/provider/assessment_navigation.h"
+#include "features/assessment/provider/assessment_routes.h"
+#include "features/assessment_series/provider/assessment_series_routes.h"
 #include "features/assessment_series/provider/assessment_series_view.h"
+#include "features/assessments/provider/assessments_routes.h"
+#include "features/dashboard/provider/dashboard_routes.h"
+#include "features/directory/view/directory_routes.h"
+#include "features/health_score/domain/health_score_routes.h"
+#include "features/prescription/provider/prescription_page_routes.h"
 #include "features/prescription/provider/prescription_routes.h"
+#include "features/prescriptions/provider/prescriptions_routes.h"
+#include "features/relief/domain/relief_routes.h"
 #include "features/workout/provider/workout_routes.h"
 #include "qml/platform_qml.h"
+#include "root/root_routes.h"
 #include "root/views.h"
-#include "routing/pages.h"
 #include "routing/view_table.h"
 #include "routing/zuno_dialog.h"
 
@@ -25,9 +34,16 @@ using namespace zuno::test;
 
 namespace {
 
-// Every route the module's features open, each made by its own factory. A feature that gains a
-// page, dialog or sheet adds its factory here.
-std::vector<Route> everyRoute(const QString &serverUrl)
+// Every route the module opens, one table per feature (by its QML module), each route made by the
+// factory in that feature's routes header. A feature that gains a page, dialog or sheet adds its
+// factory to its own table.
+struct FeatureRoutes
+{
+    QString module;
+    std::vector<Route> routes;
+};
+
+std::vector<FeatureRoutes> routesByFeature(const QString &serverUrl)
 {
     const api::Assessment assessment = makeAssessment(3);
     const assessments::AssessmentInfo series = seriesTile(101, {makeAssessment(4)});
@@ -35,37 +51,37 @@ std::vector<Route> everyRoute(const QString &serverUrl)
     exercise.id = 11;
     exercise.name = QStringLiteral("Cat Cow");
     exercise.recommendedDuration = 60;
+    const auto module = [](const char *uri) { return QString::fromLatin1(uri); };
     return {
-        // pages
-        DirectoryPage::route(),
-        HealthDashboardPage::route(),
-        ErrorEmptyKeysPage::route(),
-        AssessmentsPage::route(),
-        AssessmentPage::route(3),
-        AssessmentSeriesPage::route(101),
-        PrescriptionsPage::route(),
-        PrescriptionPage::route(0, 11),
-        PrescriptionPage::route(std::nullopt, 11),
-        SessionBuilderPage::route(),
-        SessionLoadingPage::route(),
-        SessionDetailsPage::route(),
-        SessionExercisesPage::route(),
-        SessionsPage::route(),
-        HealthScorePage::route(),
-        ReliefPage::route(7),
-        ReliefFlowPage::route(7),
-        // dialogs and sheets
-        assessmentInfoRoute(assessment),
-        assessmentCompleteRoute(assessment),
-        assessmentSeriesCompleteRoute(series),
-        seriesLeaveDialogRoute(QColor(Qt::red)),
-        seriesLeaveDialogRoute(QVariant()),
-        PrescriptionPreviewDialog::route(1, exercise, 5),
-        prescriptionAudioSettingsRoute(),
-        workout::sessionLeaveDialogRoute(),
-        workout::workoutAudioSettingsRoute(),
-        workout::exerciseVideoDialogRoute(QStringLiteral("Plank"), serverUrl + QStringLiteral("/media/plank.mp4")),
+        {module("Zuno"), {ErrorEmptyKeysPage::route()}},
+        {module("Zuno.Directory"), {DirectoryPage::route()}},
+        {module("Zuno.Dashboard"), {HealthDashboardPage::route()}},
+        {module("Zuno.HealthScore"), {HealthScorePage::route()}},
+        {module("Zuno.Assessments"), {AssessmentsPage::route()}},
+        {module("Zuno.Assessment"),
+         {AssessmentPage::route(3), assessmentInfoRoute(assessment), assessmentCompleteRoute(assessment)}},
+        {module("Zuno.AssessmentSeries"),
+         {AssessmentSeriesPage::route(101), assessmentSeriesCompleteRoute(series),
+          seriesLeaveDialogRoute(QColor(Qt::red)), seriesLeaveDialogRoute(QVariant())}},
+        {module("Zuno.Prescriptions"), {PrescriptionsPage::route()}},
+        {module("Zuno.Prescription"),
+         {PrescriptionPage::route(0, 11), PrescriptionPage::route(std::nullopt, 11),
+          PrescriptionPreviewDialog::route(1, exercise, 5), prescriptionAudioSettingsRoute()}},
+        {module("Zuno.Relief"), {ReliefPage::route(7), ReliefFlowPage::route(7)}},
+        {module("Zuno.Workout"),
+         {SessionBuilderPage::route(), SessionLoadingPage::route(), SessionDetailsPage::route(),
+          SessionExercisesPage::route(), SessionsPage::route(), workout::sessionLeaveDialogRoute(),
+          workout::workoutAudioSettingsRoute(),
+          workout::exerciseVideoDialogRoute(QStringLiteral("Plank"), serverUrl + QStringLiteral("/media/plank.mp4"))}},
     };
+}
+
+std::vector<Route> everyRoute(const QString &serverUrl)
+{
+    std::vector<Route> out;
+    for (const FeatureRoutes &feature : routesByFeature(serverUrl))
+        out.insert(out.end(), feature.routes.begin(), feature.routes.end());
+    return out;
 }
 
 // The type a route shows, and for the module's dialog its child.
@@ -132,7 +148,6 @@ TEST(RoutesResolveTest, EveryPageAndDialogOfEveryModuleIsAListedRoute)
     registerViews();
     const std::set<QString> shown = typesShownBy(everyRoute(QStringLiteral("http://127.0.0.1:1")));
     const std::set<QString> notRoutes = {
-        QStringLiteral("PlaceholderPage"),       // a stand-in the UI tests push by hand
         QStringLiteral("ReliefFlowSuccessPage"), // a step of ReliefFlowPage
     };
     const ViewTable &table = ViewTable::instance();
@@ -167,6 +182,23 @@ TEST(RoutesResolveTest, EveryRouteIsOwnedByAViewModule)
         EXPECT_EQ(resolve(type),
                   QUrl(QStringLiteral("qrc:/qt/qml/") + QString(module).replace(QLatin1Char('.'), QLatin1Char('/')) +
                        QLatin1Char('/') + type + QStringLiteral(".qml")));
+    }
+}
+
+// A page's factory sits with the feature that owns the page: a page route in another feature's
+// table (a factory put in the wrong routes header) fails here. Dialogs and sheets may show a
+// shared view (the audio settings, the furniture's dialog), so only pages are held to it.
+TEST(RoutesResolveTest, EachFeatureOpensItsOwnPages)
+{
+    registerViews();
+    for (const FeatureRoutes &feature : routesByFeature(QStringLiteral("http://127.0.0.1:1"))) {
+        SCOPED_TRACE(feature.module.toStdString());
+        EXPECT_FALSE(feature.routes.empty());
+        for (const Route &route : feature.routes) {
+            if (route.kind != RouteKind::page)
+                continue;
+            EXPECT_EQ(ViewTable::instance().moduleOf(route.page), feature.module) << route.page.toStdString();
+        }
     }
 }
 

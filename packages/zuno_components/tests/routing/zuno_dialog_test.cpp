@@ -1,4 +1,5 @@
-#include "routing/pages.h"
+#include "features/assessments/provider/assessments_routes.h"
+#include "features/directory/view/directory_routes.h"
 #include "routing/zuno_dialog.h"
 
 #include "support/async.h"

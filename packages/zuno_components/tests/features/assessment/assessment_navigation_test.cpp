@@ -1,8 +1,10 @@
 #include "features/assessment/provider/assessment_navigation.h"
+#include "features/assessment/provider/assessment_routes.h"
 #include "features/assessments/provider/assessments_provider.h"
+#include "features/assessments/provider/assessments_routes.h"
+#include "features/directory/view/directory_routes.h"
 #include "navigation/navigator_provider.h"
 #include "persistence/usage_data.h"
-#include "routing/pages.h"
 
 #include "../assessments/assessment_test_content.h"
 

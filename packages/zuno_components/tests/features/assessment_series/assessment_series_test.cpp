@@ -1,10 +1,11 @@
+#include "features/assessment_series/provider/assessment_series_routes.h"
 #include "features/assessment_series/provider/assessment_series_state.h"
 #include "features/assessment_series/provider/assessment_series_view.h"
 #include "features/assessment_series/view/assessment_series_controller.h"
 #include "features/assessments/provider/assessments_provider.h"
+#include "features/assessments/provider/assessments_routes.h"
 #include "navigation/navigator_provider.h"
 #include "persistence/usage_data.h"
-#include "routing/pages.h"
 #include "routing/zuno_dialog.h"
 
 #include "../assessments/assessment_test_content.h"

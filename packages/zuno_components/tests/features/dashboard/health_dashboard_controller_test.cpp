@@ -1,7 +1,9 @@
+#include "features/dashboard/provider/dashboard_routes.h"
 #include "features/dashboard/view/health_dashboard_controller.h"
+#include "features/health_score/domain/health_score_routes.h"
+#include "features/workout/provider/workout_routes.h"
 #include "navigation/navigator_provider.h"
 #include "persistence/module_keys.h"
-#include "routing/pages.h"
 
 #include "support/qt_printers.h"
 

@@ -1,6 +1,8 @@
+#include "features/assessments/provider/assessments_routes.h"
 #include "features/directory/view/directory_controller.h"
+#include "features/directory/view/directory_routes.h"
+#include "features/prescriptions/provider/prescriptions_routes.h"
 #include "navigation/navigator_provider.h"
-#include "routing/pages.h"
 
 #include "support/qt_printers.h"
 

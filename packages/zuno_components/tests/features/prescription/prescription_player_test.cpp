@@ -1,11 +1,12 @@
+#include "features/prescription/provider/prescription_page_routes.h"
 #include "features/prescription/provider/prescription_player.h"
 #include "features/prescription/provider/prescription_preview.h"
 #include "features/prescription/provider/prescription_routes.h"
 #include "features/prescription/view/prescribed_exercise_record.h"
 #include "features/prescriptions/provider/prescriptions_providers.h"
+#include "features/prescriptions/provider/prescriptions_routes.h"
 #include "media/recording_audio_player.h"
 #include "navigation/navigator_provider.h"
-#include "routing/pages.h"
 #include "routing/zuno_dialog.h"
 #include "timer/manual_timer_driver.h"
 

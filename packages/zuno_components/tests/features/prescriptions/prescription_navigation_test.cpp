@@ -1,7 +1,8 @@
+#include "features/prescription/provider/prescription_page_routes.h"
 #include "features/prescriptions/provider/prescriptions_list.h"
 #include "features/prescriptions/provider/prescriptions_providers.h"
+#include "features/prescriptions/provider/prescriptions_routes.h"
 #include "navigation/navigator_provider.h"
-#include "routing/pages.h"
 
 #include "support/async.h"
 #include "support/fixture_server.h"

@@ -1,8 +1,8 @@
+#include "features/relief/domain/relief_routes.h"
 #include "features/relief/presentation/relief_flow_item.h"
 #include "features/relief/presentation/relief_welcome_item.h"
 #include "navigation/navigator_provider.h"
 #include "persistence/module_keys.h"
-#include "routing/pages.h"
 #include "services/host_providers.h"
 
 #include "records/codecs.h"

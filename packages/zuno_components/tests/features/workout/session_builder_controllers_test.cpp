@@ -9,7 +9,6 @@
 #include "persistence/module_keys.h"
 #include "persistence/selected_workout_id.h"
 #include "persistence/usage_data.h"
-#include "routing/pages.h"
 #include "routing/zuno_dialog.h"
 #include "timer/manual_timer_driver.h"
 

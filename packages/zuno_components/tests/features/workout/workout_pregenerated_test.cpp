@@ -2,11 +2,11 @@
 #include "features/workout/pregenerated/workout_pregenerated_controller.h"
 #include "features/workout/presentation/workout_pregenerated/session_cards.h"
 #include "features/workout/presentation/workout_pregenerated/sessions_controller.h"
+#include "features/workout/provider/workout_routes.h"
 #include "navigation/navigator_provider.h"
 #include "persistence/module_keys.h"
 #include "persistence/selected_workout_id.h"
 #include "qml/qml_value.h"
-#include "routing/pages.h"
 
 #include "records/codecs.h"
 #include "support/async.h"

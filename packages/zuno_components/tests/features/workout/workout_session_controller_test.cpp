@@ -10,7 +10,6 @@
 #include "media/recording_audio_player.h"
 #include "navigation/navigator_provider.h"
 #include "persistence/usage_data.h"
-#include "routing/pages.h"
 #include "routing/zuno_dialog.h"
 #include "timer/manual_timer_driver.h"
 

@@ -1,4 +1,5 @@
 #include "common_controls/video/video_providers.h"
+#include "features/directory/view/directory_routes.h"
 #include "features/exercise_audio/provider/audio_settings.h"
 #include "features/workout/presentation/workout_exercise/exercise_video_lookup.h"
 #include "features/workout/presentation/workout_exercise/session_exercises_controller.h"
@@ -12,7 +13,6 @@
 #include "navigation/navigator_provider.h"
 #include "persistence/usage_data.h"
 #include "qml/announcer.h"
-#include "routing/pages.h"
 #include "routing/zuno_dialog.h"
 #include "timer/manual_timer_driver.h"
 

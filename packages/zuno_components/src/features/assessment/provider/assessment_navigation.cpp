@@ -1,9 +1,10 @@
 #include "features/assessment/provider/assessment_navigation.h"
 
+#include "features/assessment/provider/assessment_routes.h"
 #include "features/assessment/view/assessment_record.h"
+#include "features/assessments/provider/assessments_routes.h"
 #include "navigation/navigator_provider.h"
 #include "persistence/usage_data.h"
-#include "routing/pages.h"
 #include "state/state.h"
 
 namespace zuno {

@@ -1,8 +1,9 @@
 #include "features/assessments/provider/assessment_tiles.h"
 
+#include "features/assessment/provider/assessment_routes.h"
+#include "features/assessment_series/provider/assessment_series_routes.h"
 #include "navigation/navigator_provider.h"
 #include "persistence/usage_data.h"
-#include "routing/pages.h"
 #include "state/state.h"
 
 namespace zuno {

@@ -7,24 +7,12 @@
 namespace zuno {
 
 AssessmentsController::AssessmentsController(QObject *parent)
-    : QObject(parent), rows_(detail::rolesOf<AssessmentListRow>())
+    : PageController(parent), rows_(detail::rolesOf<AssessmentListRow>())
 {}
 
 AssessmentsController::~AssessmentsController() = default;
 
-void AssessmentsController::start(Container &container)
-{
-    context_.set(container, nullptr, 0);
-    subscribe();
-}
-
-void AssessmentsController::componentComplete()
-{
-    if (context_.resolve(this))
-        subscribe();
-}
-
-void AssessmentsController::subscribe()
+void AssessmentsController::started()
 {
     Container *c = context_.container();
     list_ = c->listen(
@@ -55,8 +43,6 @@ void AssessmentsController::subscribe()
 void AssessmentsController::openTile(int category, int tile)
 {
     Container *c = context_.container();
-    if (!c)
-        return;
     const auto list = c->read(assessmentsProvider);
     const AssessmentCategories *categories = list.valueOrNull();
     if (!categories || category < 0 || category >= categories->size())

@@ -2,10 +2,9 @@
 
 #include "features/assessments/provider/assessment_rows.h"
 #include "qml/list_value_model.h"
-#include "qml/page_context.h"
+#include "qml/page_controller.h"
 
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuno {
@@ -17,10 +16,9 @@ namespace zuno {
 //   AssessmentsController { id: controller }
 //   AssessmentsLoadingList { visible: controller.phase === PagePhase.Loading }
 //   AssessmentsContentList { controller: controller }   // model: controller.rows
-class AssessmentsController : public QObject, public QQmlParserStatus
+class AssessmentsController : public zuno::PageController
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
     Q_PROPERTY(QString counterText READ counterText NOTIFY counterTextChanged FINAL)
@@ -40,19 +38,13 @@ public:
     // and opens the tile's page. Positions outside the list do nothing.
     Q_INVOKABLE void openTile(int category, int tile);
 
-    void start(Container &container);
-
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void phaseChanged();
     void counterTextChanged();
 
 private:
-    void subscribe();
+    void started() override;
 
-    PageContext context_;
     PagePhase::Phase phase_ = PagePhase::Loading;
     QString counterText_;
     ListValueModel rows_;

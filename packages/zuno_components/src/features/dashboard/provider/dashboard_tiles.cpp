@@ -1,7 +1,10 @@
 #include "features/dashboard/provider/dashboard_tiles.h"
 
+#include "features/assessments/provider/assessments_routes.h"
+#include "features/health_score/domain/health_score_routes.h"
+#include "features/prescriptions/provider/prescriptions_routes.h"
+#include "features/workout/provider/workout_routes.h"
 #include "navigation/navigator_provider.h"
-#include "routing/pages.h"
 
 #include <QCoreApplication>
 

@@ -8,24 +8,12 @@
 namespace zuno {
 
 HealthDashboardController::HealthDashboardController(QObject *parent)
-    : QObject(parent), tiles_(detail::rolesOf<DashboardTile>())
+    : PageController(parent), tiles_(detail::rolesOf<DashboardTile>())
 {}
 
 HealthDashboardController::~HealthDashboardController() = default;
 
-void HealthDashboardController::start(Container &container, Navigator *navigator, int routeId)
-{
-    context_.set(container, navigator, routeId);
-    subscribe();
-}
-
-void HealthDashboardController::componentComplete()
-{
-    if (context_.resolve(this))
-        subscribe();
-}
-
-void HealthDashboardController::subscribe()
+void HealthDashboardController::started()
 {
     subscription_ = context_.container()->listen(
         dashboardTilesProvider,

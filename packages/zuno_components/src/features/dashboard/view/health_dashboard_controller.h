@@ -1,10 +1,9 @@
 #pragma once
 
 #include "qml/list_value_model.h"
-#include "qml/page_context.h"
+#include "qml/page_controller.h"
 
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuno {
@@ -14,10 +13,9 @@ namespace zuno {
 //
 //   HealthDashboardController { id: controller }
 //   Repeater { model: controller.tiles; delegate: HealthDashboardTile { onTap: controller.openTile(itemKey) } }
-class HealthDashboardController : public QObject, public QQmlParserStatus
+class HealthDashboardController : public zuno::PageController
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // Rows of DashboardTile: itemKey, icon, title, text.
     Q_PROPERTY(QAbstractListModel *tiles READ tiles CONSTANT FINAL)
@@ -32,16 +30,9 @@ public:
     // while a page or dialog covers the dashboard (a second tap while the page comes in).
     Q_INVOKABLE void openTile(const QString &itemKey);
 
-    // A test's way in: the container and, when the on-top rule is to apply, the route.
-    void start(Container &container, Navigator *navigator = nullptr, int routeId = 0);
-
-    void classBegin() override {}
-    void componentComplete() override;
-
 private:
-    void subscribe();
+    void started() override;
 
-    PageContext context_;
     ListValueModel tiles_;
     Subscription subscription_;
 };

@@ -4,19 +4,9 @@
 
 namespace zuno {
 
-DirectoryController::DirectoryController(QObject *parent) : QObject(parent) {}
+DirectoryController::DirectoryController(QObject *parent) : PageController(parent) {}
 
 DirectoryController::~DirectoryController() = default;
-
-void DirectoryController::start(Container &container, Navigator *navigator, int routeId)
-{
-    context_.set(container, navigator, routeId);
-}
-
-void DirectoryController::componentComplete()
-{
-    context_.resolve(this);
-}
 
 void DirectoryController::openAssessments()
 {

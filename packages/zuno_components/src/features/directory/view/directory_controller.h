@@ -1,9 +1,8 @@
 #pragma once
 
-#include "qml/page_context.h"
+#include "qml/page_controller.h"
 
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuno {
@@ -12,10 +11,9 @@ namespace zuno {
 //
 //   DirectoryController { id: controller }
 //   PictureTile { onTap: controller.openAssessments() }
-class DirectoryController : public QObject, public QQmlParserStatus
+class DirectoryController : public zuno::PageController
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
 public:
@@ -25,15 +23,6 @@ public:
     // Push the assessments or the prescriptions page, while the directory is on top.
     Q_INVOKABLE void openAssessments();
     Q_INVOKABLE void openPrescriptions();
-
-    // A test's way in: the container and, when the on-top rule is to apply, the route.
-    void start(Container &container, Navigator *navigator = nullptr, int routeId = 0);
-
-    void classBegin() override {}
-    void componentComplete() override;
-
-private:
-    PageContext context_;
 };
 
 } // namespace zuno

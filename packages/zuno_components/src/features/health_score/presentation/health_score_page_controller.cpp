@@ -8,24 +8,12 @@
 namespace zuno::health_score {
 
 HealthScorePageController::HealthScorePageController(QObject *parent)
-    : QObject(parent), flags_(detail::rolesOf<BodyFlagRow>())
+    : PageController(parent), flags_(detail::rolesOf<BodyFlagRow>())
 {}
 
 HealthScorePageController::~HealthScorePageController() = default;
 
-void HealthScorePageController::start(Container &container)
-{
-    context_.set(container, nullptr, 0);
-    subscribe();
-}
-
-void HealthScorePageController::componentComplete()
-{
-    if (context_.resolve(this))
-        subscribe();
-}
-
-void HealthScorePageController::subscribe()
+void HealthScorePageController::started()
 {
     state_ = context_.container()->listen(
         healthScoreControllerProvider,

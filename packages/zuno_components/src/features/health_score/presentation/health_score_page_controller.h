@@ -1,10 +1,9 @@
 #pragma once
 
 #include "qml/list_value_model.h"
-#include "qml/page_context.h"
+#include "qml/page_controller.h"
 
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuno::health_score {
@@ -17,10 +16,9 @@ namespace zuno::health_score {
 //   HealthScoreScreenContent { controller: controller }   // flags, seeAll, toggleSeeAll()
 //
 // The switch starts off at each visit and after a new user's state, matching its short list.
-class HealthScorePageController : public QObject, public QQmlParserStatus
+class HealthScorePageController : public zuno::PageController
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
     Q_PROPERTY(int score READ score NOTIFY scoreChanged FINAL)
@@ -42,11 +40,6 @@ public:
     // SEE ALL / SEE LESS: every flag, or the short list again. Nothing while there is no score.
     Q_INVOKABLE void toggleSeeAll();
 
-    void start(Container &container);
-
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void phaseChanged();
     void scoreChanged();
@@ -54,10 +47,9 @@ Q_SIGNALS:
     void seeAllChanged();
 
 private:
-    void subscribe();
+    void started() override;
     void setSeeAll(bool on);
 
-    PageContext context_;
     PagePhase::Phase phase_ = PagePhase::Loading;
     int score_ = 0;
     bool offersSeeAll_ = false;

@@ -1,7 +1,7 @@
 #include "features/prescription/provider/prescription_routes.h"
 
+#include "features/prescription/provider/prescription_page_routes.h"
 #include "features/prescription/view/prescribed_exercise_record.h"
-#include "routing/pages.h"
 #include "routing/zuno_dialog.h"
 
 namespace zuno {

@@ -1,7 +1,7 @@
 #include "features/prescriptions/provider/prescriptions_list.h"
 
+#include "features/prescription/provider/prescription_page_routes.h"
 #include "navigation/navigator_provider.h"
-#include "routing/pages.h"
 
 namespace zuno {
 

@@ -1,10 +1,10 @@
 #include "features/relief/presentation/relief_welcome_item.h"
 
 #include "features/relief/domain/relief_flow_controller.h"
+#include "features/relief/domain/relief_routes.h"
 #include "navigation/navigator_provider.h"
 #include "qml/holder_scope.h"
 #include "qml/qml_value.h"
-#include "routing/pages.h"
 
 namespace zuno::relief {
 

@@ -1,10 +1,10 @@
 #include "features/workout/pregenerated/workout_pregenerated_controller.h"
 
 #include "features/workout/data/workout_repository_provider.h"
+#include "features/workout/provider/workout_routes.h"
 #include "navigation/navigator_provider.h"
 #include "persistence/module_keys.h"
 #include "persistence/selected_workout_id.h"
-#include "routing/pages.h"
 
 namespace zuno::workout {
 

@@ -4,7 +4,6 @@
 #include "features/workout/provider/workout_routes.h"
 #include "features/workout/provider/workout_session_controller.h"
 #include "navigation/navigator_provider.h"
-#include "routing/pages.h"
 #include "services/exit_sdk.h"
 
 #include <QPointer>

@@ -2,10 +2,10 @@
 
 #include "features/workout/provider/buildr_session_input_controller.h"
 #include "features/workout/provider/buildr_session_loading_controller.h"
+#include "features/workout/provider/workout_routes.h"
 #include "navigation/navigator_provider.h"
 #include "persistence/selected_workout_id.h"
 #include "persistence/usage_data.h"
-#include "routing/pages.h"
 
 namespace zuno::workout {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation/route.h"
+#include "routing/page_route.h"
 
 #include <QString>
 
@@ -21,3 +21,33 @@ Route workoutAudioSettingsRoute();
 Route exerciseVideoDialogRoute(const QString &name, const QString &videoUrl);
 
 } // namespace zuno::workout
+
+namespace zuno {
+
+// The session builder's questions.
+struct SessionBuilderPage
+{
+    static Route route() { return pageRoute("session-builder", "SessionBuilderPage"); }
+};
+// A workout being built (or fetched) before its overview.
+struct SessionLoadingPage
+{
+    static Route route() { return pageRoute("buildr-session-loading", "SessionLoadingPage"); }
+};
+// The workout's overview: its blocks and moves.
+struct SessionDetailsPage
+{
+    static Route route() { return pageRoute("buildr-session-overview", "SessionDetailsPage"); }
+};
+// The session player.
+struct SessionExercisesPage
+{
+    static Route route() { return pageRoute("workout-session-screen", "SessionExercisesPage"); }
+};
+// The ready-made sessions.
+struct SessionsPage
+{
+    static Route route() { return pageRoute("minis", "SessionsPage"); }
+};
+
+} // namespace zuno

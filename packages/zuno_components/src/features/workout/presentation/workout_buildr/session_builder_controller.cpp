@@ -42,7 +42,7 @@ void SessionBuilderTileItem::show(const SessionBuilderTile &tile)
 
 // ---- SessionBuilderController ----
 
-SessionBuilderController::SessionBuilderController(QObject *parent) : QObject(parent) {}
+SessionBuilderController::SessionBuilderController(QObject *parent) : PageController(parent) {}
 
 SessionBuilderController::~SessionBuilderController() = default;
 
@@ -51,23 +51,9 @@ SessionBuilderTileItem *SessionBuilderController::tile(int index) const
     return index >= 0 && index < tileCount() ? tiles_[std::size_t(index)] : nullptr;
 }
 
-void SessionBuilderController::start(Container &container, Navigator *navigator, int routeId)
-{
-    context_.set(container, navigator, routeId);
-    subscribe();
-}
-
-void SessionBuilderController::componentComplete()
-{
-    if (context_.resolve(this))
-        subscribe();
-}
-
-void SessionBuilderController::subscribe()
+void SessionBuilderController::started()
 {
     Container *c = context_.container();
-    if (!c)
-        return;
     tilesSubscription_ = c->listen(
         sessionBuilderTilesProvider, [this](const AsyncValue<QList<SessionBuilderTile>> &value) { apply(value); },
         true);

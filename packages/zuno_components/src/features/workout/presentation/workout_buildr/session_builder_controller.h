@@ -2,10 +2,9 @@
 
 #include "features/workout/provider/session_builder_tiles.h"
 #include "qml/list_value_model.h"
-#include "qml/page_context.h"
+#include "qml/page_controller.h"
 
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
@@ -88,11 +87,10 @@ private:
 //   QuestionTile { tile: controller.tile(index); onAnswerTapped: id => controller.toggleAnswer(tile.questionId, id) }
 //
 // The question holder lives while the controller does.
-class SessionBuilderController : public QObject, public QQmlParserStatus
+class SessionBuilderController : public zuno::PageController
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
     Q_PROPERTY(int tileCount READ tileCount NOTIFY tileCountChanged FINAL)
     Q_PROPERTY(bool canBuild READ canBuild NOTIFY canBuildChanged FINAL)
@@ -119,12 +117,6 @@ public:
     // shown, the answers allow a build and this page is on top.
     Q_INVOKABLE void build();
 
-    // Runs on `container` as page `routeId` of `navigator` (tests; QML finds its own).
-    void start(Container &container, Navigator *navigator, int routeId);
-
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void phaseChanged();
     void tileCountChanged();
@@ -132,10 +124,9 @@ Q_SIGNALS:
     void listKeyChanged();
 
 private:
-    void subscribe();
+    void started() override;
     void apply(const AsyncValue<QList<SessionBuilderTile>> &value);
 
-    PageContext context_;
     PagePhase::Phase phase_ = PagePhase::Loading;
     std::vector<SessionBuilderTileItem *> tiles_;
     bool canBuild_ = false;

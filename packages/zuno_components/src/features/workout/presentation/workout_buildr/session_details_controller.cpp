@@ -8,28 +8,14 @@
 namespace zuno::workout {
 
 SessionDetailsController::SessionDetailsController(QObject *parent)
-    : QObject(parent), blocks_(detail::rolesOf<OverviewBlock>())
+    : PageController(parent), blocks_(detail::rolesOf<OverviewBlock>())
 {}
 
 SessionDetailsController::~SessionDetailsController() = default;
 
-void SessionDetailsController::start(Container &container, Navigator *navigator, int routeId)
-{
-    context_.set(container, navigator, routeId);
-    subscribe();
-}
-
-void SessionDetailsController::componentComplete()
-{
-    if (context_.resolve(this))
-        subscribe();
-}
-
-void SessionDetailsController::subscribe()
+void SessionDetailsController::started()
 {
     Container *c = context_.container();
-    if (!c)
-        return;
     subscription_ = c->listen(
         sessionOverviewProvider, [this](const AsyncValue<SessionOverview> &value) { apply(value); }, true);
 }

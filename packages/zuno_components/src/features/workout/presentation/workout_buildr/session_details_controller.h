@@ -2,10 +2,9 @@
 
 #include "features/workout/provider/session_overview.h"
 #include "qml/list_value_model.h"
-#include "qml/page_context.h"
+#include "qml/page_controller.h"
 
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuno::workout {
@@ -19,11 +18,10 @@ namespace zuno::workout {
 //   Repeater { model: controller.blocks; delegate: ... controller.showExercise(block, exercise) }
 //
 // The generation holder lives while the controller does.
-class SessionDetailsController : public QObject, public QQmlParserStatus
+class SessionDetailsController : public zuno::PageController
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
     Q_PROPERTY(QString areaOfBody READ areaOfBody NOTIFY overviewChanged FINAL)
     Q_PROPERTY(QString name READ name NOTIFY overviewChanged FINAL)
@@ -55,22 +53,15 @@ public:
     // counts. Only while the workout is shown and this page is on top.
     Q_INVOKABLE void startSession();
 
-    // Runs on `container` as page `routeId` of `navigator` (tests; QML finds its own).
-    void start(Container &container, Navigator *navigator, int routeId);
-
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void phaseChanged();
     void overviewChanged();
 
 private:
-    void subscribe();
+    void started() override;
     void apply(const AsyncValue<SessionOverview> &value);
     bool actsNow() const;
 
-    PageContext context_;
     PagePhase::Phase phase_ = PagePhase::Loading;
     SessionOverview overview_;
     ListValueModel blocks_;

@@ -1,32 +1,18 @@
 #include "features/workout/presentation/workout_buildr/session_loading_controller.h"
 
 #include "features/workout/provider/buildr_session_loading_controller.h"
-#include "routing/pages.h"
+#include "features/workout/provider/workout_routes.h"
 #include "services/exit_sdk.h"
 
 namespace zuno::workout {
 
-SessionLoadingController::SessionLoadingController(QObject *parent) : QObject(parent) {}
+SessionLoadingController::SessionLoadingController(QObject *parent) : PageController(parent) {}
 
 SessionLoadingController::~SessionLoadingController() = default;
 
-void SessionLoadingController::start(Container &container, Navigator *navigator, int routeId)
-{
-    context_.set(container, navigator, routeId);
-    begin();
-}
-
-void SessionLoadingController::componentComplete()
-{
-    if (context_.resolve(this))
-        begin();
-}
-
-void SessionLoadingController::begin()
+void SessionLoadingController::started()
 {
     Container *c = context_.container();
-    if (!c)
-        return;
     if (Navigator *navigator = context_.navigator())
         couldPop_ = navigator->indexOfRoute(context_.routeId()) > 0;
     subscription_ = c->listen(

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "features/workout/data/workout.h"
-#include "qml/page_context.h"
+#include "qml/page_controller.h"
 
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuno::workout {
@@ -19,11 +18,10 @@ namespace zuno::workout {
 //   FilledButton { text: qsTr("GO BACK"); onClicked: controller.goBack() }
 //
 // The generation holder lives while the controller does.
-class SessionLoadingController : public QObject, public QQmlParserStatus
+class SessionLoadingController : public zuno::PageController
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(Stage stage READ stage NOTIFY stageChanged FINAL)
 
 public:
@@ -38,21 +36,14 @@ public:
     // "GO BACK": closes this page, or leaves the module when it is the module's first page.
     Q_INVOKABLE void goBack();
 
-    // Runs on `container` as page `routeId` of `navigator` (tests; QML finds its own).
-    void start(Container &container, Navigator *navigator, int routeId);
-
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void stageChanged();
 
 private:
-    void begin();
+    void started() override;
     void apply(const AsyncValue<Workout> &value);
     void showOverviewIfDue();
 
-    PageContext context_;
     Stage stage_ = Building;
     bool couldPop_ = false;
     bool replaced_ = false;

@@ -15,7 +15,7 @@ SessionExercisesController::Kind sessionScreenKind(const WorkoutSessionState &st
     return SessionExercisesController::SessionComplete;
 }
 
-SessionExercisesController::SessionExercisesController(QObject *parent) : QObject(parent) {}
+SessionExercisesController::SessionExercisesController(QObject *parent) : PageController(parent) {}
 
 SessionExercisesController::~SessionExercisesController() = default;
 
@@ -24,23 +24,9 @@ bool SessionExercisesController::handlesBack() const
     return kind_ != Loading && kind_ != Error;
 }
 
-void SessionExercisesController::start(Container &container)
-{
-    context_.set(container, nullptr, 0);
-    subscribe();
-}
-
-void SessionExercisesController::componentComplete()
-{
-    if (context_.resolve(this))
-        subscribe();
-}
-
-void SessionExercisesController::subscribe()
+void SessionExercisesController::started()
 {
     Container *c = context_.container();
-    if (!c)
-        return;
     subscription_ = c->listen(workoutSessionControllerProvider, [this](const WorkoutSessionState &state) {
         Container *live = context_.container();
         if (live)

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "features/workout/provider/workout_session_screen.h"
-#include "qml/page_context.h"
+#include "qml/page_controller.h"
 
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuno::workout {
@@ -19,10 +18,9 @@ namespace zuno::workout {
 //
 // The session (workoutSessionControllerProvider) lives while this controller does: every visit
 // of the page starts from the beginning.
-class SessionExercisesController : public QObject, public QQmlParserStatus
+class SessionExercisesController : public zuno::PageController
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Kind kind READ kind NOTIFY screenChanged FINAL)
     Q_PROPERTY(int serial READ serial NOTIFY screenChanged FINAL)
@@ -44,20 +42,13 @@ public:
     // completion screen closes as its close button does.
     Q_INVOKABLE void systemBack();
 
-    // Runs on `container` (tests; QML finds its own).
-    void start(Container &container);
-
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void screenChanged();
 
 private:
-    void subscribe();
+    void started() override;
     void show(Kind kind, qint64 serial);
 
-    PageContext context_;
     Kind kind_ = Loading;
     qint64 serial_ = 0;
     Subscription subscription_;

@@ -28,29 +28,15 @@ bool lists(const WorkoutPregeneratedState &state, qint64 id)
 } // namespace
 
 SessionsController::SessionsController(QObject *parent)
-    : QObject(parent), recommended_(detail::rolesOf<SessionCard>()), categories_(detail::rolesOf<SessionCategoryRow>()),
-      workouts_(detail::rolesOf<SessionCard>())
+    : PageController(parent), recommended_(detail::rolesOf<SessionCard>()),
+      categories_(detail::rolesOf<SessionCategoryRow>()), workouts_(detail::rolesOf<SessionCard>())
 {}
 
 SessionsController::~SessionsController() = default;
 
-void SessionsController::start(Container &container, Navigator *navigator, int routeId)
-{
-    context_.set(container, navigator, routeId);
-    subscribe();
-}
-
-void SessionsController::componentComplete()
-{
-    if (context_.resolve(this))
-        subscribe();
-}
-
-void SessionsController::subscribe()
+void SessionsController::started()
 {
     Container *c = context_.container();
-    if (!c)
-        return;
     subscription_ = c->listen(
         workoutPregeneratedControllerProvider,
         [this](const AsyncValue<WorkoutPregeneratedState> &value) { apply(value); }, true);

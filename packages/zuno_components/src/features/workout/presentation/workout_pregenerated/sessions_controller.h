@@ -2,10 +2,9 @@
 
 #include "features/workout/pregenerated/workout_pregenerated_state.h"
 #include "qml/list_value_model.h"
-#include "qml/page_context.h"
+#include "qml/page_controller.h"
 
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuno::workout {
@@ -19,11 +18,10 @@ namespace zuno::workout {
 //   SliverWorkouts { visible: controller.kind === SessionsController.Grid; model: controller.workouts }
 //
 // workoutPregeneratedControllerProvider lives while the controller does.
-class SessionsController : public QObject, public QQmlParserStatus
+class SessionsController : public zuno::PageController
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
     Q_PROPERTY(Kind kind READ kind NOTIFY kindChanged FINAL)
     Q_PROPERTY(zuno::ListValueModel *recommended READ recommended CONSTANT FINAL)
@@ -50,21 +48,14 @@ public:
     // no second one), and only for a template the page lists.
     Q_INVOKABLE void open(double templateId);
 
-    // Runs on `container` as page `routeId` of `navigator` (tests; QML finds its own).
-    void start(Container &container, Navigator *navigator, int routeId);
-
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void phaseChanged();
     void kindChanged();
 
 private:
-    void subscribe();
+    void started() override;
     void apply(const AsyncValue<WorkoutPregeneratedState> &value);
 
-    PageContext context_;
     PagePhase::Phase phase_ = PagePhase::Loading;
     Kind kind_ = Empty;
     ListValueModel recommended_;

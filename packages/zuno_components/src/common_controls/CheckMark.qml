@@ -1,6 +1,7 @@
 import QtQuick
 
-// A white check mark `side` across: two rounded strokes on a 24-unit grid.
+// A white check mark `side` across: two rounded strokes on a 24-unit grid, so it needs neither a
+// shape nor a layer to be smooth. IconStatus draws it on its circle; a check box on its own.
 Item {
     id: mark
 

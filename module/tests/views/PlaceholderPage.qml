@@ -1,6 +1,7 @@
 import QtQuick
+import Zuno.Controls
 
-// Stands in for a page that is not built yet: its route name and a way back.
+// A page the UI tests push where any page will do: its route name and a way back, and no server.
 Rectangle {
     id: page
     required property string routeName
