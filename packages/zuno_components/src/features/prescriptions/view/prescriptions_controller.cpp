@@ -6,28 +6,14 @@
 namespace zuno {
 
 PrescriptionsController::PrescriptionsController(QObject *parent)
-    : QObject(parent), sections_(detail::rolesOf<PrescriptionSection>())
+    : PageController(parent), sections_(detail::rolesOf<PrescriptionSection>())
 {}
 
 PrescriptionsController::~PrescriptionsController() = default;
 
-void PrescriptionsController::start(Container &container)
-{
-    context_.set(container, nullptr, 0);
-    subscribe();
-}
-
-void PrescriptionsController::componentComplete()
-{
-    if (context_.resolve(this))
-        subscribe();
-}
-
-void PrescriptionsController::subscribe()
+void PrescriptionsController::started()
 {
     Container *c = context_.container();
-    if (!c)
-        return;
     subscription_ = c->listen(
         prescriptionSectionsProvider, [this](const AsyncValue<QList<PrescriptionSection>> &value) { apply(value); },
         true);

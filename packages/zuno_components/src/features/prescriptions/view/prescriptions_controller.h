@@ -2,10 +2,8 @@
 
 #include "features/prescriptions/provider/prescriptions_list.h"
 #include "qml/list_value_model.h"
-#include "qml/page_context.h"
+#include "qml/page_controller.h"
 
-#include <QObject>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuno {
@@ -18,10 +16,9 @@ namespace zuno {
 //   PrescriptionsLoadingList { visible: controller.phase === PagePhase.Loading }
 //   PrescriptionsContentList { bodySegmentExercises: controller.sections; empty: controller.empty
 //                              onOpen: index => controller.openPrescription(index) }
-class PrescriptionsController : public QObject, public QQmlParserStatus
+class PrescriptionsController : public zuno::PageController
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(zuno::PagePhase::Phase phase READ phase NOTIFY phaseChanged FINAL)
     // No section to show: the empty state (also while there is no list yet).
@@ -42,21 +39,14 @@ public:
     // and the tile's exercise. A position the list does not have does nothing.
     Q_INVOKABLE void openPrescription(int index);
 
-    // Runs on `container` (tests; QML finds its own).
-    void start(Container &container);
-
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void phaseChanged();
     void emptyChanged();
 
 private:
-    void subscribe();
+    void started() override;
     void apply(const AsyncValue<QList<PrescriptionSection>> &value);
 
-    PageContext context_;
     PagePhase::Phase phase_ = PagePhase::Loading;
     bool empty_ = true;
     ListValueModel sections_;
